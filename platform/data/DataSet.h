@@ -1,0 +1,204 @@
+// DataSet: the one dataset of the program, in the roles of the ADO recordset (filled from a result block)
+// and of the in-memory table (detail rows of editors, local lists).
+//
+// Storage is columnar with a row-order index, so a result of 100,000 rows x 20 columns loads without a
+// per-cell allocation: strings keep their wire bytes (GBK or UTF-16) until they are read.
+#pragma once
+
+#include "platform/data/Value.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace data {
+
+class DataSet;
+
+// Thrown by an event handler (BeforePost, BeforeDelete) to abort the operation silently.
+struct Abort {};
+
+// Raised on misuse: unknown field, Post of a Null in a required field, editing an inactive dataset.
+class DataSetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A field of the current row (Delphi's TField role). Cheap to copy; valid while the dataset lives.
+class Field {
+public:
+    Field(DataSet* ds, int index) : ds_(ds), index_(index) {}
+    int Index() const { return index_; }
+    const FieldDef& Def() const;
+    QString FieldName() const { return Def().name; }
+
+    bool IsNull() const;
+    Value AsValue() const;
+    QString AsString() const;    // Null -> "", numbers plainly, dates "yyyy-MM-dd", date-times "yyyy-MM-dd hh:mm:ss"
+    int AsInteger() const;       // Null -> 0; text is parsed, bad text throws DataSetError
+    int64_t AsLargeInt() const;
+    double AsFloat() const;
+    double AsCurrency() const { return AsFloat(); }
+    Decimal AsDecimal() const;
+    bool AsBoolean() const;
+    QDateTime AsDateTime() const;
+    QDate AsDate() const { return AsDateTime().date(); }
+    QByteArray AsBytes() const;
+
+    // Setters: only in Edit or Insert state (DataSetError otherwise). Values convert to the field's type.
+    void SetValue(const Value& v) const;
+    void SetString(const QString& s) const { SetValue(s); }
+    void SetInteger(int64_t v) const { SetValue(v); }
+    void SetFloat(double v) const { SetValue(v); }
+    void SetBoolean(bool v) const { SetValue(v); }
+    void SetDateTime(const QDateTime& v) const { SetValue(v); }
+    void Clear() const { SetValue(Null{}); }
+
+private:
+    DataSet* ds_;
+    int index_;
+};
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false;
+};
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSet(QObject* parent = nullptr);
+    ~DataSet() override;
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    // ---- structure -------------------------------------------------------------------------------
+    // Field definitions may change only while the dataset is inactive.
+    void ClearFields();
+    int AddField(const FieldDef& def);  // returns its index
+    int FieldCount() const;
+    const FieldDef& FieldDefAt(int index) const;
+    int FieldIndex(QStringView name) const;  // ignoring case; -1 when absent
+
+    // Opens an empty dataset on the current definitions (the in-memory table's CreateDataSet).
+    void CreateDataSet();
+    // Drops rows (and, for a dataset opened from a recordset, its fields).
+    void Close();
+    bool Active() const;
+    DataSetState State() const;
+    // Removes all rows, keeps the fields, stays open (the in-memory table's EmptyTable).
+    void EmptyTable();
+
+    // ---- cursor (1-based RecNo over the visible rows: filtered, sorted) ---------------------------
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const;
+    bool Bof() const;
+    int RecNo() const;          // 0 when empty
+    void SetRecNo(int recNo);   // 1..RecordCount
+    int RecordCount() const;    // visible rows
+    bool IsEmpty() const { return RecordCount() == 0; }
+
+    // ---- fields of the current row -----------------------------------------------------------------
+    Field FieldByName(QStringView name);  // ignoring case; DataSetError naming the field when absent
+    std::optional<Field> FindField(QStringView name);
+    Field Fields(int index);
+
+    // ---- random access for views (visible row 0..RecordCount-1, no cursor move) ------------------------
+    Value ValueAt(int row, int field) const;
+    bool IsNullAt(int row, int field) const;
+    QString StringAt(int row, int field) const;
+
+    // ---- editing -------------------------------------------------------------------------------------
+    void Append();  // new row at the end, state Insert, AfterInsert
+    void Insert();  // new row before the current one, state Insert, AfterInsert
+    void Edit();    // state Edit on the current row
+    void Post();    // BeforePost (may throw Abort: the dataset stays in its state), required check, AfterPost
+    void Cancel();  // drops the pending row or changes
+    void Delete();  // BeforeDelete (may throw Abort), removes the current row
+    void CheckBrowseMode();  // posts a pending edit (the grid leaves a row)
+
+    // Events the bases rely on. Handlers receive this dataset.
+    std::function<void(DataSet&)> AfterInsert;
+    std::function<void(DataSet&)> BeforePost;
+    std::function<void(DataSet&)> AfterPost;
+    std::function<void(DataSet&)> AfterScroll;
+    std::function<void(DataSet&)> BeforeDelete;
+    std::function<void(DataSet&)> AfterDelete;
+
+    // ---- filter, sort, locate ------------------------------------------------------------------------
+    // ADO filter syntax: comparisons (= <> < > <= >=) of a field with a quoted text, a number or null,
+    // "like" with * and % wildcards, and/or, parentheses. An invalid expression throws DataSetError.
+    void SetFilter(const QString& expr);
+    QString Filter() const;
+    void SetFiltered(bool on);
+    bool Filtered() const;
+    // Called per row while filtered (after the expression); return false to hide the row.
+    std::function<bool(DataSet&)> OnFilterRecord;
+    void Refilter();
+
+    // "a, b DESC" (ASC optional); empty text restores the load order. Unknown field throws DataSetError.
+    void SetSort(const QString& spec);
+    QString Sort() const;
+
+    // Moves to the first visible row whose fields equal the values; false (cursor unchanged) when none.
+    bool Locate(const QStringList& fields, const std::vector<Value>& values, LocateOptions opt = {});
+
+    // While disabled, change notifications are held back; the last EnableControls sends one reset.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const;
+
+    // ---- bulk loading (codecs) -----------------------------------------------------------------------
+    // Between BeginLoad and EndLoad the codec appends whole rows column by column; every column gets
+    // exactly one value per row. EndLoad opens the dataset (state Browse, cursor on the first row).
+    enum class TextEncoding { Gbk, Utf16 };
+    class Loader {
+    public:
+        void appendNull(int field);
+        void appendBool(int field, bool v);
+        void appendInt(int field, int64_t v);
+        void appendDouble(int field, double v);
+        void appendDecimal(int field, const Decimal& v);
+        void appendDate(int field, int y, int m, int d);
+        void appendTime(int field, int h, int mi, int s, int msec = 0);
+        void appendDateTime(int field, int y, int m, int d, int h, int mi, int s, int msec = 0);
+        void appendText(int field, const char* bytes, size_t len, TextEncoding enc);  // bytes copied
+        void appendBytes(int field, const char* bytes, size_t len);
+        void appendValue(int field, const Value& v);  // slow path
+        void endRow();
+
+    private:
+        friend class DataSet;
+        explicit Loader(DataSet* ds) : ds_(ds) {}
+        DataSet* ds_;
+    };
+    Loader BeginLoad(size_t rowHint);
+    void EndLoad();
+
+    // Approximate bytes held by the rows (benchmarks).
+    size_t MemoryUsage() const;
+
+signals:
+    // For a grid model: everything changed (open, close, sort, filter, EnableControls).
+    void reset();
+    void rowChanged(int row);     // values of a visible row changed
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void cursorMoved(int row);    // visible row of the cursor (-1 when none)
+    void stateChanged();
+
+private:
+    friend class Field;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace data
