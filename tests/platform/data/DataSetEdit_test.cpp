@@ -2,6 +2,8 @@
 // aborts, the required check, value conversions of the setters, and the notifications a grid follows.
 #include "platform/data/DataSet.h"
 
+#include "QtPrint.h"
+
 #include <gtest/gtest.h>
 
 using namespace data;

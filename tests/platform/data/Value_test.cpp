@@ -1,6 +1,8 @@
 // Exact decimals (parsing, formatting, rounding, comparison) and the value conversions of the getters.
 #include "platform/data/Value.h"
 
+#include "QtPrint.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
