@@ -142,14 +142,14 @@ void execSqlite(sqlite3* db, const QString& sql) {
 
 void Catalog::applyDdl(sqlite3* db, const QString& script) {
     execSqlite(db, QString::fromLatin1(kCatalogDdl));
-    static const QRegularExpression createTable(QStringLiteral(R"(^create\s+table\s)"),
+    static const QRegularExpression isCreateTable(QStringLiteral(R"(^create\s+table\s)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression createSeq(QStringLiteral(R"(^create\s+sequence\s)"),
+    static const QRegularExpression isCreateSeq(QStringLiteral(R"(^create\s+sequence\s)"),
                                               QRegularExpression::CaseInsensitiveOption);
     for (const QString& stmt : splitScript(script)) {
-        if (createTable.match(stmt).hasMatch())
+        if (isCreateTable.match(stmt).hasMatch())
             createTable(db, stmt);
-        else if (createSeq.match(stmt).hasMatch())
+        else if (isCreateSeq.match(stmt).hasMatch())
             createSequence(db, stmt);
         else
             execSqlite(db, stmt);

@@ -109,8 +109,8 @@ struct OutColumn {
 
 QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect) {
     const int n = sqlite3_column_count(st);
-    std::vector<OutColumn> cols(size_t(n));
-    std::vector<QString> names(size_t(n));
+    std::vector<OutColumn> cols(static_cast<size_t>(n));
+    std::vector<QString> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
         names[size_t(c)] = QString::fromUtf8(sqlite3_column_name(st, c));
         if (dialect == DbDialect::Oracle) names[size_t(c)] = names[size_t(c)].toUpper();

@@ -101,9 +101,9 @@ QByteArray gbkMessage(const QString& message) {
 
 ExecRequest toExecRequest(const wire::DecodedRequest& d) {
     ExecRequest r;
-    r.sqlLines = d.sqlLines;
-    r.procedureName = d.procedureName;
-    for (const auto& p : d.parameters) r.parameters.push_back({p.name, p.dataType, p.value});
+    r.sqlLines = d.component.SQL;
+    r.procedureName = d.component.ProcedureName;
+    for (const auto& p : d.component.Parameters) r.parameters.push_back({p.Name, p.DataType, p.ParamValue});
     r.blobs = d.blobs;
     for (const auto& f : d.files) r.files.push_back({text::fromGbk(f.name), f.content});
     return r;

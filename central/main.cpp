@@ -19,11 +19,11 @@ int usage() {
 
 int main(int argc, char** argv) {
     // The signals are taken by sigwait below; every thread started from here on inherits the block.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication app(argc, argv);
     central::ServerOptions options;
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "centrald: serving %s on %s:%d\n", options.root.toLocal8Bit().constData(),
                      options.listen.toLocal8Bit().constData(), server.port());
         int sig = 0;
-        sigwait(&signals, &sig);
+        sigwait(&stopSignals, &sig);
         std::fprintf(stderr, "centrald: stopping (signal %d)\n", sig);
         server.stop();
     } catch (const std::exception& e) {
