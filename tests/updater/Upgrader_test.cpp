@@ -122,15 +122,20 @@ TEST_F(UpgradeRun, UpgradesOnlyWhenTheVersionTextsDiffer) {
 }
 
 TEST_F(UpgradeRun, AMissingClientIsUpgraded) {
-    // After the hand-over the client has moved itself to its backup name.
-    write(local(QStringLiteral("vamoru_bak")), stampBytes("1.0.0.1"), true);
+    // The hand-over: the running client has renamed its own file to the backup name.
+    installRunningClient();
+    const QByteArray oldClient = read(local(QStringLiteral("vamoru")));
+    ASSERT_TRUE(QFile::rename(local(QStringLiteral("vamoru")), local(QStringLiteral("vamoru_bak"))));
+    running.append(local(QStringLiteral("vamoru_bak")));
+    ASSERT_FALSE(os::FindProcesses(local(QStringLiteral("vamoru_bak"))).isEmpty());
     const QByteArray client = recorderScript("new");
     publish(QStringLiteral("vamoru"), client);
-    publishManifest("[vamoru]\nversion=1.0.0.1\nfiles=vamoru\n");
+    publishManifest("[vamoru]\nversion=7.6.5.4\nfiles=vamoru\n");
     ASSERT_EQ(run({QStringLiteral("a")}), Upgrader::Outcome::Upgraded);
     EXPECT_EQ(started(), QStringLiteral("a\n"));
     EXPECT_EQ(read(local(QStringLiteral("vamoru"))), client);
-    EXPECT_EQ(read(local(QStringLiteral("vamoru_bak"))), stampBytes("1.0.0.1"));
+    EXPECT_EQ(read(local(QStringLiteral("vamoru_bak"))), oldClient);
+    EXPECT_TRUE(os::FindProcesses(local(QStringLiteral("vamoru_bak"))).isEmpty());
 }
 
 struct FailureCase {
