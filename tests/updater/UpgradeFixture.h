@@ -1,6 +1,7 @@
 // A program folder and an upgrade folder served over loopback HTTP, for the updater's tests.
 #pragma once
 
+#include "tests/platform/os/OsTestSupport.h"
 #include "updater/Upgrader.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <thread>
 
-// Two halves, so the test program itself carries no complete stamp.
+// An old program file with a stamp.
 inline QByteArray stampBytes(const QByteArray& version) {
-    return QByteArray("\x7f" "ELF....") + QByteArray("\x01" "VAMORU-FILE") + QByteArray("-VERSION:") + version +
-           QByteArray(1, '\0') + QByteArray("rest of the program");
+    return QByteArray("\x7f" "ELF....") + stampOf(version) + QByteArray(1, '\0') + QByteArray("rest of the program");
 }
 
 // The new client: a script that writes the arguments it was started with to started.txt in its folder.
@@ -30,16 +29,6 @@ inline QByteArray recorderScript(const QByteArray& tag) {
 
 inline QByteArray sha256Hex(const QByteArray& b) {
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex();
-}
-
-inline bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 class UpgradeFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 // alone.
 #include "platform/os/FileVersion.h"
 #include "platform/os/Process.h"
+#include "tests/platform/os/OsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-// Two halves, so this test program carries no complete stamp of its own.
-QByteArray stamp(const QByteArray& version) {
-    return QByteArray("\x01" "VAMORU-FILE") + QByteArray("-VERSION:") + version;
-}
+QByteArray stamp(const QByteArray& version) { return stampOf(version); }
 
 QByteArray withNul(const QByteArray& b) { return b + QByteArray(1, '\0'); }
 

@@ -1,6 +1,6 @@
 // Finding, ending and starting processes by their program file.
 #include "platform/os/Process.h"
-#include "platform/os/SingleInstance.h"
+#include "tests/platform/os/OsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <chrono>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 class Processes : public ::testing::Test {
 protected:
@@ -46,7 +35,7 @@ protected:
         }
         qint64 pid = 0;
         EXPECT_TRUE(os::StartDetached(path, args, dir.path(), &pid));
-        EXPECT_TRUE(waitFor([&] { return os::FindProcesses(path).contains(pid); })) << rel.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return os::FindProcesses(path).contains(pid); })) << rel.toStdString();
         return pid;
     }
 
@@ -88,7 +77,7 @@ TEST_F(Processes, IgnoresOtherUsersRunningTheSameFile) {
             ::execl(file.constData(), file.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    const bool ran = waitFor([&] {
+    const bool ran = waitUntil([&] {
         return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(child)) == path;
     });
     EXPECT_TRUE(ran);
@@ -116,7 +105,7 @@ TEST_F(Processes, StartsDetachedWithArgumentsInTheWorkingFolder) {
                                          QStringLiteral("x"), QStringLiteral("two words")},
                                   dir.filePath(QStringLiteral("b"))));
     QFile rec(dir.filePath(QStringLiteral("b/args.txt")));
-    ASSERT_TRUE(waitFor([&] { return rec.exists() && rec.size() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return rec.exists() && rec.size() > 0; }));
     QThread::msleep(50);
     ASSERT_TRUE(rec.open(QIODevice::ReadOnly));
     EXPECT_EQ(rec.readAll(), QByteArray("x\ntwo words\n"));
