@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/text/Gbk.h"
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -362,9 +363,46 @@ Value Column::value(uint32_t r) const {
     return Null{};
 }
 
+namespace {
+// "yyyy-MM-dd" and "hh:mm:ss" written directly: QDateTime's formatter costs more than the rest of a read.
+char* putDate(char* p, int64_t jd) {
+    int y, m, d;
+    QDate::fromJulianDay(jd).getDate(&y, &m, &d);
+    if (y < 0 || y > 9999) return p + std::snprintf(p, 16, "%d-%02d-%02d", y, m, d);
+    const auto two = [&](int v) { *p++ = static_cast<char>('0' + v / 10), *p++ = static_cast<char>('0' + v % 10); };
+    two(y / 100), two(y % 100), *p++ = '-', two(m), *p++ = '-', two(d);
+    return p;
+}
+char* putTime(char* p, int64_t ms) {
+    const auto sec = static_cast<int>(ms / 1000);
+    const auto two = [&](int v) { *p++ = static_cast<char>('0' + v / 10), *p++ = static_cast<char>('0' + v % 10); };
+    two(sec / 3600), *p++ = ':', two(sec / 60 % 60), *p++ = ':', two(sec % 60);
+    return p;
+}
+}  // namespace
+
 QString Column::string(uint32_t r) const {
-    if (kind == Kind::Text && !(flags[r] & (kNull | kOverlay))) return std::get<QString>(decodeText(r));
-    return valueToString(value(r));
+    const uint8_t f = flags[r];
+    if (f & kNull) return {};
+    if (kind == Kind::Text && !(f & kOverlay)) return std::get<QString>(decodeText(r));
+    char buf[48];
+    char* p = buf;
+    switch (def.type) {
+    case FieldType::Integer:
+    case FieldType::LargeInt: return QString::number(i64[r]);
+    case FieldType::Date: p = putDate(p, i64[r]); break;
+    case FieldType::Time: p = putTime(p, i64[r]); break;
+    case FieldType::DateTime: {
+        int64_t days = i64[r] / kMsPerDay, ms = i64[r] % kMsPerDay;
+        if (ms < 0) ms += kMsPerDay, --days;
+        p = putDate(p, days);
+        *p++ = ' ';
+        p = putTime(p, ms);
+        break;
+    }
+    default: return valueToString(value(r));
+    }
+    return QString::fromLatin1(buf, p - buf);
 }
 
 Key Column::keyOf(const Value& n) const {

@@ -594,17 +594,14 @@ void DataSet::SetSort(const QString& spec) {
     const int64_t current = d->currentRow();
     d->sortKeys = std::move(keys);
     d->sortText = spec;
+    // Sort the shown rows from their load order, so that equal keys never keep an earlier sort's order.
     std::vector<uint32_t> v;
-    if (d->sortKeys.empty()) {
-        // Back to the load order, keeping the rows the filter shows.
-        std::vector<char> shown(d->physRows, 0);
-        for (uint32_t r : d->view) shown[r] = 1;
-        for (uint32_t r : d->base)
-            if (shown[r]) v.push_back(r);
-    } else {
-        v = d->view;
-        d->sortRows(v);
-    }
+    v.reserve(d->view.size());
+    std::vector<char> shown(d->physRows, 0);
+    for (uint32_t r : d->view) shown[r] = 1;
+    for (uint32_t r : d->base)
+        if (shown[r]) v.push_back(r);
+    d->sortRows(v);
     d->view = std::move(v);
     const auto it = std::find(d->view.begin(), d->view.end(), static_cast<uint32_t>(current));
     d->moveTo(it == d->view.end() ? 0 : static_cast<int>(it - d->view.begin()));

@@ -42,6 +42,9 @@ void putShortBytes(QByteArray& out, QByteArrayView b) {
 void putShortString(QByteArray& out, const QString& s) { putShortBytes(out, text::toGbk(s)); }
 
 void putIdent(QByteArray& out, const QString& s) {
+    bool ok = !s.isEmpty() && !s[0].isDigit();
+    for (QChar c : s) ok = ok && c.unicode() < 0x80 && (c.isLetterOrNumber() || c == '_');
+    if (!ok) throw std::invalid_argument("component stream: not an identifier: " + s.toStdString());
     out.append(char(vaIdent));
     putShortBytes(out, s.toLatin1());
 }

@@ -43,7 +43,8 @@ ComponentDesc DescribeComponent(const data::Query& q);
 // Writes the stream. Value kinds: Null 00, bool 08/09, integers in the smallest of 02/03/04/13, double 05,
 // Decimal as currency 10 when it holds in 4 decimals (else a wide string of its numeral), QDate/QTime/QDateTime
 // as date 11, QString as wide string 12, QByteArray as binary 0A. Throws text::EncodingError for an SQL line
-// or a name that GBK cannot hold and std::length_error for a name over 255 bytes.
+// or a name that GBK cannot hold, std::length_error for a name over 255 bytes and std::invalid_argument for a
+// DataType that is not an identifier.
 QByteArray WriteComponent(const ComponentDesc& c);
 QByteArray WriteComponent(const data::Query& q);
 

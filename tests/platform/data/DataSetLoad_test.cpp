@@ -3,6 +3,8 @@
 
 #include "platform/text/Gbk.h"
 
+#include "QtPrint.h"
+
 #include <gtest/gtest.h>
 
 using namespace data;
