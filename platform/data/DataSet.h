@@ -120,9 +120,11 @@ public:
     void Append();  // new row at the end, state Insert, AfterInsert
     void Insert();  // new row before the current one, state Insert, AfterInsert
     void Edit();    // state Edit on the current row
-    void Post();    // BeforePost (may throw Abort: the dataset stays in its state), required check, AfterPost
+    // BeforePost (may throw Abort, which reaches the caller: the dataset stays in its state), the required
+    // check (DataSetError "Field 'x' must have a value"), AfterPost.
+    void Post();
     void Cancel();  // drops the pending row or changes
-    void Delete();  // BeforeDelete (may throw Abort), removes the current row
+    void Delete();  // BeforeDelete (may throw Abort, which reaches the caller), removes the current row
     void CheckBrowseMode();  // posts a pending edit (the grid leaves a row)
 
     // Events the bases rely on. Handlers receive this dataset.
@@ -158,7 +160,12 @@ public:
 
     // ---- bulk loading (codecs) -----------------------------------------------------------------------
     // Between BeginLoad and EndLoad the codec appends whole rows column by column; every column gets
-    // exactly one value per row. EndLoad opens the dataset (state Browse, cursor on the first row).
+    // exactly one value per row (endRow throws DataSetError otherwise). EndLoad opens the dataset (state
+    // Browse, cursor on the first row); a kept filter or sort that no longer fits the fields is thrown
+    // after opening. A value of another type is converted to the field's type; a currency travels as
+    // Decimal{value x 10000, 4} (appendInt on a currency field means a whole amount). An invalid date
+    // or time loads as Null. Text bytes are decoded only when read (GBK that does not decode throws
+    // text::EncodingError then).
     enum class TextEncoding { Gbk, Utf16 };
     class Loader {
     public:
