@@ -200,7 +200,7 @@ void Column::pushBytes(const char* p, size_t n, bool utf16) {
     if (arena.size() + n > std::numeric_limits<uint32_t>::max())
         throw DataSetError("Field '" + def.name.toStdString() + "': more than 4 GiB of text");
     flags.push_back(utf16 && kind == Kind::Text ? kUtf16 : 0);
-    arena.insert(arena.end(), p, p + n);
+    if (n) arena.insert(arena.end(), p, p + n);
     ends.push_back(static_cast<uint32_t>(arena.size()));
 }
 
@@ -346,6 +346,7 @@ void Column::set(uint32_t r, const Value& v) {
 
 Value Column::decodeText(uint32_t r) const {
     const std::string_view b = arenaBytes(r);
+    if (b.empty()) return kind == Kind::Bytes ? Value(QByteArray("")) : Value(QStringLiteral(""));
     if (kind == Kind::Bytes) return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
     if (flags[r] & kUtf16) {
         QString s(static_cast<qsizetype>(b.size() / 2), Qt::Uninitialized);

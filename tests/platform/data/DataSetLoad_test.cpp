@@ -266,3 +266,21 @@ TEST(DataSetLoad, DecimalScalesOutsideTheStoredRangeAreBroughtIn) {
     EXPECT_EQ(ds.StringAt(2, 0), "0.00000000000000000000000000000000000000");
     EXPECT_EQ(Decimal({1, 60}).toString().size(), 62);  // formatting has no fixed-size buffer
 }
+
+TEST(DataSetLoad, EmptyTextIsNotNull) {
+    DataSet ds;
+    ds.AddField(def("g", FieldType::String, 10));
+    ds.AddField(def("w", FieldType::String, 10));
+    ds.AddField(def("b", FieldType::Blob));
+    auto l = ds.BeginLoad(1);
+    l.appendText(0, nullptr, 0, DataSet::TextEncoding::Gbk);
+    l.appendText(1, nullptr, 0, DataSet::TextEncoding::Utf16);
+    l.appendBytes(2, nullptr, 0);
+    l.endRow();
+    ds.EndLoad();
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_FALSE(ds.IsNullAt(0, f)) << f;
+        EXPECT_EQ(ds.StringAt(0, f), "") << f;
+    }
+    EXPECT_EQ(ds.ValueAt(0, 1), Value(QString("")));
+}
