@@ -40,11 +40,32 @@ void writeFile(const QString& path, QByteArrayView bytes) {
 
 constexpr char16_t kMask[] = u"'********'";
 
-// Literal or bare token after "mm =" (any case, also "t.mm").
+// "mm =" (any case, also "t.mm") followed by a literal or a bare token, at a given offset.
 const QRegularExpression& mmAssignment() {
-    static const QRegularExpression re(QStringLiteral(R"((\bmm\s*=\s*)('(?:[^']|'')*'?|[^\s,)]+))"),
+    static const QRegularExpression re(QStringLiteral(R"(mm\s*=\s*('(?:[^']|'')*'?|[^\s,)]+))"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
+}
+
+bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Masks the value of every "mm =" outside string literals.
+QString maskAssignments(QString line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;  // a doubled quote toggles twice
+            continue;
+        }
+        if (quoted || (i > 0 && isNamePart(line.at(i - 1)))) continue;
+        const QRegularExpressionMatch m =
+            mmAssignment().match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch()) continue;
+        line.replace(m.capturedStart(1), m.capturedLength(1), QString::fromUtf16(kMask));
+        i = m.capturedStart(1) + static_cast<qsizetype>(std::size(kMask)) - 2;  // at the mask's closing quote
+    }
+    return line;
 }
 
 const QRegularExpression& insertHead() {
@@ -126,9 +147,7 @@ QStringList MaskSecrets(const QStringList& sql) {
     QStringList out;
     out.reserve(sql.size());
     for (const QString& line : sql) {
-        QString masked = line;
-        masked.replace(mmAssignment(), QStringLiteral("\\1") + QString::fromUtf16(kMask));
-        out.push_back(maskInserts(std::move(masked)));
+        out.push_back(maskInserts(maskAssignments(line)));
     }
     return out;
 }
