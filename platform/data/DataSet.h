@@ -123,6 +123,7 @@ public:
     void Edit();    // state Edit on the current row
     // BeforePost (may throw Abort, which reaches the caller: the dataset stays in its state), the required
     // check (DataSetError "Field 'x' must have a value"), AfterPost.
+    // A posted row keeps its place in the visible rows until the next Refilter, SetFilter or SetSort.
     void Post();
     void Cancel();  // drops the pending row or changes
     void Delete();  // BeforeDelete (may throw Abort, which reaches the caller), removes the current row

@@ -107,6 +107,9 @@ TEST_F(Result, FilterExpressions) {
         {"bm > 'B'", "b120,C3"},
         {"bm = 12", "12"},
         {"((bm = 'C3'))", "C3"},
+        {"sl like '1*'", "b120"},        // like on a number compares its text
+        {"mc like '*o''n*'", "b120"},
+        {"rq like '2024-01*'", "A12,b120"},
     };
     ds.SetFiltered(true);
     for (const auto& c : cases) {

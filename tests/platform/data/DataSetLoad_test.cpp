@@ -250,3 +250,37 @@ TEST(DataSetLoad, TimeAndDateReads) {
     EXPECT_TRUE(ds.IsNullAt(1, 0));
     EXPECT_TRUE(ds.IsNullAt(1, 1));
 }
+
+TEST(DataSetLoad, DecimalScalesOutsideTheStoredRangeAreBroughtIn) {
+    DataSet ds;
+    ds.AddField(def("n", FieldType::Decimal));
+    auto l = ds.BeginLoad(3);
+    l.appendDecimal(0, Decimal{5, -3}), l.endRow();    // 5000
+    l.appendDecimal(0, Decimal{155, 40}), l.endRow();  // rounded to 38 places
+    l.appendDecimal(0, Decimal{1, 255}), l.endRow();   // a scale byte of 255: rounds to 0
+    EXPECT_THROW(l.appendDecimal(0, Decimal{__int128(1) << 100, -20}), DataSetError);  // too large to hold
+    l.appendNull(0), l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.StringAt(0, 0), "5000");
+    EXPECT_EQ(ds.StringAt(1, 0), "0.00000000000000000000000000000000000002");
+    EXPECT_EQ(ds.StringAt(2, 0), "0.00000000000000000000000000000000000000");
+    EXPECT_EQ(Decimal({1, 60}).toString().size(), 62);  // formatting has no fixed-size buffer
+}
+
+TEST(DataSetLoad, EmptyTextIsNotNull) {
+    DataSet ds;
+    ds.AddField(def("g", FieldType::String, 10));
+    ds.AddField(def("w", FieldType::String, 10));
+    ds.AddField(def("b", FieldType::Blob));
+    auto l = ds.BeginLoad(1);
+    l.appendText(0, nullptr, 0, DataSet::TextEncoding::Gbk);
+    l.appendText(1, nullptr, 0, DataSet::TextEncoding::Utf16);
+    l.appendBytes(2, nullptr, 0);
+    l.endRow();
+    ds.EndLoad();
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_FALSE(ds.IsNullAt(0, f)) << f;
+        EXPECT_EQ(ds.StringAt(0, f), "") << f;
+    }
+    EXPECT_EQ(ds.ValueAt(0, 1), Value(QString("")));
+}
