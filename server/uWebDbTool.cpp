@@ -205,11 +205,15 @@ void TWebDbTool::Exchange(data::Query& q, const QString& verb, bool open) {
         if (open) LoadBlock(reply_, 1, q);
     } catch (...) {
         q.Close();
-        WriteReplyLog(reply_);
-        WriteSqlLog(q.SQL);
-        reply_.clear();
-        throw DbError(QString::fromUtf16(kNetworkFault));
+        Fail(reply_, &q.SQL);
     }
+}
+
+void TWebDbTool::Fail(QByteArray& reply, const QStringList* sql, const QString& text) {
+    WriteReplyLog(reply);
+    if (sql) WriteSqlLog(*sql);
+    reply.clear();  // a failed reply is never selected from
+    throw DbError(text.isEmpty() ? QString::fromUtf16(kNetworkFault) : text);
 }
 
 void TWebDbTool::Post(const QString& url, QByteArrayView body, QByteArray& into) {
@@ -234,29 +238,20 @@ void TWebDbTool::ExecSqlWithFiles(data::Query& Query, const QStringList& Paths, 
     try {
         Post(url, request_, reply_);
     } catch (...) {
-        WriteReplyLog(reply_);
-        WriteSqlLog(Query.SQL);
-        reply_.clear();
-        throw DbError(QString::fromUtf16(kNetworkFault));
+        Fail(reply_, &Query.SQL);
     }
     try {
         reply_ = wire::DecompressEnvelope(reply_);
     } catch (const wire::BusyError& e) {
-        WriteReplyLog(reply_);
-        reply_.clear();
-        throw DbError(QString::fromUtf8(e.what()));
+        Fail(reply_, nullptr, QString::fromUtf8(e.what()));
     } catch (...) {
         // Reading the raw bytes as a packet could take garbage for success; it is a failed request.
-        WriteReplyLog(reply_);
-        reply_.clear();
-        throw DbError(QString::fromUtf16(kNetworkFault));
+        Fail(reply_, nullptr);
     }
     try {
         CheckReply(reply_);
     } catch (const wire::DecodeError&) {
-        WriteReplyLog(reply_);
-        reply_.clear();
-        throw DbError(QString::fromUtf16(kNetworkFault));
+        Fail(reply_, nullptr);
     }
 }
 
@@ -272,9 +267,7 @@ void TWebDbTool::GetFile(const QString& ServerPath, QByteArray& Stream) {
         Stream = wire::FileBytes(request_).toByteArray();
     } catch (...) {
         Stream.clear();
-        WriteReplyLog(request_);
-        request_.clear();
-        throw DbError(QString::fromUtf16(kNetworkFault));
+        Fail(request_, nullptr);
     }
     request_.clear();
 }

@@ -92,6 +92,8 @@ public:
 private:
     void Exchange(data::Query& q, const QString& verb, bool open);
     void Post(const QString& url, QByteArrayView body, QByteArray& into);  // what arrived, also on failure
+    // Writes the reply file (and the SQL file when given), empties reply, throws DbError(text or the fault).
+    [[noreturn]] static void Fail(QByteArray& reply, const QStringList* sql, const QString& text = QString());
 
     QString url_;
     net::HttpClient http_;
