@@ -366,6 +366,7 @@ void DataSet::EmptyTable() {
 
 void DataSet::First() {
     CheckBrowseMode();
+    if (!d->active) return;  // a closed dataset has no rows to visit
     d->moveTo(0);
     d->emitCursor();
     d->afterScroll();
@@ -373,6 +374,7 @@ void DataSet::First() {
 
 void DataSet::Last() {
     CheckBrowseMode();
+    if (!d->active) return;  // a closed dataset has no rows to visit
     d->moveTo(static_cast<int>(d->view.size()) - 1);
     d->eof = true;
     d->emitCursor();
