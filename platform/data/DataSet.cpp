@@ -66,6 +66,10 @@ struct DataSet::Impl {
             throw DataSetError("Field index " + std::to_string(field) + " out of range");
         return cols[static_cast<size_t>(field)];
     }
+    Column& loadCol(int field) {
+        if (!loading) throw DataSetError("Loader used outside BeginLoad/EndLoad");
+        return col(field);
+    }
     int fieldIndex(QStringView name) const {
         for (size_t i = 0; i < cols.size(); ++i)
             if (QStringView(cols[i].def.name).compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
@@ -362,6 +366,7 @@ void DataSet::EmptyTable() {
 
 void DataSet::First() {
     CheckBrowseMode();
+    if (!d->active) return;  // a closed dataset has no rows to visit
     d->moveTo(0);
     d->emitCursor();
     d->afterScroll();
@@ -369,6 +374,7 @@ void DataSet::First() {
 
 void DataSet::Last() {
     CheckBrowseMode();
+    if (!d->active) return;  // a closed dataset has no rows to visit
     d->moveTo(static_cast<int>(d->view.size()) - 1);
     d->eof = true;
     d->emitCursor();
@@ -784,16 +790,16 @@ namespace {
 constexpr int64_t kCurrencyUnit = 10000;
 }
 
-void DataSet::Loader::appendNull(int field) { ds_->d->col(field).pushNull(); }
+void DataSet::Loader::appendNull(int field) { ds_->d->loadCol(field).pushNull(); }
 
 void DataSet::Loader::appendBool(int field, bool v) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     if (c.def.type == FieldType::Boolean) return c.pushI64(v ? 1 : 0);
     c.pushValue(v);
 }
 
 void DataSet::Loader::appendInt(int field, int64_t v) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     switch (c.def.type) {
     case FieldType::Integer:
     case FieldType::LargeInt: return c.pushI64(v);
@@ -804,13 +810,13 @@ void DataSet::Loader::appendInt(int field, int64_t v) {
 }
 
 void DataSet::Loader::appendDouble(int field, double v) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     if (c.def.type == FieldType::Float) return c.pushF64(v);
     c.pushValue(v);
 }
 
 void DataSet::Loader::appendDecimal(int field, const Decimal& v) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     if (c.def.type == FieldType::Decimal) return c.pushDec(v.mantissa, v.scale);
     if (c.def.type == FieldType::Currency && v.scale == 4 && v.mantissa <= INT64_MAX && v.mantissa >= INT64_MIN)
         return c.pushI64(static_cast<int64_t>(v.mantissa));
@@ -819,7 +825,7 @@ void DataSet::Loader::appendDecimal(int field, const Decimal& v) {
 }
 
 void DataSet::Loader::appendDate(int field, int y, int m, int dd) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     const QDate date(y, m, dd);
     if (!date.isValid()) return c.pushNull();
     if (c.def.type == FieldType::Date) return c.pushI64(date.toJulianDay());
@@ -828,7 +834,7 @@ void DataSet::Loader::appendDate(int field, int y, int m, int dd) {
 }
 
 void DataSet::Loader::appendTime(int field, int h, int mi, int s, int msec) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     const QTime t(h, mi, s, msec);
     if (!t.isValid()) return c.pushNull();
     if (c.def.type == FieldType::Time) return c.pushI64(t.msecsSinceStartOfDay());
@@ -836,7 +842,7 @@ void DataSet::Loader::appendTime(int field, int h, int mi, int s, int msec) {
 }
 
 void DataSet::Loader::appendDateTime(int field, int y, int m, int dd, int h, int mi, int s, int msec) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     const QDate date(y, m, dd);
     const QTime t(h, mi, s, msec);
     if (!date.isValid() || !t.isValid()) return c.pushNull();
@@ -849,7 +855,7 @@ void DataSet::Loader::appendDateTime(int field, int y, int m, int dd, int h, int
 }
 
 void DataSet::Loader::appendText(int field, const char* bytes, size_t len, TextEncoding enc) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     if (c.kind == detail::Kind::Text || c.kind == detail::Kind::Bytes)
         return c.pushBytes(bytes, len, enc == TextEncoding::Utf16);
     const QByteArrayView b(bytes, static_cast<qsizetype>(len));
@@ -860,15 +866,16 @@ void DataSet::Loader::appendText(int field, const char* bytes, size_t len, TextE
 }
 
 void DataSet::Loader::appendBytes(int field, const char* bytes, size_t len) {
-    Column& c = ds_->d->col(field);
+    Column& c = ds_->d->loadCol(field);
     if (c.kind == detail::Kind::Text || c.kind == detail::Kind::Bytes) return c.pushBytes(bytes, len, false);
     c.pushValue(QByteArray(bytes, static_cast<qsizetype>(len)));
 }
 
-void DataSet::Loader::appendValue(int field, const Value& v) { ds_->d->col(field).pushValue(v); }
+void DataSet::Loader::appendValue(int field, const Value& v) { ds_->d->loadCol(field).pushValue(v); }
 
 void DataSet::Loader::endRow() {
     Impl& d = *ds_->d;
+    if (!d.loading) throw DataSetError("Loader used outside BeginLoad/EndLoad");
     const uint32_t n = ++d.physRows;
     for (const auto& c : d.cols)
         if (c.rows() != n)

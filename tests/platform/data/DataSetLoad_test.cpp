@@ -284,3 +284,15 @@ TEST(DataSetLoad, EmptyTextIsNotNull) {
     }
     EXPECT_EQ(ds.ValueAt(0, 1), Value(QString("")));
 }
+
+TEST(DataSetLoad, LoaderOutsideALoadIsRefused) {
+    DataSet ds;
+    ds.AddField(def("a", FieldType::Integer));
+    auto l = ds.BeginLoad(1);
+    l.appendInt(0, 1), l.endRow();
+    ds.EndLoad();
+    EXPECT_THROW(l.appendInt(0, 2), DataSetError);
+    EXPECT_THROW(l.endRow(), DataSetError);
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_THROW(ds.EndLoad(), DataSetError);
+}
