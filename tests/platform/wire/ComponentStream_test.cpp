@@ -4,6 +4,8 @@
 
 #include "platform/wire/DecodeError.h"
 
+#include "PacketTestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -194,12 +196,7 @@ TEST(ComponentStream, ReaderAcceptsOtherTagsAndSkipsWhatItDoesNotKnow) {
 TEST(ComponentStream, ReaderErrors) {
     const QByteArray head = raw("TPF0\x01T\x00");  // class T, no name
     const QByteArray params = raw("\x0AParameters\x0E\x01\x05Value");  // an item's Value, tag follows
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        DecodeFault fault;
-        size_t offset;
-    } cases[] = {
+    const std::vector<packet_test::DecodeCase> cases = {
         {"empty", QByteArray(), DecodeFault::Truncated, 0},
         {"short signature", "TPF", DecodeFault::Truncated, 0},
         {"wrong signature", raw("TPF1\x01T\x00\x00\x00"), DecodeFault::Invalid, 0},
@@ -223,16 +220,7 @@ TEST(ComponentStream, ReaderErrors) {
         {"nesting too deep", head + raw("\x01X") + QByteArray(70, '\x01') + QByteArray(72, '\x00'), DecodeFault::Invalid, 74},
         {"bytes after the component", raw("TPF0\x01T\x00\x00\x00\x00"), DecodeFault::Invalid, 9},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            wire::ReadComponent(c.bytes);
-            ADD_FAILURE() << "no error";
-        } catch (const wire::DecodeError& e) {
-            EXPECT_EQ(e.fault(), c.fault) << e.what();
-            EXPECT_EQ(e.offset(), c.offset) << e.what();
-        }
-    }
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::ReadComponent(b); });
 }
 
 }  // namespace

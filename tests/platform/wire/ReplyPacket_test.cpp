@@ -4,17 +4,15 @@
 
 #include "platform/wire/DecodeError.h"
 
+#include "PacketTestBytes.h"
+
 #include <gtest/gtest.h>
 
 using wire::DecodeFault;
 
 namespace {
 
-QByteArray le(uint64_t v, int width) {
-    QByteArray out;
-    for (int i = 0; i < width; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using packet_test::le;
 
 const QByteArray kMessage = QByteArray::fromHex("c1acbdd3b3accab1");  // 连接超时 in GBK
 
@@ -72,12 +70,7 @@ TEST(ReplyPacket, ResultBlockReadsNoFurtherThanItsBlock) {
 
 // One row per reader error, each with the smallest input that provokes it.
 TEST(ReplyPacket, ReaderErrors) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        DecodeFault fault;
-        size_t offset;
-    } cases[] = {
+    const std::vector<packet_test::DecodeCase> cases = {
         {"empty", {}, DecodeFault::Truncated, 0},
         {"message length cut", QByteArray(3, '\0'), DecodeFault::Truncated, 0},
         {"message beyond the body", le(5, 4) + "ab", DecodeFault::Truncated, 4},
@@ -85,17 +78,8 @@ TEST(ReplyPacket, ReaderErrors) {
         {"negative block length", le(0, 4) + le(~uint64_t{0}, 8), DecodeFault::Invalid, 4},
         {"block beyond the body", le(0, 4) + le(uint64_t{1} << 40, 8) + "x", DecodeFault::Truncated, 12},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            wire::ParseReply(c.bytes);
-            ADD_FAILURE() << "no error";
-        } catch (const wire::DecodeError& e) {
-            EXPECT_EQ(e.fault(), c.fault) << e.what();
-            EXPECT_EQ(e.offset(), c.offset) << e.what();
-        }
-        EXPECT_THROW(wire::ResultBlock(c.bytes, 1), wire::DecodeError);
-    }
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::ParseReply(b); });
+    for (const auto& c : cases) EXPECT_THROW(wire::ResultBlock(c.bytes, 1), wire::DecodeError);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/wire/DecodeError.h"
 
+#include "PacketTestBytes.h"
+
 #include <gtest/gtest.h>
 
 using wire::ComponentDesc;
@@ -12,11 +14,8 @@ using wire::UploadFile;
 
 namespace {
 
-QByteArray le(uint64_t v, int width) {
-    QByteArray out;
-    for (int i = 0; i < width; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
+using packet_test::le;
+
 QByteArray i32(int32_t v) { return le(static_cast<uint32_t>(v), 4); }
 QByteArray i64(int64_t v) { return le(static_cast<uint64_t>(v), 8); }
 
@@ -107,12 +106,7 @@ TEST(RequestPacket, UnpackErrors) {
     const QByteArray withNull = wire::WriteComponent(query({param("n", data::Null{})}));
     const qsizetype c = comp.size();
     const QByteArray ok = i64(c) + i32(0) + i32(0) + comp;
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        DecodeFault fault;
-        size_t offset;
-    } cases[] = {
+    const std::vector<packet_test::DecodeCase> cases = {
         {"empty", {}, DecodeFault::Truncated, 0},
         {"negative component length", i64(-1) + i32(0) + i32(0), DecodeFault::Invalid, 0},
         {"negative blob count", i64(0) + i32(-1), DecodeFault::Invalid, 8},
@@ -137,16 +131,7 @@ TEST(RequestPacket, UnpackErrors) {
         {"trailing bytes not a copy", ok + comp.chopped(1) + "X", DecodeFault::Invalid, size_t(16 + c)},
         {"copy cut short", ok + comp.chopped(1), DecodeFault::Invalid, size_t(16 + c)},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        try {
-            wire::UnpackRequest(k.bytes);
-            ADD_FAILURE() << "no error";
-        } catch (const wire::DecodeError& e) {
-            EXPECT_EQ(e.fault(), k.fault) << e.what();
-            EXPECT_EQ(e.offset(), k.offset) << e.what();
-        }
-    }
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::UnpackRequest(b); });
 }
 
 }  // namespace

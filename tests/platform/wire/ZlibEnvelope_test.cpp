@@ -3,6 +3,8 @@
 
 #include "platform/wire/DecodeError.h"
 
+#include "PacketTestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -12,9 +14,7 @@ using wire::DecodeFault;
 namespace {
 
 QByteArray withLength(int64_t length, QByteArrayView zlib) {
-    QByteArray out;
-    for (int i = 0; i < 8; ++i) out.append(static_cast<char>((static_cast<uint64_t>(length) >> (8 * i)) & 0xFF));
-    return out + zlib.toByteArray();
+    return packet_test::le(static_cast<uint64_t>(length), 8) + zlib.toByteArray();
 }
 
 TEST(ZlibEnvelope, EmptyBodyIsZeroLengthAndTheStreamOfNoBytes) {
@@ -61,12 +61,7 @@ TEST(ZlibEnvelope, LengthBeyondTheCapIsAnAllocationError) {
 TEST(ZlibEnvelope, DecodeErrors) {
     const QByteArray empty = QByteArray::fromHex("7801030000000001");
     const QByteArray abc = wire::CompressEnvelope("abc").mid(8);
-    struct Case {
-        const char* what;
-        QByteArray body;
-        DecodeFault fault;
-        size_t offset;
-    } cases[] = {
+    const std::vector<packet_test::DecodeCase> cases = {
         {"length cut", QByteArray(7, '\0'), DecodeFault::Truncated, 0},
         {"negative length", withLength(-1, empty), DecodeFault::Invalid, 0},
         {"length beyond what deflate can expand to", withLength(1 << 20, empty), DecodeFault::Invalid, 0},
@@ -78,16 +73,7 @@ TEST(ZlibEnvelope, DecodeErrors) {
         {"stream cut", withLength(3, abc.chopped(2)), DecodeFault::Truncated, size_t(8 + abc.size() - 2)},
         {"no stream at all", withLength(0, {}), DecodeFault::Truncated, 8},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            wire::DecompressEnvelope(c.body);
-            ADD_FAILURE() << "no error";
-        } catch (const wire::DecodeError& e) {
-            EXPECT_EQ(e.fault(), c.fault) << e.what();
-            EXPECT_EQ(e.offset(), c.offset) << e.what();
-        }
-    }
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
 }
 
 }  // namespace
