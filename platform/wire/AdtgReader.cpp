@@ -387,8 +387,9 @@ private:
         case kAnsi:
             loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len, data::DataSet::TextEncoding::Gbk);
             break;
-        default:  // kWide
-            loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len, data::DataSet::TextEncoding::Utf16);
+        default:  // kWide; an empty text is the same in either encoding
+            loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len,
+                               cell.len ? data::DataSet::TextEncoding::Utf16 : data::DataSet::TextEncoding::Gbk);
             break;
         }
     }

@@ -334,7 +334,7 @@ void append(data::DataSet::Loader& l, int f, const data::Value& v) {
         }
         void operator()(const QString& s) const {
             l.appendText(f, reinterpret_cast<const char*>(s.utf16()), size_t(s.size()) * 2,
-                         data::DataSet::TextEncoding::Utf16);
+                         s.isEmpty() ? data::DataSet::TextEncoding::Gbk : data::DataSet::TextEncoding::Utf16);
         }
         void operator()(const QByteArray& b) const { l.appendBytes(f, b.constData(), size_t(b.size())); }
     };
