@@ -6,6 +6,7 @@
 #include "platform/text/Gbk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -46,6 +47,13 @@ inline bool sameChar(std::string_view a, size_t i, std::string_view b, size_t j,
 template <typename T>
 int cmp(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// NaN before every number, so that sorting sees a strict weak order.
+int cmpDouble(double a, double b) {
+    const bool na = std::isnan(a), nb = std::isnan(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    return cmp(a, b);
 }
 
 Decimal numericOf(const Column& c, uint32_t r) {
@@ -461,7 +469,7 @@ int Column::compareKey(uint32_t r, const Key& k) const {
     if (k.kind == Kind::Dec) return numericOf(*this, r).compare(k.dec);
     switch (kind) {
     case Kind::I64: return cmp(i64[r], k.i);
-    case Kind::F64: return cmp(f64[r], k.f);
+    case Kind::F64: return cmpDouble(f64[r], k.f);
     case Kind::Dec: return numericOf(*this, r).compare(k.dec);
     case Kind::Text: {
         std::string scratch;
@@ -481,7 +489,7 @@ int Column::compareRows(uint32_t a, uint32_t b) const {
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
     switch (kind) {
     case Kind::I64: return cmp(i64[a], i64[b]);
-    case Kind::F64: return cmp(f64[a], f64[b]);
+    case Kind::F64: return cmpDouble(f64[a], f64[b]);
     case Kind::Dec: return numericOf(*this, a).compare(numericOf(*this, b));
     case Kind::Text:
     case Kind::Bytes: {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace data;
 
 namespace {
@@ -270,4 +272,15 @@ TEST(DataSetSort, Utf16AndEditedTextsSortLikeGbkOnes) {
     QStringList got;
     for (int r = 0; r < t.RecordCount(); ++r) got << t.StringAt(r, 0);
     EXPECT_EQ(got.join(u','), QString::fromUtf16(u"\u4e2d,\u5317,b"));
+}
+
+TEST(DataSetSort, NotANumberSortsFirstAndKeepsOrderStrict) {
+    DataSet t;
+    t.AddField(FieldDef{"f", FieldType::Float});
+    auto l = t.BeginLoad(200);
+    for (int i = 0; i < 200; ++i) l.appendDouble(0, i % 3 == 0 ? std::nan("") : 200.0 - i), l.endRow();
+    t.EndLoad();
+    t.SetSort("f");
+    for (int r = 0; r < 67; ++r) EXPECT_EQ(t.StringAt(r, 0), "NAN") << r;
+    for (int r = 68; r < 200; ++r) EXPECT_LT(valueToDouble(t.ValueAt(r - 1, 0)), valueToDouble(t.ValueAt(r, 0))) << r;
 }
