@@ -58,6 +58,8 @@ struct Cell {
     const uint8_t* p = nullptr;
     uint32_t len = 0;
     bool null = true;
+    int scale = 0;       // an exact number, decoded when checked
+    __int128 number = 0;
 };
 
 QString metaString(ByteCursor& c) {
@@ -185,7 +187,7 @@ public:
                 commitRow();
                 break;
             case kTokInsert:
-                for (auto& cell : cells_) cell = Cell{};
+                for (auto& cell : cells_) cell.null = true;
                 readChanges(in, true);
                 commitRow();
                 break;
@@ -227,17 +229,16 @@ private:
     }
 
     // Values that can be malformed are checked when read, so that a row reaches the dataset whole or not at all.
-    void check(const Column& col, const Cell& cell) const {
+    void check(const Column& col, Cell& cell) const {
         const uint8_t* p = cell.p;
         DateTimeParts t;
-        __int128 m;
         switch (col.wire.dbType) {
         case kDecimal:
             if (p[2] > 28 || (p[3] & 0x7F)) badValue(base_, cell, "bad decimal value");
             break;
         case kNumeric:
         case kVarNumeric:
-            if (!numeric(col, cell, m)) badValue(base_, cell, "bad numeric value");
+            if (!numeric(col, cell, cell.number, &cell.scale)) badValue(base_, cell, "bad numeric value");
             break;
         case kOleDate:
             if (!oleDateToParts(load<double>(p), t)) badValue(base_, cell, "date out of range");
@@ -285,7 +286,7 @@ private:
             const Column& col = cols_[i];
             const int b = col.nullBit;
             if (b >= 0 && !(bitmap[b >> 3] & (0x80 >> (b & 7)))) {
-                cells_[i] = Cell{};
+                cells_[i].null = true;
                 continue;
             }
             readValue(in, col, cells_[i]);
@@ -300,7 +301,7 @@ private:
         for (size_t i = 0; i < cols_.size(); ++i) {
             const uint8_t bit = uint8_t(0x80 >> (i & 7));
             if (forceNull[i >> 3] & bit) {
-                cells_[i] = Cell{};
+                cells_[i].null = true;
             } else if (update[i >> 3] & bit) {
                 readValue(in, cols_[i], cells_[i]);
             }
@@ -342,13 +343,7 @@ private:
             break;
         }
         case kNumeric:
-        case kVarNumeric: {
-            __int128 m = 0;
-            int scale = 0;
-            numeric(col, cell, m, &scale);
-            loader_.appendDecimal(f, data::Decimal{m, scale});
-            break;
-        }
+        case kVarNumeric: loader_.appendDecimal(f, data::Decimal{cell.number, cell.scale}); break;
         case kOleDate: {
             DateTimeParts t;
             oleDateToParts(load<double>(p), t);
@@ -387,8 +382,9 @@ private:
         case kAnsi:
             loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len, data::DataSet::TextEncoding::Gbk);
             break;
-        default:  // kWide
-            loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len, data::DataSet::TextEncoding::Utf16);
+        default:  // kWide; an empty text is the same in either encoding
+            loader_.appendText(f, reinterpret_cast<const char*>(p), cell.len,
+                               cell.len ? data::DataSet::TextEncoding::Utf16 : data::DataSet::TextEncoding::Gbk);
             break;
         }
     }

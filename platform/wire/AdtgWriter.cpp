@@ -282,7 +282,7 @@ void AdtgWriter::putVar(Column& c, const char* p, size_t n, char pad) {
     if (n > max && c.wire.maxLength != kUnlimited) refuse(*c.def, "value longer than its column");
     if (c.var.prefix == 0) {
         uint8_t* q = grow(size_t(max));
-        std::memcpy(q, p, n);
+        if (n) std::memcpy(q, p, n);
         if (c.wire.dbType == kWide) {
             for (size_t i = n; i + 1 < max; i += 2) {
                 q[i] = uint8_t(pad);
@@ -297,11 +297,11 @@ void AdtgWriter::putVar(Column& c, const char* p, size_t n, char pad) {
     if (c.var.prefix == 1) {
         uint8_t* q = grow(1 + n);
         q[0] = uint8_t(n);
-        std::memcpy(q + 1, p, n);
+        if (n) std::memcpy(q + 1, p, n);
     } else {
         uint8_t* q = grow(4 + n);
         put32(q, uint32_t(n));
-        std::memcpy(q + 4, p, n);
+        if (n) std::memcpy(q + 4, p, n);
     }
 }
 

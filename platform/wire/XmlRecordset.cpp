@@ -334,7 +334,7 @@ void append(data::DataSet::Loader& l, int f, const data::Value& v) {
         }
         void operator()(const QString& s) const {
             l.appendText(f, reinterpret_cast<const char*>(s.utf16()), size_t(s.size()) * 2,
-                         data::DataSet::TextEncoding::Utf16);
+                         s.isEmpty() ? data::DataSet::TextEncoding::Gbk : data::DataSet::TextEncoding::Utf16);
         }
         void operator()(const QByteArray& b) const { l.appendBytes(f, b.constData(), size_t(b.size())); }
     };
@@ -392,13 +392,9 @@ private:
 void LoadXmlRecordset(QByteArrayView bytes, data::DataSet& ds) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), size_t(bytes.size()));
-    if (!parsed) {
-        const size_t at = size_t(std::max<ptrdiff_t>(0, parsed.offset));
-        throw DecodeError(parsed.status == pugi::status_end_element_mismatch || at < size_t(bytes.size())
-                              ? DecodeFault::Invalid
-                              : DecodeFault::Truncated,
-                          at, std::string("XML recordset: ") + parsed.description());
-    }
+    if (!parsed)  // pugixml cannot tell a cut document from a malformed one
+        throw DecodeError(DecodeFault::Invalid, size_t(std::max<ptrdiff_t>(0, parsed.offset)),
+                          std::string("XML recordset: ") + parsed.description());
     const pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "xml") != 0) invalid(root, "not an XML recordset");
     const Names ns = namesOf(root);
