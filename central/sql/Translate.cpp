@@ -576,7 +576,17 @@ QString Printer::core(const Core& c, const std::vector<const Expr*>& whereIn, co
 {
     ScopeGuard guard(*this, c.from);
     QStringList items;
+    // "*" over a comma list keeps Oracle's column order even when outer joins reorder the tables.
+    bool expandStar = c.from.size() > 1;
+    for (const FromItem& f : c.from) if (!f.join.isEmpty() || (f.sub && f.alias.isEmpty())) expandStar = false;
     for (const SelItem& it : c.items) {
+        if (expandStar && it.e->k == Expr::Star && it.e->parts.isEmpty()) {
+            QStringList all;
+            for (const FromItem& f : c.from)
+                all << (f.alias.isEmpty() ? tableName(f.table, f.quoted) : quoteName(f.alias, false)) + QStringLiteral(".*");
+            items << all.join(QStringLiteral(", "));
+            continue;
+        }
         QString s = ex(*it.e);
         if (!it.alias.isEmpty()) s += QStringLiteral(" AS ") + quoteName(it.alias, true);
         else if (oracle() && it.e->k != Expr::Star && !plainColumn(*it.e))

@@ -136,6 +136,8 @@ const Case kOracleCases[] = {
     {"outer join marked on the left side",
         {"select xtcd.bm, q.czyid from czyqx q, xtcd where q.cdbm(+)=xtcd.bm and q.czyid(+)='888' order by xtcd.bm"},
         "01|NULL;02|888;03|NULL"},
+    {"star keeps the written table order", {"select * from czyqx q, xtcd where q.cdbm(+)=xtcd.bm and q.czyid(+)='888' and xtcd.bm = '02'"},
+        "888|02|02|单据"},
     {"outer join with <> on the outer table",
         {"select c.bm, a.abc from cp c, cpabc a where c.bm = a.cpbm(+) and a.abc(+)<>'A' order by c.bm"},
         "C01|NULL;C02|B;C03|NULL"},
