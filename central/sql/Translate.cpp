@@ -437,8 +437,8 @@ QString Printer::ex(const Expr& e)
         QString s = QStringLiteral("CASE");
         size_t i = 0;
         if (e.hasBase) s += u' ' + ex(*e.a[i++]);
-        const size_t stop = e.hasElse ? e.a.size() - 1 : e.a.size();
-        for (; i + 1 < stop + 1 && i < stop; i += 2) s += QStringLiteral(" WHEN ") + ex(*e.a[i]) + QStringLiteral(" THEN ") + ex(*e.a[i + 1]);
+        const size_t pairsEnd = e.hasElse ? e.a.size() - 1 : e.a.size();
+        for (; i + 2 <= pairsEnd; i += 2) s += QStringLiteral(" WHEN ") + ex(*e.a[i]) + QStringLiteral(" THEN ") + ex(*e.a[i + 1]);
         if (e.hasElse) s += QStringLiteral(" ELSE ") + ex(*e.a.back());
         return s + QStringLiteral(" END");
     }
