@@ -53,6 +53,10 @@ std::function<ColumnType(QStringView table, QStringView column)> schemaColumnTyp
 // Throws SqlError on text it cannot parse (unbalanced parentheses, unterminated literal, ...).
 Translated translate(const QString& statement, Dialect dialect, const Options& options = {});
 
+// The value of one call argument as written: 'text' (quotes undone; '' is NULL for Oracle), a number
+// (qint64 or double, a leading minus allowed) or NULL (a null QVariant). Throws SqlError for anything else.
+QVariant literalValue(const QString& argument, Dialect dialect);
+
 // Registers the functions translated text calls and sets the connection's Oracle-like behaviour
 // (case-sensitive LIKE for Oracle). Sequences live in the table ora_sequences(name primary key, value):
 // nextval raises ORA-02289 for a name without a row.

@@ -156,4 +156,30 @@ std::vector<Token> tokenize(const QString& s, Dialect dialect)
     return out;
 }
 
+QVariant literalValue(const QString& argument, Dialect dialect)
+{
+    const std::vector<Token> t = tokenize(argument, dialect);
+    size_t i = 0;
+    bool negative = false;
+    if (t[i].type == Tk::Op && (t[i].text == QLatin1String("-") || t[i].text == QLatin1String("+"))) {
+        negative = t[i].text == QLatin1String("-");
+        ++i;
+    }
+    if (t.size() != i + 2) fail(dialect, Fault::MissingExpression, argument);
+    const Token& v = t[i];
+    if (v.type == Tk::Str && !negative) {
+        if (dialect == Dialect::Oracle && v.text.isEmpty()) return {};
+        return v.text.isNull() ? QStringLiteral("") : v.text;
+    }
+    if (v.type == Tk::Ident && !negative && v.text.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return {};
+    if (v.type == Tk::Num) {
+        bool ok = false;
+        const qint64 n = v.text.toLongLong(&ok);
+        if (ok) return negative ? -n : n;
+        const double d = v.text.toDouble(&ok);
+        if (ok) return negative ? -d : d;
+    }
+    fail(dialect, Fault::MissingExpression, argument);
+}
+
 } // namespace sqladapter

@@ -352,6 +352,17 @@ TEST(AdapterCalls, EscapedAndBareCallsNameTheProcedure)
     EXPECT_EQ(b.callArgs, QStringList{QStringLiteral("12")});
 }
 
+TEST(AdapterCalls, ArgumentsReadAsValues)
+{
+    EXPECT_EQ(literalValue(QStringLiteral("'69''01'"), Dialect::Oracle), QVariant(QStringLiteral("69'01")));
+    EXPECT_EQ(literalValue(QStringLiteral("-12"), Dialect::Oracle), QVariant(qint64(-12)));
+    EXPECT_EQ(literalValue(QStringLiteral("2.5"), Dialect::Oracle), QVariant(2.5));
+    EXPECT_TRUE(literalValue(QStringLiteral("''"), Dialect::Oracle).isNull());
+    EXPECT_EQ(literalValue(QStringLiteral("''"), Dialect::SqlServer), QVariant(QString()));
+    EXPECT_TRUE(literalValue(QStringLiteral("null"), Dialect::Oracle).isNull());
+    EXPECT_THROW(literalValue(QStringLiteral("1 + 2"), Dialect::Oracle), SqlError);
+}
+
 TEST(AdapterKinds, StatementsAreClassified)
 {
     EXPECT_EQ(translate(QStringLiteral("select 1 from dual"), Dialect::Oracle).kind, StatementKind::Select);
