@@ -79,6 +79,16 @@ private:
     }
 
     std::unique_ptr<Select> select();
+    // A parenthesised query inside a compound, as "select * from (query)".
+    static Core wrapped(std::unique_ptr<Select> inner)
+    {
+        Core c;
+        c.items.push_back(SelItem{std::make_unique<Expr>(Expr::Star), {}, false, {}});
+        FromItem f;
+        f.sub = std::move(inner);
+        c.from.push_back(std::move(f));
+        return c;
+    }
     Core core();
     void fromList(Core& c);
     FromItem fromItem();
@@ -91,6 +101,7 @@ private:
     ExprP cmpExpr();
     ExprP addExpr();
     ExprP mulExpr();
+    ExprP level(std::initializer_list<const char*> ops, ExprP (Parser::*next)());
     ExprP unary();
     ExprP primary();
     ExprP call(QStringList parts);
@@ -120,12 +131,7 @@ std::unique_ptr<Select> Parser::select()
         auto inner = select();
         expectOp(")");
         if (!(kw("union") || kw("minus") || kw("intersect") || kw("except") || kw("order"))) return inner;
-        Core c;
-        c.items.push_back(SelItem{std::make_unique<Expr>(Expr::Star), {}, false, {}});
-        FromItem f;
-        f.sub = std::move(inner);
-        c.from.push_back(std::move(f));
-        s->cores.push_back(std::move(c));
+        s->cores.push_back(wrapped(std::move(inner)));
     } else {
         s->cores.push_back(core());
     }
@@ -141,12 +147,7 @@ std::unique_ptr<Select> Parser::select()
             ++i_;
             auto inner = select();
             expectOp(")");
-            Core c;
-            c.items.push_back(SelItem{std::make_unique<Expr>(Expr::Star), {}, false, {}});
-            FromItem f;
-            f.sub = std::move(inner);
-            c.from.push_back(std::move(f));
-            s->cores.push_back(std::move(c));
+            s->cores.push_back(wrapped(std::move(inner)));
         } else {
             s->cores.push_back(core());
         }
@@ -354,29 +355,19 @@ ExprP Parser::cmpExpr()
     return l;
 }
 
-ExprP Parser::addExpr()
-{
-    ExprP l = mulExpr();
-    for (;;) {
-        if (op("+") || op("-") || op("||")) {
-            QString o = t_[i_++].text;
-            l = bin(o, std::move(l), mulExpr());
-        } else {
-            return l;
-        }
-    }
-}
+ExprP Parser::addExpr() { return level({"+", "-", "||"}, &Parser::mulExpr); }
 
-ExprP Parser::mulExpr()
+ExprP Parser::mulExpr() { return level({"*", "/", "%"}, &Parser::unary); }
+
+ExprP Parser::level(std::initializer_list<const char*> ops, ExprP (Parser::*next)())
 {
-    ExprP l = unary();
+    ExprP l = (this->*next)();
     for (;;) {
-        if (op("*") || op("/") || op("%")) {
-            QString o = t_[i_++].text;
-            l = bin(o, std::move(l), unary());
-        } else {
-            return l;
-        }
+        bool found = false;
+        for (const char* o : ops) found = found || op(o);
+        if (!found) return l;
+        QString o = t_[i_++].text;
+        l = bin(o, std::move(l), (this->*next)());
     }
 }
 

@@ -31,6 +31,18 @@ public:
     }
 
     // Runs one statement in the client's dialect; throws SqlError with the database's message on failure.
+    // Result column names of a statement, as centrald reads them.
+    QStringList names(const QString& statement)
+    {
+        const Translated t = translate(statement, dialect_, options_);
+        sqlite3_stmt* st = nullptr;
+        QStringList out;
+        if (sqlite3_prepare_v2(db_, t.sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            for (int i = 0; i < sqlite3_column_count(st) - t.hiddenColumns; ++i) out << QString::fromUtf8(sqlite3_column_name(st, i));
+        sqlite3_finalize(st);
+        return out;
+    }
+
     QString run(const QString& statement)
     {
         const Translated t = translate(statement, dialect_, options_);
@@ -221,33 +233,38 @@ const Case kOracleCases[] = {
         "3|a|AB|ab|x|120|ab|abc|NULL"},
     {"like is case-sensitive", {"select count(*) from cp where mc like 'a%'"}, "0"},
     {"dual has one row", {"select dummy from dual"}, "X"},
-    {"unnamed columns carry Oracle's names", {"select count(*), nvl(jg, 0) from cp where bm = 'C01'"}, "1|2.5"},
 };
 
-class OracleSemantics : public ::testing::TestWithParam<Case> {};
-
-TEST_P(OracleSemantics, GivesOraclesRows)
+// The last statement's rows, or the error of the first that fails.
+std::string rowsOf(Dialect d, const char* schema, const Case& c)
 {
-    Db db(Dialect::Oracle);
-    db.native(kOracleSchema);
-    const Case& c = GetParam();
+    Db db(d);
+    db.native(schema);
     QString got;
     try {
         for (const char* s : c.statements) got = db.run(QString::fromUtf8(s));
     } catch (const SqlError& e) {
-        FAIL() << e.what();
+        return std::string("error: ") + e.what();
     }
-    EXPECT_EQ(got.toStdString(), c.expected);
+    return got.toStdString();
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info)
+template <class T>
+std::string paramName(const ::testing::TestParamInfo<T>& info)
 {
     std::string n = info.param.name;
     for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapter, OracleSemantics, ::testing::ValuesIn(kOracleCases), caseName);
+class OracleSemantics : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OracleSemantics, GivesOraclesRows)
+{
+    EXPECT_EQ(rowsOf(Dialect::Oracle, kOracleSchema, GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapter, OracleSemantics, ::testing::ValuesIn(kOracleCases), paramName<Case>);
 
 const char* const kServerSchema = R"(
 create table "基础库存额度" ("经销商编号" varchar(20), "本年度新增基础库存额度" numeric, "协议额度到期日期" datetime);
@@ -276,19 +293,10 @@ class ServerSemantics : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ServerSemantics, GivesSqlServersRows)
 {
-    Db db(Dialect::SqlServer);
-    db.native(kServerSchema);
-    const Case& c = GetParam();
-    QString got;
-    try {
-        for (const char* s : c.statements) got = db.run(QString::fromUtf8(s));
-    } catch (const SqlError& e) {
-        FAIL() << e.what();
-    }
-    EXPECT_EQ(got.toStdString(), c.expected);
+    EXPECT_EQ(rowsOf(Dialect::SqlServer, kServerSchema, GetParam()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapter, ServerSemantics, ::testing::ValuesIn(kServerCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Adapter, ServerSemantics, ::testing::ValuesIn(kServerCases), paramName<Case>);
 
 struct ErrorCase {
     const char* name;
@@ -331,14 +339,18 @@ TEST_P(AdapterErrors, ReportsTheDatabasesMessage)
     }
 }
 
-std::string errorName(const ::testing::TestParamInfo<ErrorCase>& info)
-{
-    std::string n = info.param.name;
-    for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
+INSTANTIATE_TEST_SUITE_P(Adapter, AdapterErrors, ::testing::ValuesIn(kErrors), paramName<ErrorCase>);
 
-INSTANTIATE_TEST_SUITE_P(Adapter, AdapterErrors, ::testing::ValuesIn(kErrors), errorName);
+TEST(OracleColumnNames, UnnamedExpressionsAreNamedAsOracleNamesThem)
+{
+    Db db(Dialect::Oracle);
+    db.native(kOracleSchema);
+    EXPECT_EQ(db.names(QStringLiteral("select count(*), nvl(jg, 0), bm, cp.mc x from cp")),
+              (QStringList{QStringLiteral("COUNT(*)"), QStringLiteral("NVL(JG,0)"), QStringLiteral("bm"), QStringLiteral("x")}));
+    // Ordering helpers of a limited join stay out of the result.
+    EXPECT_EQ(db.names(QStringLiteral("select cp.mc from cp, cpabc where cp.bm = cpabc.cpbm and rownum <= 1 order by cpabc.abc")),
+              QStringList{QStringLiteral("mc")});
+}
 
 TEST(AdapterCalls, EscapedAndBareCallsNameTheProcedure)
 {
