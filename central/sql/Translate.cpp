@@ -648,7 +648,12 @@ QString Printer::sel(const Select& s, int* hidden)
     QString tail;
     for (size_t i = 0; i < s.cores.size(); ++i) {
         const Core& c = s.cores[i];
-        if (i > 0) out += u' ' + (s.ops[i - 1] == QLatin1String("MINUS") ? QStringLiteral("EXCEPT") : s.ops[i - 1]) + u' ';
+        if (i > 0) {
+            // SQLite takes at most 500 queries in one compound; the operators are left-associative, so the
+            // queries so far can become one sub-query.
+            if (i % 400 == 0) out = QStringLiteral("SELECT * FROM (") + out + u')';
+            out += u' ' + (s.ops[i - 1] == QLatin1String("MINUS") ? QStringLiteral("EXCEPT") : s.ops[i - 1]) + u' ';
+        }
         std::vector<const Expr*> all, where;
         conjuncts(c.where.get(), all);
         long long limit = -1;

@@ -352,6 +352,18 @@ TEST(OracleColumnNames, UnnamedExpressionsAreNamedAsOracleNamesThem)
               QStringList{QStringLiteral("mc")});
 }
 
+TEST(OracleCompounds, AThousandUnionPartsRun)
+{
+    // A workbook import sends one part per line.
+    Db db(Dialect::Oracle);
+    db.native(kOracleSchema);
+    QStringList parts;
+    for (int i = 0; i < 1000; ++i) parts << QStringLiteral("select '%1' txm, 1 sl from dual").arg(i);
+    const QString sql = QStringLiteral("select count(*), sum(a.sl) from cp, (") + parts.join(QStringLiteral(" union all "))
+        + QStringLiteral(") a where cp.bm = 'C01'");
+    EXPECT_EQ(db.run(sql), QStringLiteral("1000|1000"));
+}
+
 TEST(AdapterCalls, EscapedAndBareCallsNameTheProcedure)
 {
     const Translated a = translate(QStringLiteral("{call QXRT.get_cpxx_by_txm('69''01', '0')}"), Dialect::Oracle);
