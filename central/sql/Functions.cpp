@@ -2,6 +2,8 @@
 // Dates are text 'YYYY-MM-DD HH:MM:SS'; an empty text result is NULL, as in Oracle.
 #include "central/sql/SqlAdapter.h"
 
+#include "platform/text/Gbk.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -768,6 +771,33 @@ void fCurrval(sqlite3_context* c, int, sqlite3_value** v)
     sqlite3_result_int64(c, it->second);
 }
 
+// ---- order of text ----
+
+// Oracle stores this system's text in GBK and sorts it by those bytes (Chinese in pinyin order), where UTF-8
+// would sort by code point. ASCII is the same in both, so only the rest from the first differing character
+// on is converted.
+int gbkCompare(const char* a, int na, const char* b, int nb)
+{
+    int i = 0;
+    const int n = std::min(na, nb);
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) return na == nb ? 0 : (na < nb ? -1 : 1);
+    const auto ua = static_cast<unsigned char>(a[i]), ub = static_cast<unsigned char>(b[i]);
+    if (ua < 0x80 || ub < 0x80) return ua < ub ? -1 : 1;
+    while (i > 0 && (static_cast<unsigned char>(a[i]) & 0xC0) == 0x80) --i;
+    const auto ga = text::tryToGbk(QString::fromUtf8(a + i, na - i));
+    const auto gb = text::tryToGbk(QString::fromUtf8(b + i, nb - i));
+    if (!ga || !gb) return ua < ub ? -1 : 1;
+    const int r = std::memcmp(ga->constData(), gb->constData(), size_t(std::min(ga->size(), gb->size())));
+    if (r != 0) return r < 0 ? -1 : 1;
+    return ga->size() == gb->size() ? 0 : (ga->size() < gb->size() ? -1 : 1);
+}
+
+int gbkCollation(void*, int na, const void* a, int nb, const void* b)
+{
+    return gbkCompare(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
+}
+
 // ---- aggregates ----
 
 struct Key {
@@ -791,7 +821,10 @@ int compareKeys(const Key& a, const Key& b)
     auto rank = [](const Key& k) { return k.type == SQLITE_NULL ? 2 : (k.type == SQLITE_INTEGER || k.type == SQLITE_FLOAT ? 0 : 1); };
     if (rank(a) != rank(b)) return rank(a) < rank(b) ? -1 : 1;
     if (rank(a) == 0) return a.d < b.d ? -1 : (a.d > b.d ? 1 : 0);
-    if (rank(a) == 1) return a.s < b.s ? -1 : (a.s > b.s ? 1 : 0);
+    if (rank(a) == 1) {
+        const QByteArray x = a.s.toUtf8(), y = b.s.toUtf8();
+        return gbkCompare(x.constData(), x.size(), y.constData(), y.size());
+    }
     return 0;
 }
 
@@ -1009,6 +1042,7 @@ void registerFunctions(sqlite3* db, Dialect dialect)
     sqlite3_create_function_v2(db, "ora_currval", 1, SQLITE_UTF8, session, guarded<fCurrval>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_listagg", -1, SQLITE_UTF8, nullptr, nullptr, guarded<listaggStep>, concatFinal, nullptr);
     sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, guarded<wmConcatStep>, concatFinal, nullptr);
+    sqlite3_create_collation_v2(db, "ora_gbk", SQLITE_UTF8, nullptr, gbkCollation, nullptr);
     if (dialect == Dialect::Oracle) sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
 }
 

@@ -57,8 +57,8 @@ Translated translate(const QString& statement, Dialect dialect, const Options& o
 // (qint64 or double, a leading minus allowed) or NULL (a null QVariant). Throws SqlError for anything else.
 QVariant literalValue(const QString& argument, Dialect dialect);
 
-// Registers the functions translated text calls and sets the connection's Oracle-like behaviour
-// (case-sensitive LIKE for Oracle). Sequences live in the table ora_sequences(name primary key, value):
+// Registers the functions and the collation (ora_gbk: text in GBK byte order, as the Oracle database sorts
+// it) translated text calls, and sets the connection's Oracle-like behaviour (case-sensitive LIKE for Oracle). Sequences live in the table ora_sequences(name primary key, value):
 // nextval raises ORA-02289 for a name without a row.
 void registerFunctions(sqlite3* db, Dialect dialect);
 

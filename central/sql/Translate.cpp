@@ -353,10 +353,13 @@ QString Printer::compare(const Expr& e)
             const double v = t.text.trimmed().toDouble(&ok);
             (void)v;
             ts = ok ? t.text.trimmed() : QStringLiteral("ora_to_number(%1)").arg(ts);
-        } else if (!((e.text == QLatin1String("=") || e.text == QLatin1String("<>")) && t.k == Expr::Name
-                     && other.k == Expr::Num)) {
-            // Equality of a text column with a numeral is left to SQLite's affinity, which keeps the index.
-            ts = QStringLiteral("ora_to_number(%1)").arg(ts);
+        } else {
+            // Where a column takes part SQLite's affinity already converts (and keeps the index): a number
+            // column makes the other side numeric; a text column equal to a numeral compares the numeral's
+            // text. Left over: a text column ordered against a number, and text expressions.
+            const bool equality = e.text == QLatin1String("=") || e.text == QLatin1String("<>");
+            const bool textColumn = t.k == Expr::Name, numberColumn = other.k == Expr::Name;
+            if (!numberColumn && !(textColumn && equality)) ts = QStringLiteral("ora_to_number(%1)").arg(ts);
         }
     }
     return u'(' + ls + u' ' + e.text + u' ' + rs + u')';
@@ -466,6 +469,7 @@ QString Printer::orderBy(const std::vector<OrderItem>& order)
     QStringList out;
     for (const OrderItem& o : order) {
         QString s = ex(*o.e);
+        if (o.e->k != Expr::Num) s += QStringLiteral(" COLLATE ora_gbk");
         if (!o.dir.isEmpty()) s += u' ' + o.dir;
         if (!o.nulls.isEmpty()) s += u' ' + o.nulls;
         // Oracle sorts NULL as the largest value; SQLite as the smallest.
@@ -694,6 +698,7 @@ QString Printer::sel(const Select& s, int* hidden)
                     t = QStringLiteral("ora_ord%1").arg(extra.size() + 1);
                     extra << ex(e) + QStringLiteral(" AS ") + t;
                 }
+                if (e.k != Expr::Num) t += QStringLiteral(" COLLATE ora_gbk");
                 if (!o.dir.isEmpty()) t += u' ' + o.dir;
                 t += o.nulls.isEmpty() ? (o.dir == QLatin1String("DESC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"))
                                        : u' ' + o.nulls;

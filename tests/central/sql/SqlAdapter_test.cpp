@@ -186,6 +186,7 @@ const Case kOracleCases[] = {
     {"minus", {"select bm from cp minus select cpbm from cpabc"}, "C03"},
     {"sub-query in FROM without alias", {"select count(*) from (select bm from cp where scbz=0) where bm like 'C%'"}, "2"},
     {"NULL sorts last ascending", {"select dl from cp order by dl"}, "骨科;骨科;NULL"},
+    {"Chinese text sorts in GBK order", {"select mc from dealer order by mc desc"}, "总部;乙经销商;甲经销商"},
     // sequences
     {"nextval from dual", {"select did.nextval id from dual", "select did.nextval id, did.currval from dual"}, "2|2"},
     {"nextval gives one value per row of insert select",
@@ -217,6 +218,8 @@ const Case kOracleCases[] = {
     // numbers
     {"text compared with a number as numbers", {"select bm from dealer where id > 5 order by bm", "select count(*) from cp where jg > '9'"}, "1"},
     {"text column equals a numeral", {"select bm from dealer where id = 100"}, "D100"},
+    {"number column joined to a text column", {"select d.bm from fhdmx, dealer d where fhdmx.sl = d.id"}, "D003"},
+    {"text expression compared with a number", {"select count(*) from fhd where substr(bm, -3) + 0 = 7 and substr(bm, -3) > 6"}, "1"},
     {"division does not truncate", {"select 7/2, 6/3, 1/3*3 from dual"}, "3.5|2|1"},
     {"no binary residue in sums and products", {"select sum(v), 0.1*3, round(2.675, 2), trunc(12.345, 2), round(-2.5) from je"},
         "0.3|0.3|2.68|12.34|-3"},
