@@ -25,6 +25,7 @@ struct Fail {
 };
 
 const QString kInvalidNumber = QStringLiteral("ORA-01722: 无效数字");
+const QString kYearRange = QStringLiteral("ORA-01841: (完整) 年份值必须介于 -4713 和 +9999 之间, 且不为 0");
 
 // 15 significant digits in scientific form: sign, digits, exponent of the first digit.
 struct Decimal {
@@ -127,6 +128,14 @@ Num number(sqlite3_value* v)
     }
 }
 
+// An argument used as a count or position, truncated toward zero and kept in a range where casts are safe.
+qint64 whole(sqlite3_value* v, qint64 limit = 1000000000)
+{
+    const double d = std::trunc(number(v).value());
+    if (std::isnan(d)) throw Fail{kInvalidNumber};
+    return qint64(std::clamp(d, double(-limit), double(limit)));
+}
+
 void resultNum(sqlite3_context* c, double d)
 {
     if (!std::isfinite(d)) { sqlite3_result_double(c, d); return; }
@@ -196,6 +205,7 @@ bool momentOf(sqlite3_value* v, Moment& m)
 QString momentText(const Moment& m)
 {
     const QDate d = m.date();
+    if (d.year() < 1 || d.year() > 9999) throw Fail{kYearRange};
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), m.secs / 3600,
                              m.secs / 60 % 60, m.secs % 60);
 }
@@ -248,6 +258,7 @@ Num add(const Num& a, const Num& b, bool minus)
 
 void dateAdd(sqlite3_context* c, const Moment& m, double days)
 {
+    if (!(std::fabs(days) < 4000000)) throw Fail{kYearRange};
     resultText(c, momentText(Moment::of(m.total() + std::llround(days * 86400))));
 }
 
@@ -511,7 +522,7 @@ void fTrunc(sqlite3_context* c, int n, sqlite3_value** v)
     if (momentOf(v[0], m)) return resultText(c, momentText(truncMoment(m, n > 1 && !isNull(v[1]) ? rawText(v[1]) : QString())));
     if (n > 1 && isNull(v[1])) return sqlite3_result_null(c);
     const Num x = number(v[0]);
-    const int d = n > 1 ? int(number(v[1]).value()) : 0;
+    const int d = n > 1 ? int(whole(v[1], 1000)) : 0;
     if (x.isInt && d >= 0) return sqlite3_result_int64(c, x.i);
     resultNum(c, roundDecimal(x.value(), d, true));
 }
@@ -523,7 +534,7 @@ void fRound(sqlite3_context* c, int n, sqlite3_value** v)
     if (momentOf(v[0], m)) return resultText(c, momentText(Moment{m.jd + (m.secs >= 43200 ? 1 : 0), 0}));
     if (n > 1 && isNull(v[1])) return sqlite3_result_null(c);
     const Num x = number(v[0]);
-    const int d = n > 1 ? int(number(v[1]).value()) : 0;
+    const int d = n > 1 ? int(whole(v[1], 1000)) : 0;
     if (x.isInt && d >= 0) return sqlite3_result_int64(c, x.i);
     resultNum(c, roundDecimal(x.value(), d, false));
 }
@@ -534,13 +545,13 @@ void fSubstr(sqlite3_context* c, int n, sqlite3_value** v)
 {
     if (anyNull(n, v)) return sqlite3_result_null(c);
     const QString s = text(v[0]);
-    qint64 pos = qint64(std::trunc(number(v[1]).value()));
+    qint64 pos = whole(v[1]);
     const qint64 len = s.size();
     if (pos == 0) pos = 1;
     const qint64 start = pos > 0 ? pos - 1 : len + pos;
     if (start < 0 || start >= len) return sqlite3_result_null(c);
     if (n > 2) {
-        const qint64 l = qint64(std::trunc(number(v[2]).value()));
+        const qint64 l = whole(v[2]);
         if (l < 1) return sqlite3_result_null(c);
         return resultText(c, s.mid(int(start), int(std::min<qint64>(l, len))));
     }
@@ -551,8 +562,8 @@ void fInstr(sqlite3_context* c, int n, sqlite3_value** v)
 {
     if (anyNull(n, v)) return sqlite3_result_null(c);
     const QString s = text(v[0]), sub = text(v[1]);
-    const qint64 pos = n > 2 ? qint64(number(v[2]).value()) : 1;
-    const qint64 occ = n > 3 ? qint64(number(v[3]).value()) : 1;
+    const qint64 pos = n > 2 ? whole(v[2]) : 1;
+    const qint64 occ = n > 3 ? whole(v[3]) : 1;
     if (occ < 1) throw Fail{QStringLiteral("ORA-01428: 参数 '%1' 超出范围").arg(occ)};
     if (pos == 0 || std::llabs(pos) > s.size()) return sqlite3_result_int64(c, 0);
     qsizetype at = -1;
@@ -586,10 +597,11 @@ void pad(sqlite3_context* c, int n, sqlite3_value** v, bool left)
 {
     if (anyNull(n, v)) return sqlite3_result_null(c);
     const QString s = text(v[0]);
-    const qint64 len = qint64(std::trunc(number(v[1]).value()));
+    const qint64 len = whole(v[1]);
     if (len < 1) return sqlite3_result_null(c);
     if (len > 4000) throw Fail{QStringLiteral("ORA-01489: 字符串连接的结果过长")};
     const QString p = n > 2 ? text(v[2]) : QStringLiteral(" ");
+    if (p.isEmpty()) return sqlite3_result_null(c);
     if (s.size() >= len) return resultText(c, s.left(int(len)));
     QString fill;
     while (fill.size() < len - s.size()) fill += p;
@@ -644,7 +656,7 @@ void fAddMonths(sqlite3_context* c, int n, sqlite3_value** v)
     if (anyNull(n, v)) return sqlite3_result_null(c);
     const Moment m = needMoment(v[0]);
     const QDate d = m.date();
-    const int k = int(std::trunc(number(v[1]).value()));
+    const int k = int(whole(v[1], 120000));
     const int months = d.year() * 12 + d.month() - 1 + k;
     const QDate first(months / 12, months % 12 + 1, 1);
     const int day = d.day() == d.daysInMonth() ? first.daysInMonth() : std::min(d.day(), first.daysInMonth());
@@ -897,7 +909,7 @@ void fMssLen(sqlite3_context* c, int, sqlite3_value** v)
 void fMssCharindex(sqlite3_context* c, int n, sqlite3_value** v)
 {
     if (anyNull(n, v)) return sqlite3_result_null(c);
-    const qint64 start = n > 2 ? std::max<qint64>(1, qint64(number(v[2]).value())) : 1;
+    const qint64 start = n > 2 ? std::max<qint64>(1, whole(v[2])) : 1;
     sqlite3_result_int64(c, text(v[1]).indexOf(text(v[0]), start - 1) + 1);
 }
 
@@ -908,7 +920,7 @@ void fMssConvert(sqlite3_context* c, int n, sqlite3_value** v)
     Moment m;
     const bool isDate = momentOf(v[1], m);
     if (type.contains(QLatin1String("CHAR"))) {
-        const int style = n > 2 ? int(number(v[2]).value()) : 0;
+        const int style = n > 2 ? int(whole(v[2], 100000)) : 0;
         QString s = text(v[1]);
         if (isDate) {
             const char* f = "yyyy-mm-dd hh24:mi:ss";

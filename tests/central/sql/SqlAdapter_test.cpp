@@ -322,6 +322,8 @@ const ErrorCase kErrors[] = {
     {"currval before nextval", Dialect::Oracle, "select did.currval from dual", "ORA-08002"},
     {"bad month", Dialect::Oracle, "select to_date('20241301', 'yyyymmdd') from dual", "ORA-01843"},
     {"not a number", Dialect::Oracle, "select to_number('12a') from dual", "ORA-01722"},
+    {"date beyond year 9999", Dialect::Oracle, "select sysdate + 1e300 from dual", "ORA-01841"},
+    {"padding beyond 4000", Dialect::Oracle, "select lpad('a', 1e300) from dual", "ORA-01489"},
     {"unknown table", Dialect::Oracle, "select * from nosuch", "ORA-00942"},
     {"unknown column", Dialect::Oracle, "select nosuch from cp", "ORA-00904: \"NOSUCH\""},
     {"unterminated literal in SQL Server", Dialect::SqlServer, "select 'abc from t", "字符串 ''abc from t' 后的引号不完整。"},
