@@ -232,6 +232,26 @@ void guarded(sqlite3_context* c, int n, sqlite3_value** v)
     }
 }
 
+struct Def {
+    const char* name;
+    int min;
+    int max;
+    Fn fn;
+    bool deterministic;
+};
+
+// Argument count checked against the function's definition (its user data) before F runs.
+template <Fn F>
+void checked(sqlite3_context* c, int n, sqlite3_value** v)
+{
+    const auto* d = static_cast<const Def*>(sqlite3_user_data(c));
+    if (n < d->min || n > d->max) {
+        sqlite3_result_error(c, "ORA-00909: 参数个数无效", -1);
+        return;
+    }
+    guarded<F>(c, n, v);
+}
+
 bool anyNull(int n, sqlite3_value** v)
 {
     for (int i = 0; i < n; ++i) if (isNull(v[i])) return true;
@@ -856,6 +876,7 @@ Concat* concatState(sqlite3_context* c, bool create)
 
 void listaggStep(sqlite3_context* c, int n, sqlite3_value** v)
 {
+    if (n < 1) throw Fail{QStringLiteral("ORA-00909: 参数个数无效")};
     Concat* s = concatState(c, true);
     if (!s) return sqlite3_result_error_nomem(c);
     if (n > 1 && s->rows.empty()) s->sep = text(v[1]);
@@ -967,17 +988,11 @@ void fMssAdd(sqlite3_context* c, int n, sqlite3_value** v)
     resultNum(c, add(a, b, false));
 }
 
-struct Def {
-    const char* name;
-    int args;
-    Fn fn;
-    bool deterministic;
-};
-
 void define(sqlite3* db, const Def& d)
 {
     const int flags = SQLITE_UTF8 | (d.deterministic ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(db, d.name, d.args, flags, nullptr, d.fn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, d.name, d.min == d.max ? d.min : -1, flags, const_cast<Def*>(&d), d.fn, nullptr,
+                               nullptr, nullptr);
 }
 
 } // namespace
@@ -1009,43 +1024,43 @@ QString oracleNumberText(double value)
 void registerFunctions(sqlite3* db, Dialect dialect)
 {
     static const Def common[] = {
-        {"ora_concat", -1, guarded<fConcat>, true},
-        {"ora_add", 2, guarded<fAdd>, true},
-        {"ora_sub", 2, guarded<fSub>, true},
-        {"ora_date_add", 2, guarded<fDateAdd>, true},
-        {"ora_days_between", 2, guarded<fDaysBetween>, true},
-        {"ora_div", 2, guarded<fDiv>, true},
-        {"ora_to_char", -1, guarded<fToChar>, true},
-        {"ora_to_date", -1, guarded<fToDate>, true},
-        {"ora_to_number", -1, guarded<fToNumber>, true},
-        {"ora_trunc", -1, guarded<fTrunc>, true},
-        {"ora_round", -1, guarded<fRound>, true},
-        {"ora_substr", -1, guarded<fSubstr>, true},
-        {"ora_instr", -1, guarded<fInstr>, true},
-        {"ora_length", 1, guarded<fLength>, true},
-        {"ora_lpad", -1, guarded<fLpad>, true},
-        {"ora_rpad", -1, guarded<fRpad>, true},
-        {"ora_add_months", 2, guarded<fAddMonths>, true},
-        {"ora_months_between", 2, guarded<fMonthsBetween>, true},
-        {"ora_last_day", 1, guarded<fLastDay>, true},
-        {"ora_greatest", -1, guarded<fGreatest>, true},
-        {"ora_least", -1, guarded<fLeast>, true},
-        {"ora_upper", 1, guarded<fUpper>, true},
-        {"ora_lower", 1, guarded<fLower>, true},
-        {"ora_trim", -1, guarded<fTrim>, true},
-        {"ora_ltrim", -1, guarded<fLtrim>, true},
-        {"ora_rtrim", -1, guarded<fRtrim>, true},
-        {"ora_replace", -1, guarded<fReplace>, true},
-        {"ora_ceil", 1, guarded<unaryMath<ceilOf>>, true},
-        {"ora_floor", 1, guarded<unaryMath<floorOf>>, true},
-        {"ora_abs", 1, guarded<unaryMath<absOf>>, true},
-        {"ora_sign", 1, guarded<unaryMath<signOf>>, true},
-        {"ora_mod", 2, guarded<fMod>, true},
-        {"ora_power", 2, guarded<fPower>, true},
-        {"mss_len", 1, guarded<fMssLen>, true},
-        {"mss_charindex", -1, guarded<fMssCharindex>, true},
-        {"mss_convert", -1, guarded<fMssConvert>, true},
-        {"mss_add", 2, guarded<fMssAdd>, true},
+        {"ora_concat", 0, 255, checked<fConcat>, true},
+        {"ora_add", 2, 2, checked<fAdd>, true},
+        {"ora_sub", 2, 2, checked<fSub>, true},
+        {"ora_date_add", 2, 2, checked<fDateAdd>, true},
+        {"ora_days_between", 2, 2, checked<fDaysBetween>, true},
+        {"ora_div", 2, 2, checked<fDiv>, true},
+        {"ora_to_char", 1, 3, checked<fToChar>, true},
+        {"ora_to_date", 1, 3, checked<fToDate>, true},
+        {"ora_to_number", 1, 3, checked<fToNumber>, true},
+        {"ora_trunc", 1, 2, checked<fTrunc>, true},
+        {"ora_round", 1, 2, checked<fRound>, true},
+        {"ora_substr", 2, 3, checked<fSubstr>, true},
+        {"ora_instr", 2, 4, checked<fInstr>, true},
+        {"ora_length", 1, 1, checked<fLength>, true},
+        {"ora_lpad", 2, 3, checked<fLpad>, true},
+        {"ora_rpad", 2, 3, checked<fRpad>, true},
+        {"ora_add_months", 2, 2, checked<fAddMonths>, true},
+        {"ora_months_between", 2, 2, checked<fMonthsBetween>, true},
+        {"ora_last_day", 1, 1, checked<fLastDay>, true},
+        {"ora_greatest", 1, 255, checked<fGreatest>, true},
+        {"ora_least", 1, 255, checked<fLeast>, true},
+        {"ora_upper", 1, 1, checked<fUpper>, true},
+        {"ora_lower", 1, 1, checked<fLower>, true},
+        {"ora_trim", 1, 2, checked<fTrim>, true},
+        {"ora_ltrim", 1, 2, checked<fLtrim>, true},
+        {"ora_rtrim", 1, 2, checked<fRtrim>, true},
+        {"ora_replace", 2, 3, checked<fReplace>, true},
+        {"ora_ceil", 1, 1, checked<unaryMath<ceilOf>>, true},
+        {"ora_floor", 1, 1, checked<unaryMath<floorOf>>, true},
+        {"ora_abs", 1, 1, checked<unaryMath<absOf>>, true},
+        {"ora_sign", 1, 1, checked<unaryMath<signOf>>, true},
+        {"ora_mod", 2, 2, checked<fMod>, true},
+        {"ora_power", 2, 2, checked<fPower>, true},
+        {"mss_len", 1, 1, checked<fMssLen>, true},
+        {"mss_charindex", 2, 3, checked<fMssCharindex>, true},
+        {"mss_convert", 2, 3, checked<fMssConvert>, true},
+        {"mss_add", 2, 2, checked<fMssAdd>, true},
     };
     for (const Def& d : common) define(db, d);
     auto* session = new Session;
@@ -1086,6 +1101,8 @@ QString databaseMessage(Dialect dialect, const QString& m)
         return oracle ? QStringLiteral("ORA-01400: 无法将 NULL 插入 (\"QXRT\".\"%1\".\"%2\")").arg(table.toUpper(), col.toUpper())
                       : QStringLiteral("不能将值 NULL 插入列 '%1'，表 '%2'；列不允许有 Null 值。INSERT 失败。").arg(col, table);
     }
+    if (m.contains(QLatin1String("wrong number of arguments to function")))
+        return oracle ? QStringLiteral("ORA-00909: 参数个数无效") : QStringLiteral("为函数提供的参数数目不正确。");
     if (m.contains(QLatin1String("ambiguous column name")))
         return oracle ? QStringLiteral("ORA-00918: 未明确定义列") : QStringLiteral("列名不明确。");
     if (m.contains(QLatin1String("FOREIGN KEY constraint failed")))

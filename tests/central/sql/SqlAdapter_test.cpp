@@ -322,6 +322,8 @@ const ErrorCase kErrors[] = {
     {"currval before nextval", Dialect::Oracle, "select did.currval from dual", "ORA-08002"},
     {"bad month", Dialect::Oracle, "select to_date('20241301', 'yyyymmdd') from dual", "ORA-01843"},
     {"not a number", Dialect::Oracle, "select to_number('12a') from dual", "ORA-01722"},
+    {"too few arguments", Dialect::Oracle, "select rpad('a') from dual", "ORA-00909"},
+    {"too few arguments to a fixed function", Dialect::Oracle, "select length() from dual", "ORA-00909"},
     {"date beyond year 9999", Dialect::Oracle, "select sysdate + 1e300 from dual", "ORA-01841"},
     {"padding beyond 4000", Dialect::Oracle, "select lpad('a', 1e300) from dual", "ORA-01489"},
     {"unknown table", Dialect::Oracle, "select * from nosuch", "ORA-00942"},
