@@ -33,11 +33,12 @@ struct Decimal {
     int scale = 0;
 
     static std::optional<Decimal> fromString(QStringView s);  // "-12.340", "1e3" not accepted
-    static Decimal fromDouble(double v, int scale);
+    static Decimal fromDouble(double v, int scale);  // rounds the shortest decimal text of v; throws std::invalid_argument when not finite
+    static Decimal fromDouble(double v);  // the shortest decimal text of v, at the scale that text needs
     static Decimal fromInt(int64_t v) { return Decimal{v, 0}; }
     QString toString() const;  // plain numeral, no exponent; keeps the scale's trailing zeros
     double toDouble() const;
-    Decimal rescaled(int newScale) const;  // rounds half away from zero when shortening
+    Decimal rescaled(int newScale) const;  // rounds half away from zero when shortening; std::overflow_error when too large
     int compare(const Decimal& o) const;
     bool operator==(const Decimal& o) const { return compare(o) == 0; }
 };
@@ -57,6 +58,13 @@ int64_t valueToInt(const Value& v);
 double valueToDouble(const Value& v);
 bool valueToBool(const Value& v);
 QDateTime valueToDateTime(const Value& v);
+// The conversions above throw std::invalid_argument for a text that is not a number, boolean or date.
+
+// Reads "yyyy-MM-dd", "yyyy/M/d", either followed by " hh:mm[:ss[.zzz]]" (or 'T'), or a bare "hh:mm[:ss]"
+// (on 1899-12-30, the day of a time-only value). nullopt when the text is none of these.
+std::optional<QDateTime> parseDateTime(QStringView s);
+// Shortest text that reads back as the same double ("%.15g" style, no trailing zeros).
+QString formatFloat(double v);
 
 // Field definition. The wire attributes let a codec write back the column it read.
 struct FieldDef {

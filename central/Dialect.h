@@ -1,0 +1,32 @@
+// The bridge to the dialect adapter: a client statement in its database's dialect becomes SQLite text, or a
+// procedure call with its arguments.
+#pragma once
+
+#include "central/Store.h"
+#include "platform/data/Value.h"
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace central {
+
+struct TranslatedStatement {
+    QString sql;                        // SQLite text (empty for a call)
+    bool isCall = false;
+    QString procedure;                  // qualified, lower case
+    std::vector<data::Value> callArgs;  // literal arguments
+};
+
+// A statement the adapter cannot take; what() is the database-style message.
+class TranslateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+TranslatedStatement translateStatement(const QString& sql, DbDialect dialect);
+void registerDialectFunctions(sqlite3* db, DbDialect dialect);
+
+}  // namespace central

@@ -1,0 +1,27 @@
+// Procedure registry and the built-in procedures.
+#include "central/Procedures.h"
+
+namespace central {
+
+ProcedureRegistry ProcedureRegistry::withBuiltins() {
+    ProcedureRegistry r;
+    // qxrt.server_time(): one row with the server's date and time; a minimal procedure with a result set.
+    r.add(QStringLiteral("qxrt.server_time"), [](ProcedureContext& ctx, const std::vector<data::Value>&) {
+        ctx.select(QStringLiteral("select datetime('now','localtime') as sysdate"));
+    });
+    r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
+        ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
+    });
+    return r;
+}
+
+void ProcedureRegistry::add(const QString& qualifiedName, Procedure p) {
+    procs_.insert(qualifiedName.toLower(), std::move(p));
+}
+
+const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
+    auto it = procs_.constFind(qualifiedName.toLower());
+    return it == procs_.constEnd() ? nullptr : &*it;
+}
+
+}  // namespace central

@@ -1,0 +1,331 @@
+// ADTG result sets from SQLite rows.
+#include "central/Results.h"
+
+#include "platform/data/Value.h"
+#include "platform/text/Gbk.h"
+#include "platform/wire/Recordset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <cstring>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace central {
+
+namespace {
+
+constexpr uint16_t kAdVarChar = 0x81;
+constexpr uint16_t kAdNumeric = 0x83;
+constexpr uint16_t kAdVarNumeric = 0x8B;
+constexpr uint16_t kAdDBTimeStamp = 0x87;
+constexpr uint16_t kAdBinary = 0x80;
+constexpr uint32_t kMayBeNull = 0x60;
+constexpr uint32_t kLong = 0x80;
+
+struct Cell {
+    int type = SQLITE_NULL;
+    int64_t i = 0;
+    double d = 0;
+    size_t off = 0;  // text or blob bytes in the arena
+    size_t len = 0;
+};
+
+struct Timestamp {
+    int y, m, d, h, mi, s;
+    uint32_t nanos;
+};
+
+bool digits(const char* p, int n, int* out) {
+    int v = 0;
+    for (int k = 0; k < n; ++k) {
+        if (p[k] < '0' || p[k] > '9') return false;
+        v = v * 10 + (p[k] - '0');
+    }
+    *out = v;
+    return true;
+}
+
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS", optionally with ".fff" (also 'T' as separator).
+bool parseTimestamp(const char* p, size_t n, Timestamp* t) {
+    *t = {0, 0, 0, 0, 0, 0, 0};
+    if (n < 10 || p[4] != '-' || p[7] != '-') return false;
+    if (!digits(p, 4, &t->y) || !digits(p + 5, 2, &t->m) || !digits(p + 8, 2, &t->d)) return false;
+    if (t->m < 1 || t->m > 12 || t->d < 1 || t->d > 31) return false;
+    if (n == 10) return true;
+    if (n < 19 || (p[10] != ' ' && p[10] != 'T') || p[13] != ':' || p[16] != ':') return false;
+    if (!digits(p + 11, 2, &t->h) || !digits(p + 14, 2, &t->mi) || !digits(p + 17, 2, &t->s)) return false;
+    if (t->h > 23 || t->mi > 59 || t->s > 59) return false;
+    if (n == 19) return true;
+    if (p[19] != '.' || n > 29) return false;
+    uint32_t frac = 0;
+    size_t k = 20;
+    for (; k < n; ++k) {
+        if (p[k] < '0' || p[k] > '9') return false;
+        frac = frac * 10 + uint32_t(p[k] - '0');
+    }
+    for (; k < 29; ++k) frac *= 10;
+    t->nanos = frac;
+    return true;
+}
+
+void trimZeros(data::Decimal& v) {
+    while (v.scale > 0 && v.mantissa % 10 == 0) {
+        v.mantissa /= 10;
+        --v.scale;
+    }
+}
+
+// A double as Oracle's NUMBER would hold the decimal result: 15 significant digits.
+std::optional<data::Decimal> decimalOfDouble(double v) {
+    if (!std::isfinite(v) || std::fabs(v) >= 1e36) return std::nullopt;
+    if (v == 0) return data::Decimal{0, 0};
+    const int mag = int(std::floor(std::log10(std::fabs(v))));
+    const int scale = std::clamp(14 - mag, 0, 30);
+    data::Decimal d = data::Decimal::fromDouble(v, scale);
+    trimZeros(d);
+    return d;
+}
+
+bool isAscii(const char* p, size_t n) {
+    for (size_t k = 0; k < n; ++k)
+        if (static_cast<unsigned char>(p[k]) >= 0x80) return false;
+    return true;
+}
+
+enum class OutKind { Text, Numeric, VarNumeric, Date, Blob };
+
+struct OutColumn {
+    OutKind kind = OutKind::Text;
+    int length = 0;
+    int precision = 0;
+    int scale = 0;
+    bool declared = false;
+};
+
+}  // namespace
+
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect) {
+    const int n = sqlite3_column_count(st);
+    std::vector<OutColumn> cols(static_cast<size_t>(n));
+    std::vector<QString> names(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        names[size_t(c)] = QString::fromUtf8(sqlite3_column_name(st, c));
+        if (dialect == DbDialect::Oracle) names[size_t(c)] = names[size_t(c)].toUpper();
+        const char* table = sqlite3_column_table_name(st, c);
+        const char* origin = sqlite3_column_origin_name(st, c);
+        if (!table || !origin) continue;
+        const auto type = catalog.column(QString::fromUtf8(table), QString::fromUtf8(origin));
+        if (!type) continue;
+        OutColumn& o = cols[size_t(c)];
+        o.declared = true;
+        switch (type->kind) {
+        case ColumnKind::Text:
+            o.kind = OutKind::Text;
+            o.length = type->length;
+            break;
+        case ColumnKind::Number:
+            o.kind = type->precision > 0 ? OutKind::Numeric : OutKind::VarNumeric;
+            o.precision = type->precision;
+            o.scale = type->scale;
+            break;
+        case ColumnKind::Date: o.kind = OutKind::Date; break;
+        case ColumnKind::Blob: o.kind = OutKind::Blob; break;
+        }
+    }
+
+    // Rows are taken in full first: computed columns get their type from their values.
+    std::vector<Cell> cells;
+    std::string arena;
+    size_t rows = 0;
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
+        ++rows;
+        for (int c = 0; c < n; ++c) {
+            Cell cell;
+            cell.type = sqlite3_column_type(st, c);
+            switch (cell.type) {
+            case SQLITE_INTEGER: cell.i = sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: cell.d = sqlite3_column_double(st, c); break;
+            case SQLITE_TEXT: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                cell.len = size_t(sqlite3_column_bytes(st, c));
+                cell.off = arena.size();
+                arena.append(p, cell.len);
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+                cell.len = size_t(sqlite3_column_bytes(st, c));
+                cell.off = arena.size();
+                if (cell.len) arena.append(p, cell.len);
+                break;
+            }
+            default: break;
+            }
+            cells.push_back(cell);
+        }
+    }
+
+    // Types of computed columns: the first non-null value decides; texts that all read as date-times are dates.
+    for (int c = 0; c < n; ++c) {
+        OutColumn& o = cols[size_t(c)];
+        if (o.declared) continue;
+        int seen = SQLITE_NULL;
+        bool allDates = true;
+        for (size_t r = 0; r < rows; ++r) {
+            const Cell& cell = cells[r * size_t(n) + size_t(c)];
+            if (cell.type == SQLITE_NULL) continue;
+            if (seen == SQLITE_NULL) seen = cell.type;
+            if (cell.type == SQLITE_TEXT) {
+                Timestamp t;
+                if (cell.len != 19 || !parseTimestamp(arena.data() + cell.off, cell.len, &t)) allDates = false;
+            }
+        }
+        if (seen == SQLITE_INTEGER || seen == SQLITE_FLOAT)
+            o.kind = OutKind::VarNumeric;
+        else if (seen == SQLITE_BLOB)
+            o.kind = OutKind::Blob;
+        else if (seen == SQLITE_TEXT && allDates)
+            o.kind = OutKind::Date;
+        else
+            o.kind = OutKind::Text;
+    }
+
+    // Text widths: the declared length, widened where stored values are longer; computed ones by their values.
+    std::vector<std::optional<QByteArray>> converted;  // GBK of non-ASCII texts, per cell where needed
+    converted.resize(cells.size());
+    for (int c = 0; c < n; ++c) {
+        OutColumn& o = cols[size_t(c)];
+        if (o.kind != OutKind::Text) continue;
+        int width = o.length;
+        for (size_t r = 0; r < rows; ++r) {
+            const size_t idx = r * size_t(n) + size_t(c);
+            const Cell& cell = cells[idx];
+            int len = 0;
+            if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) {
+                const char* p = arena.data() + cell.off;
+                if (isAscii(p, cell.len)) {
+                    len = int(cell.len);
+                } else {
+                    converted[idx] = text::toGbk(QString::fromUtf8(p, qsizetype(cell.len)));
+                    len = int(converted[idx]->size());
+                }
+            } else if (cell.type == SQLITE_INTEGER) {
+                len = int(std::to_string(cell.i).size());
+            } else if (cell.type == SQLITE_FLOAT) {
+                len = 24;
+            }
+            width = std::max(width, len);
+        }
+        o.length = std::max(width, 1);
+    }
+
+    std::vector<data::FieldDef> defs;
+    defs.reserve(size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const OutColumn& o = cols[size_t(c)];
+        data::FieldDef f;
+        f.name = names[size_t(c)];
+        f.columnFlags = kMayBeNull;
+        switch (o.kind) {
+        case OutKind::Text:
+            f.type = data::FieldType::String;
+            f.size = o.length;
+            f.adoType = kAdVarChar;
+            f.maxLength = uint32_t(o.length);
+            break;
+        case OutKind::Numeric:
+            f.type = data::FieldType::Decimal;
+            f.precision = o.precision;
+            f.scale = o.scale;
+            f.adoType = kAdNumeric;
+            f.maxLength = 19;
+            break;
+        case OutKind::VarNumeric:
+            f.type = data::FieldType::Decimal;
+            f.precision = 38;
+            f.scale = 0;
+            f.adoType = kAdVarNumeric;
+            f.maxLength = 20;
+            break;
+        case OutKind::Date:
+            f.type = data::FieldType::DateTime;
+            f.adoType = kAdDBTimeStamp;
+            f.maxLength = 16;
+            f.precision = 19;
+            break;
+        case OutKind::Blob:
+            f.type = data::FieldType::Blob;
+            f.adoType = kAdBinary;
+            f.maxLength = 0xFFFFFFFFu;
+            f.columnFlags |= kLong;
+            break;
+        }
+        defs.push_back(f);
+    }
+
+    wire::AdtgWriter w(defs);
+    for (size_t r = 0; r < rows; ++r) {
+        w.beginRow();
+        for (int c = 0; c < n; ++c) {
+            const size_t idx = r * size_t(n) + size_t(c);
+            const Cell& cell = cells[idx];
+            const OutColumn& o = cols[size_t(c)];
+            const char* p = arena.data() + cell.off;
+            if (cell.type == SQLITE_NULL) {
+                w.putNull();
+                continue;
+            }
+            switch (o.kind) {
+            case OutKind::Text:
+                if (converted[idx])
+                    w.putText(*converted[idx]);
+                else if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
+                    w.putText(QByteArrayView(p, qsizetype(cell.len)));
+                else if (cell.type == SQLITE_INTEGER)
+                    w.putText(QByteArray::number(qlonglong(cell.i)));
+                else
+                    w.putText(decimalOfDouble(cell.d).value_or(data::Decimal{}).toString().toLatin1());
+                break;
+            case OutKind::Numeric:
+            case OutKind::VarNumeric: {
+                std::optional<data::Decimal> v;
+                if (cell.type == SQLITE_INTEGER)
+                    v = data::Decimal::fromInt(cell.i);
+                else if (cell.type == SQLITE_FLOAT)
+                    v = decimalOfDouble(cell.d);
+                else if (cell.type == SQLITE_TEXT)
+                    v = data::Decimal::fromString(QString::fromUtf8(p, qsizetype(cell.len)).trimmed());
+                if (v && o.kind == OutKind::Numeric) v = v->rescaled(o.scale);
+                if (v)
+                    w.putDecimal(*v);
+                else
+                    w.putNull();
+                break;
+            }
+            case OutKind::Date: {
+                Timestamp t;
+                if (cell.type == SQLITE_TEXT && parseTimestamp(p, cell.len, &t))
+                    w.putTimestamp(t.y, t.m, t.d, t.h, t.mi, t.s, t.nanos);
+                else
+                    w.putNull();
+                break;
+            }
+            case OutKind::Blob:
+                if (cell.type == SQLITE_BLOB || cell.type == SQLITE_TEXT)
+                    w.putBytes(QByteArrayView(p, qsizetype(cell.len)));
+                else
+                    w.putNull();
+                break;
+            }
+        }
+    }
+    return w.finish();
+}
+
+}  // namespace central

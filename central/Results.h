@@ -1,0 +1,26 @@
+// One result set of a statement written as an ADTG recordset, typed the way an Oracle provider delivers
+// it: declared text columns adVarChar (GBK, declared length), NUMBER(p,s) adNumeric, open NUMBER and computed
+// numbers adVarNumeric (at most 15 significant digits, so binary-float residue never reaches the client),
+// DATE adDBTimeStamp. Computed columns take their type from their values.
+#pragma once
+
+#include "central/Store.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+struct sqlite3_stmt;
+
+namespace central {
+
+// A failure while stepping; what() is SQLite's (or a user function's) message.
+class StatementError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Steps st (already bound) to its end and returns the recordset bytes. Column names are upper-cased for the
+// Oracle dialect, as Oracle reports unquoted identifiers.
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect);
+
+}  // namespace central

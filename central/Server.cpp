@@ -1,0 +1,279 @@
+// centrald's HTTP front: URL parsing, envelopes and packets, logging.
+#include "central/Server.h"
+
+#include "central/SqlScripts.h"
+#include "platform/text/Gbk.h"
+#include "platform/wire/ReplyPacket.h"
+#include "platform/wire/RequestPacket.h"
+#include "platform/wire/ZlibEnvelope.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <httplib.h>
+
+namespace central {
+
+namespace {
+
+struct DbSpec {
+    const char* name;
+    DbDialect dialect;
+};
+constexpr DbSpec kDatabases[] = {
+    {"mirovell", DbDialect::Oracle},
+    {"esapp", DbDialect::SqlServer},
+    {"dhpt", DbDialect::Oracle},
+};
+
+const char* kVerbs[] = {"opensql", "openQuery", "ExecSql", "ExecQuery", "execsql", "getfile"};
+
+QString script(const QString& path) {
+    for (const auto& s : sqlScripts())
+        if (path == QLatin1String(s.path)) return QString::fromUtf8(s.text);
+    return {};
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// %XX escapes decoded; everything else (raw GBK bytes, backslashes, '+') kept as sent.
+QByteArray percentDecode(const std::string& s) {
+    QByteArray out;
+    out.reserve(qsizetype(s.size()));
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+            out += char(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The query of the raw request target. The client composes it without encoding: "filename" is the last key
+// and its value runs to the end, whatever it holds.
+struct Query {
+    std::map<std::string, QByteArray> keys;
+    bool has(const char* k) const { return keys.count(k) != 0; }
+    QByteArray get(const char* k) const {
+        auto it = keys.find(k);
+        return it == keys.end() ? QByteArray() : it->second;
+    }
+};
+
+Query parseQuery(const httplib::Request& req) {
+    Query q;
+    std::string target = req.target.empty() ? req.path : req.target;
+    const size_t qm = target.find('?');
+    if (qm == std::string::npos) {
+        for (const auto& [k, v] : req.params) q.keys[k] = QByteArray::fromStdString(v);
+        return q;
+    }
+    std::string rest = target.substr(qm + 1);
+    while (!rest.empty()) {
+        if (rest.rfind("filename=", 0) == 0) {
+            q.keys["filename"] = percentDecode(rest.substr(9));
+            break;
+        }
+        const size_t amp = rest.find('&');
+        const std::string pair = rest.substr(0, amp);
+        const size_t eq = pair.find('=');
+        q.keys[pair.substr(0, eq)] = eq == std::string::npos ? QByteArray() : percentDecode(pair.substr(eq + 1));
+        if (amp == std::string::npos) break;
+        rest = rest.substr(amp + 1);
+    }
+    return q;
+}
+
+QByteArray gbkMessage(const QString& message) {
+    if (auto b = text::tryToGbk(message)) return *b;
+    return message.toUtf8();
+}
+
+ExecRequest toExecRequest(const wire::DecodedRequest& d) {
+    ExecRequest r;
+    r.sqlLines = d.component.SQL;
+    r.procedureName = d.component.ProcedureName;
+    for (const auto& p : d.component.Parameters) r.parameters.push_back({p.Name, p.DataType, p.ParamValue});
+    r.blobs = d.blobs;
+    for (const auto& f : d.files) r.files.push_back({text::fromGbk(f.name), f.content});
+    return r;
+}
+
+}  // namespace
+
+Server::Server(ServerOptions options)
+    : options_(std::move(options)),
+      procs_(ProcedureRegistry::withBuiltins()),
+      files_(options_.root + QStringLiteral("/files")),
+      executor_(procs_, files_) {
+    QDir dir;
+    for (const QString& sub : {QString(), QStringLiteral("/files"), QStringLiteral("/upgrade")})
+        if (!dir.mkpath(options_.root + sub))
+            throw std::runtime_error("cannot create " + (options_.root + sub).toStdString());
+    for (const auto& spec : kDatabases) {
+        const QString name = QString::fromLatin1(spec.name);
+        QStringList seeds = {script(QStringLiteral("seed/%1.sql").arg(name))};
+        if (options_.demo) seeds << script(QStringLiteral("seed/demo_%1.sql").arg(name));
+        seeds.removeAll(QString());
+        dbs_[name] = std::make_unique<Database>(name, spec.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
+                                                script(QStringLiteral("schema/%1.sql").arg(name)), seeds);
+    }
+}
+
+Server::~Server() { stop(); }
+
+Database* Server::database(const QString& name) {
+    auto it = dbs_.find(name);
+    return it == dbs_.end() ? nullptr : it->second.get();
+}
+
+void Server::logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error) {
+    QString line = QStringLiteral("%1 %2 %3 %4 %5ms")
+                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                            db.isEmpty() ? QStringLiteral("-") : db, verb.isEmpty() ? QStringLiteral("-") : verb)
+                       .arg(statements)
+                       .arg(ms);
+    if (!error.isEmpty()) line += QStringLiteral(" error: ") + QString(error).replace(u'\n', u' ');
+    if (options_.log)
+        options_.log(line);
+    else
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+void Server::routes() {
+    http_->Post("/ro", [this](const httplib::Request& req, httplib::Response& res) {
+        QElapsedTimer timer;
+        timer.start();
+        const Query q = parseQuery(req);
+        const QString dbName = QString::fromUtf8(q.get("db"));
+        const QString verb = QString::fromUtf8(q.get("do"));
+        ExecResult result;
+        QByteArray fileBytes;
+        bool isGetFile = false;
+        try {
+            Database* db = database(dbName);
+            bool knownVerb = false;
+            for (const char* v : kVerbs) knownVerb = knownVerb || verb == QLatin1String(v);
+            if (!db) {
+                result.message = QStringLiteral("未知的数据库: ") + dbName;
+            } else if (!knownVerb) {
+                result.message = QStringLiteral("未知的操作: ") + verb;
+            } else if (verb == QLatin1String("getfile")) {
+                isGetFile = true;
+                const auto name = text::tryFromGbk(q.get("filename"));
+                if (!name || name->isEmpty()) {
+                    result.message = QStringLiteral("文件名无效");
+                } else if (auto bytes = files_.read(*name, &result.message)) {
+                    fileBytes = *bytes;
+                }
+            } else {
+                QByteArray plain;
+                try {
+                    plain = wire::DecompressEnvelope(QByteArrayView(req.body.data(), qsizetype(req.body.size())));
+                } catch (const std::exception& e) {
+                    throw std::runtime_error(std::string("请求数据解压失败: ") + e.what());
+                }
+                wire::DecodedRequest decoded;
+                try {
+                    decoded = wire::UnpackRequest(plain);
+                } catch (const std::exception& e) {
+                    throw std::runtime_error(std::string("请求包格式错误: ") + e.what());
+                }
+                ExecRequest er = toExecRequest(decoded);
+                if (verb != QLatin1String("execsql") && !er.files.empty()) er.files.clear();
+                result = executor_.run(*db, er);
+            }
+        } catch (const std::exception& e) {
+            result.message = QString::fromUtf8(e.what());
+            result.blocks.clear();
+        }
+        const QByteArray msg = result.message.isEmpty() ? QByteArray() : gbkMessage(result.message);
+        QByteArray plainReply;
+        try {
+            plainReply = isGetFile && result.message.isEmpty() ? wire::WriteFileReply(msg, fileBytes)
+                                                                : wire::WriteReply(msg, result.blocks);
+        } catch (const std::exception& e) {
+            result.message = QString::fromUtf8(e.what());
+            plainReply = wire::WriteReply(gbkMessage(result.message), {});
+        }
+        const QByteArray body = wire::CompressEnvelope(plainReply);
+        res.set_content(body.constData(), size_t(body.size()), "application/octet-stream");
+        QString note = result.message;
+        if (!result.warning.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + result.warning;
+        logLine(dbName, verb, result.statements, timer.elapsed(), note);
+    });
+    http_->Get("/ro", [this](const httplib::Request& req, httplib::Response& res) {
+        const Query q = parseQuery(req);
+        if (q.has("getMyIP")) {
+            res.set_content(req.remote_addr, "text/plain");
+            logLine(QString::fromUtf8(q.get("db")), QStringLiteral("getMyIP"), 0, 0, {});
+            return;
+        }
+        res.status = 400;
+        res.set_content("unknown request", "text/plain");
+    });
+    http_->Get(R"(/upgrade/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const QString name = QString::fromUtf8(percentDecode(req.matches[1].str()));
+        const QString base = QDir(options_.root + QStringLiteral("/upgrade")).absolutePath();
+        bool refused = name.contains(u'\\') || name.startsWith(u'/');
+        for (const QString& part : name.split(u'/')) refused = refused || part == u".." || part.isEmpty();
+        QString path = base;
+        if (!refused)
+            for (const QString& part : name.split(u'/')) {
+                path += u'/' + part;
+                refused = refused || QFileInfo(path).isSymLink();
+            }
+        QFile f(path);
+        if (refused || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            logLine({}, QStringLiteral("upgrade"), 0, 0, QStringLiteral("not found: ") + name);
+            return;
+        }
+        const QByteArray bytes = f.readAll();
+        res.set_content(bytes.constData(), size_t(bytes.size()), "application/octet-stream");
+        logLine({}, QStringLiteral("upgrade"), 0, 0, {});
+    });
+}
+
+void Server::start() {
+    if (http_) return;
+    http_ = std::make_unique<httplib::Server>();
+    http_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    http_->set_keep_alive_timeout(2);
+    routes();
+    const std::string host = options_.listen.toStdString();
+    if (options_.port == 0) {
+        port_ = http_->bind_to_any_port(host);
+        if (port_ <= 0) {
+            http_.reset();
+            throw std::runtime_error("cannot bind " + host);
+        }
+    } else {
+        if (!http_->bind_to_port(host, options_.port)) {
+            http_.reset();
+            throw std::runtime_error("cannot bind " + host + ":" + std::to_string(options_.port));
+        }
+        port_ = options_.port;
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+void Server::stop() {
+    if (!http_) return;
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+}  // namespace central

@@ -1,0 +1,114 @@
+// SQLite connection set-up, the server-side helper functions and the transaction guard.
+#include "central/Store.h"
+
+#include "central/Dialect.h"
+#include "platform/text/Gbk.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace central {
+
+namespace {
+
+QString valueText(sqlite3_value* v) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+// ora_check_length(table, column, value, column, value, ...): Oracle's ORA-12899 for a text longer than its
+// column's declared VARCHAR2 length in GBK bytes.
+void checkLength(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* catalog = static_cast<Catalog*>(sqlite3_user_data(ctx));
+    const QString table = valueText(argv[0]);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL) continue;
+        const QString column = valueText(argv[i]);
+        const auto type = catalog->column(table, column);
+        if (!type || type->kind != ColumnKind::Text || type->length <= 0) continue;
+        const int n = text::gbkLength(valueText(argv[i + 1]));
+        if (n > type->length) {
+            const QString msg = QStringLiteral("ORA-12899: 列 \"QXRT\".\"%1\".\"%2\" 的值太大 (实际值: %3, 最大值: %4)")
+                                    .arg(table.toUpper(), column.toUpper())
+                                    .arg(n)
+                                    .arg(type->length);
+            const QByteArray u = msg.toUtf8();
+            sqlite3_result_error(ctx, u.constData(), int(u.size()));
+            return;
+        }
+    }
+    sqlite3_result_null(ctx);
+}
+
+void gbkLengthFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, text::gbkLength(valueText(argv[0])));
+}
+
+}  // namespace
+
+Database::Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
+                   const QStringList& seedScripts)
+    : name_(std::move(name)), dialect_(dialect) {
+    const bool fresh = !QFile::exists(path);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SchemaError("cannot open " + path.toStdString() + ": " + msg);
+    }
+    sqlite3_busy_timeout(db_, 10000);
+    execSqlite(db_, QStringLiteral("pragma journal_mode=WAL; pragma synchronous=NORMAL; pragma foreign_keys=OFF;"
+                                   "pragma case_sensitive_like=ON;"));
+    registerFunctions();
+    if (fresh) {
+        try {
+            TransactionGuard tx(db_);
+            catalog_.applyDdl(db_, schemaScript);
+            for (const QString& seed : seedScripts)
+                for (const QString& stmt : splitScript(seed)) execSqlite(db_, stmt);
+            tx.commit();
+            created_ = true;
+        } catch (...) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+            throw;
+        }
+    } else {
+        catalog_.load(db_);
+    }
+}
+
+Database::~Database() {
+    if (db_) sqlite3_close(db_);
+}
+
+void Database::registerFunctions() {
+    sqlite3_create_function_v2(db_, "ora_check_length", -1, SQLITE_UTF8, &catalog_, checkLength, nullptr, nullptr,
+                               nullptr);
+    registerDialectFunctions(db_, dialect_);
+    sqlite3_create_function_v2(db_, "ora_gbk_length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, gbkLengthFn,
+                               nullptr, nullptr, nullptr);
+}
+
+TransactionGuard::TransactionGuard(sqlite3* db) : db_(db) {
+    execSqlite(db_, QStringLiteral("begin immediate"));
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (!done_) sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+}
+
+void TransactionGuard::commit() {
+    execSqlite(db_, QStringLiteral("commit"));
+    done_ = true;
+}
+
+}  // namespace central

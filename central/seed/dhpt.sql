@@ -1,0 +1,2 @@
+-- Base rows of the ordering-platform database.
+insert into dual (dummy) values ('X');

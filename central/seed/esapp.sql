@@ -1,0 +1,2 @@
+-- Base rows of the ERP database.
+insert into dual (dummy) values ('X');

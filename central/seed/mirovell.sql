@@ -1,0 +1,66 @@
+-- Base rows of the main database: dual, system parameters, controlled menu entries, default column dictionary.
+insert into dual (dummy) values ('X');
+
+insert into xtcs (did, bm, mc, value) values ('0', 'FILE_UPLOAD_PATH', '附件上传目录', 'D:\QXRT_UPLOADS\zzzl\');
+insert into xtcs (did, bm, mc, value) values ('0', 'SHOW_ADV', '显示广告', '1');
+insert into xtcs (did, bm, mc, value) values ('0', 'ZXD_UPLOAD_PATH', '装箱单上传目录', 'D:\QXRT_UPLOADS\zxd\');
+insert into xtcs (did, bm, mc, value) values ('0', 'APP_CPTP_PATH', 'APP产品图片目录', 'D:\QXRT_UPLOADS\app_cptp\');
+insert into xtcs (did, bm, mc, value) values ('0', 'JCKCXHD_UPLOAD_PATH', '基础库存消耗单目录', 'D:\QXRT_UPLOADS\jckcxhd\');
+insert into xtcs (did, bm, mc, value) values ('0', 'JXS_SHQRTS', '收货确认天数', '15');
+insert into xtcs (did, bm, mc, value) values ('0', 'JXS_SHQR_KSSJ', '收货确认开始日期', '20240101');
+insert into xtcs (did, bm, mc, value) values ('0', 'APP_UPLOAD_PATH', 'APP附件目录', 'D:\QXRT_UPLOADS\app\');
+insert into xtcs (did, bm, mc, value) values ('0', 'CAN_EXPORT_PDF_ZJBG', '可导出质检报告PDF', '1');
+insert into xtcs (did, bm, mc, value) values ('0', 'ZZZL_KSXZSJ', '证照资料开始限制时间', '2024-01-01 00:00:00');
+
+insert into xtcd (bm, mc) values ('01', '基础档案设置');
+insert into xtcd (bm, mc) values ('0101', '仓库设置');
+insert into xtcd (bm, mc) values ('0102', '业务员管理');
+insert into xtcd (bm, mc) values ('0103', '医生信息');
+insert into xtcd (bm, mc) values ('0104', '操作员管理');
+insert into xtcd (bm, mc) values ('0105', '收货地址');
+insert into xtcd (bm, mc) values ('07', '采购管理');
+insert into xtcd (bm, mc) values ('0707', '采购下单');
+insert into xtcd (bm, mc) values ('0708', '采购退货申请单');
+insert into xtcd (bm, mc) values ('08', '库存管理');
+insert into xtcd (bm, mc) values ('0801', '收货单');
+insert into xtcd (bm, mc) values ('0802', '发货单');
+insert into xtcd (bm, mc) values ('0803', '盘点单');
+insert into xtcd (bm, mc) values ('0804', '调拨单');
+insert into xtcd (bm, mc) values ('99', '后台管理');
+insert into xtcd (bm, mc) values ('9901', '经销商管理');
+
+-- dict (dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly, editor, maxlength, nullable)
+insert into dict values ('CP_LIST', 'bm', 'S', '产品编码', 1, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('CP_LIST', 'mc', 'S', '产品名称', 2, 180, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('CP_LIST', 'gg', 'S', '规格', 3, 100, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('CP_LIST', 'xh', 'S', '型号', 4, 100, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('CP_LIST', 'dl', 'S', '大类', 5, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('CP_LIST', 'xl', 'S', '小类', 6, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('CP_LIST', 'cplb', 'S', '产品类别', 7, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('CP_LIST', 'zcpm', 'S', '注册品名', 8, 150, 0, 0, 1, 1, '', 200, 1);
+insert into dict values ('CP_LIST', 'zczh', 'S', '注册证号', 9, 150, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('CP_LIST', 'jg', 'F', '价格', 10, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('PH_LIST', 'cpbm', 'S', '产品编码', 1, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('PH_LIST', 'cpmc', 'S', '产品名称', 2, 180, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('PH_LIST', 'ckbm', 'S', '仓库编码', 3, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('PH_LIST', 'ckmc', 'S', '仓库名称', 4, 120, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('PH_LIST', 'ph', 'S', '批号', 5, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('PH_LIST', 'sl', 'I', '数量', 6, 60, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('XLH_LIST', 'ph', 'S', '批号', 1, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('XLH_LIST', 'xlh', 'S', '序列号', 2, 120, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('XLH_LIST', 'sl', 'I', '数量', 3, 60, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('SHR_LIST', 'shr', 'S', '收货人', 1, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SHR_LIST', 'dh', 'S', '电话', 2, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SHR_LIST', 'dz', 'S', '地址', 3, 250, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('dealer', 'bm', 'S', '编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('dealer', 'mc', 'S', '名称', 2, 200, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('dealer', 'zjm', 'S', '助记码', 3, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ck', 'bm', 'S', '编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('ck', 'mc', 'S', '名称', 2, 160, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('ck', 'zjm', 'S', '助记码', 3, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('yy', 'bm', 'S', '编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('yy', 'mc', 'S', '医院名称', 2, 200, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('yy', 'zjm', 'S', '助记码', 3, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ys', 'bm', 'S', '编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('ys', 'mc', 'S', '医生姓名', 2, 120, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('ys', 'zjm', 'S', '助记码', 3, 80, 1, 0, 1, 1, '', 50, 1);

@@ -1,0 +1,117 @@
+// Compression envelope: Int64 plain length + zlib stream.
+#include "platform/wire/ZlibEnvelope.h"
+
+#include "platform/wire/DecodeError.h"
+#include "platform/wire/WireBytes.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <string>
+
+namespace wire {
+
+namespace {
+
+constexpr char kBusyPrefix[] = "<html><t";
+// Deflate cannot expand data by more than about 1032:1; the slack covers tiny streams.
+constexpr int64_t kMaxRatio = 1032;
+constexpr int64_t kRatioSlack = 1024;
+// zlib counts in uInt; feed big spans in pieces.
+constexpr size_t kChunk = size_t{1} << 30;
+
+struct Inflater {
+    z_stream zs{};
+    Inflater() {
+        if (inflateInit(&zs) != Z_OK) throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&zs); }
+};
+
+struct Deflater {
+    z_stream zs{};
+    Deflater() {
+        if (deflateInit(&zs, 1) != Z_OK) throw std::bad_alloc();
+    }
+    ~Deflater() { deflateEnd(&zs); }
+};
+
+}  // namespace
+
+BusyError::BusyError() : std::runtime_error("服务器忙，稍候请重试") {}
+
+AllocError::AllocError(int64_t length)
+    : std::runtime_error("解压缩" + std::to_string(length)), length_(length) {}
+
+QByteArray CompressEnvelope(QByteArrayView plain) {
+    QByteArray out;
+    LeWrite::i64(out, plain.size());
+    Deflater d;
+    const uLong bound = deflateBound(&d.zs, static_cast<uLong>(plain.size()));
+    out.resize(8 + static_cast<qsizetype>(bound));
+    d.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    d.zs.next_out = reinterpret_cast<Bytef*>(out.data() + 8);
+    size_t inLeft = static_cast<size_t>(plain.size());
+    size_t outLeft = bound;
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        const size_t inStep = std::min(inLeft, kChunk), outStep = std::min(outLeft, kChunk);
+        d.zs.avail_in = static_cast<uInt>(inStep);
+        d.zs.avail_out = static_cast<uInt>(outStep);
+        rc = deflate(&d.zs, inStep == inLeft ? Z_FINISH : Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) throw std::runtime_error("deflate failed");
+        inLeft -= inStep - d.zs.avail_in;
+        outLeft -= outStep - d.zs.avail_out;
+    }
+    out.resize(8 + static_cast<qsizetype>(bound - outLeft));
+    return out;
+}
+
+QByteArray DecompressEnvelope(QByteArrayView body) {
+    if (body.size() >= 8 && body.first(8) == QByteArrayView(kBusyPrefix, 8)) throw BusyError();
+    ByteCursor r(body);
+    const int64_t length = r.i64("plain length");
+    if (length < 0) throw DecodeError(DecodeFault::Invalid, 0, "negative plain length");
+    if (length > kMaxPlainLength) throw AllocError(length);
+    const int64_t compressed = static_cast<int64_t>(r.remaining());
+    if (length > compressed * kMaxRatio + kRatioSlack)
+        throw DecodeError(DecodeFault::Invalid, 0, "plain length beyond what the compressed bytes can hold");
+
+    QByteArray plain;
+    try {
+        plain.resize(static_cast<qsizetype>(length));
+    } catch (const std::bad_alloc&) {
+        throw AllocError(length);
+    }
+    Inflater inf;
+    unsigned char spare = 0;  // zlib wants a non-null output pointer even for L = 0
+    inf.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + 8));
+    inf.zs.next_out = length ? reinterpret_cast<Bytef*>(plain.data()) : &spare;
+    size_t inLeft = static_cast<size_t>(compressed);
+    size_t outLeft = static_cast<size_t>(length);
+    for (;;) {
+        const size_t inStep = std::min(inLeft, kChunk), outStep = std::min(outLeft, kChunk);
+        inf.zs.avail_in = static_cast<uInt>(inStep);
+        inf.zs.avail_out = static_cast<uInt>(outStep);
+        const int rc = inflate(&inf.zs, Z_NO_FLUSH);
+        inLeft -= inStep - inf.zs.avail_in;
+        outLeft -= outStep - inf.zs.avail_out;
+        const size_t at = 8 + static_cast<size_t>(compressed) - inLeft;
+        if (rc == Z_STREAM_END) {
+            if (outLeft != 0) throw DecodeError(DecodeFault::Invalid, at, "zlib stream shorter than the plain length");
+            if (inLeft != 0) throw DecodeError(DecodeFault::Invalid, at, "bytes after the zlib stream");
+            return plain;
+        }
+        if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR)
+            throw DecodeError(DecodeFault::Invalid, at, inf.zs.msg ? inf.zs.msg : "damaged zlib data");
+        if (rc == Z_MEM_ERROR) throw AllocError(length);
+        if (rc == Z_BUF_ERROR) {  // no progress possible: out of input, or out of room for more output
+            if (inLeft == 0) throw DecodeError(DecodeFault::Truncated, at, "zlib stream runs past the end");
+            throw DecodeError(DecodeFault::Invalid, at, "zlib stream longer than the plain length");
+        }
+    }
+}
+
+}  // namespace wire

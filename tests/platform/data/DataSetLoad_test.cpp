@@ -1,0 +1,286 @@
+// Loading a dataset through the codecs' loader, the cursor and the typed reads of the current row.
+#include "platform/data/DataSet.h"
+
+#include "platform/text/Gbk.h"
+
+#include "QtPrint.h"
+
+#include <gtest/gtest.h>
+
+using namespace data;
+
+namespace {
+
+FieldDef def(const char* name, FieldType t, int size = 0) {
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = t;
+    f.size = size;
+    return f;
+}
+
+// id Integer, mc String(20), je Decimal(12,2), rq DateTime, ok Boolean, fl Float
+void loadSample(DataSet& ds) {
+    ds.AddField(def("ID", FieldType::Integer));
+    ds.AddField(def("mc", FieldType::String, 20));
+    FieldDef je = def("je", FieldType::Decimal);
+    je.precision = 12;
+    je.scale = 2;
+    ds.AddField(je);
+    ds.AddField(def("rq", FieldType::DateTime));
+    ds.AddField(def("ok", FieldType::Boolean));
+    ds.AddField(def("fl", FieldType::Float));
+    auto l = ds.BeginLoad(3);
+    const QByteArray gbk = text::toGbk(u"\u4e2d\u6587");
+    l.appendInt(0, 1);
+    l.appendText(1, gbk.constData(), static_cast<size_t>(gbk.size()), DataSet::TextEncoding::Gbk);
+    l.appendDecimal(2, Decimal{12340, 3});
+    l.appendDateTime(3, 2024, 2, 29, 13, 5, 9);
+    l.appendBool(4, true);
+    l.appendDouble(5, 0.1 + 0.2);
+    l.endRow();
+    const char16_t w[] = u"abc";
+    l.appendInt(0, 2);
+    l.appendText(1, reinterpret_cast<const char*>(w), 6, DataSet::TextEncoding::Utf16);
+    l.appendDecimal(2, Decimal{-5, 2});
+    l.appendDate(3, 2023, 12, 31);
+    l.appendBool(4, false);
+    l.appendDouble(5, 1e20);
+    l.endRow();
+    for (int f = 0; f < 6; ++f) l.appendNull(f);
+    l.endRow();
+    ds.EndLoad();
+}
+
+}  // namespace
+
+TEST(DataSetLoad, CursorWalksAllRows) {
+    DataSet ds;
+    loadSample(ds);
+    ASSERT_TRUE(ds.Active());
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_TRUE(ds.Bof());
+    EXPECT_EQ(ds.RecNo(), 1);
+    std::vector<QString> ids;
+    for (ds.First(); !ds.Eof(); ds.Next()) ids.push_back(ds.FieldByName(u"id").AsString());
+    EXPECT_EQ(ids, (std::vector<QString>{"1", "2", ""}));
+    EXPECT_EQ(ds.RecNo(), 3);
+    ds.Prior();
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_FALSE(ds.Eof());
+    ds.Prior();
+    ds.Prior();
+    EXPECT_TRUE(ds.Bof());
+    EXPECT_EQ(ds.RecNo(), 1);
+    ds.Last();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.RecNo(), 3);
+    ds.SetRecNo(2);
+    EXPECT_EQ(ds.FieldByName(u"ID").AsInteger(), 2);
+    EXPECT_THROW(ds.SetRecNo(4), DataSetError);
+}
+
+TEST(DataSetLoad, AsStringFormatsEveryType) {
+    DataSet ds;
+    loadSample(ds);
+    struct Case {
+        int row;
+        const char* field;
+        QString expected;
+    } cases[] = {
+        {0, "mc", QString::fromUtf16(u"\u4e2d\u6587")},
+        {0, "je", "12.340"},
+        {0, "rq", "2024-02-29 13:05:09"},
+        {0, "ok", "True"},
+        {0, "fl", "0.3"},
+        {1, "mc", "abc"},
+        {1, "je", "-0.05"},
+        {1, "rq", "2023-12-31 00:00:00"},
+        {1, "ok", "False"},
+        {1, "fl", "1e+20"},
+        {2, "mc", ""},
+        {2, "je", ""},
+        {2, "rq", ""},
+    };
+    for (const auto& c : cases) {
+        const int f = ds.FieldIndex(QString::fromLatin1(c.field));
+        EXPECT_EQ(ds.StringAt(c.row, f), c.expected) << c.row << " " << c.field;
+        ds.SetRecNo(c.row + 1);
+        EXPECT_EQ(ds.FieldByName(QString::fromLatin1(c.field)).AsString(), c.expected) << c.row << " " << c.field;
+    }
+}
+
+TEST(DataSetLoad, TypedGettersAndNull) {
+    DataSet ds;
+    loadSample(ds);
+    EXPECT_EQ(ds.FieldByName(u"je").AsDecimal(), (Decimal{1234, 2}));
+    EXPECT_DOUBLE_EQ(ds.FieldByName(u"je").AsFloat(), 12.34);
+    EXPECT_EQ(ds.FieldByName(u"rq").AsDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)));
+    EXPECT_EQ(ds.FieldByName(u"rq").AsDate(), QDate(2024, 2, 29));
+    EXPECT_TRUE(ds.FieldByName(u"ok").AsBoolean());
+    EXPECT_FALSE(ds.FieldByName(u"id").IsNull());
+    EXPECT_EQ(ds.ValueAt(1, 0), Value(int64_t{2}));
+    ds.Last();
+    for (int f = 0; f < ds.FieldCount(); ++f) {
+        EXPECT_TRUE(ds.Fields(f).IsNull());
+        EXPECT_TRUE(ds.IsNullAt(2, f));
+    }
+    EXPECT_EQ(ds.FieldByName(u"id").AsInteger(), 0);
+    EXPECT_FALSE(ds.FieldByName(u"ok").AsBoolean());
+    EXPECT_FALSE(ds.FieldByName(u"rq").AsDateTime().isValid());
+    // Views asking outside the rows get Null, not a crash.
+    EXPECT_TRUE(ds.IsNullAt(3, 0));
+    EXPECT_TRUE(isNull(ds.ValueAt(-1, 0)));
+}
+
+TEST(DataSetLoad, FieldByNameIgnoresCaseAndNamesTheMissingField) {
+    DataSet ds;
+    loadSample(ds);
+    EXPECT_EQ(ds.FieldByName(u"MC").Index(), 1);
+    EXPECT_EQ(ds.FieldIndex(u"Je"), 2);
+    EXPECT_FALSE(ds.FindField(u"nope").has_value());
+    try {
+        ds.FieldByName(u"cpbm");
+        FAIL() << "no error";
+    } catch (const DataSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("cpbm"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DataSetLoad, BadTextReadsAsErrorNotCrash) {
+    DataSet ds;
+    ds.AddField(def("s", FieldType::String, 10));
+    auto l = ds.BeginLoad(1);
+    const char bad[] = "\x81\x20";  // a lead byte without a valid trail byte
+    l.appendText(0, bad, 2, DataSet::TextEncoding::Gbk);
+    l.endRow();
+    ds.EndLoad();
+    EXPECT_THROW(ds.FieldByName(u"s").AsString(), text::EncodingError);
+    EXPECT_FALSE(ds.FieldByName(u"s").IsNull());
+}
+
+TEST(DataSetLoad, LoaderRefusesRowsWithMissingOrExtraValues) {
+    DataSet ds;
+    ds.AddField(def("a", FieldType::Integer));
+    ds.AddField(def("b", FieldType::Integer));
+    auto l = ds.BeginLoad(1);
+    l.appendInt(0, 1);
+    EXPECT_THROW(l.endRow(), DataSetError);
+    EXPECT_THROW(l.appendInt(2, 1), DataSetError);
+    ds.Close();
+    EXPECT_FALSE(ds.Active());
+    EXPECT_EQ(ds.FieldCount(), 0);  // a loaded recordset's fields go with it
+}
+
+TEST(DataSetLoad, CloseKeepsFieldsOfMemoryTable) {
+    DataSet ds;
+    ds.AddField(def("a", FieldType::Integer));
+    ds.CreateDataSet();
+    EXPECT_TRUE(ds.Active());
+    EXPECT_TRUE(ds.IsEmpty());
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.RecNo(), 0);
+    EXPECT_THROW(ds.AddField(def("b", FieldType::Integer)), DataSetError);
+    ds.Close();
+    EXPECT_EQ(ds.FieldCount(), 1);
+    EXPECT_FALSE(ds.Active());
+}
+
+TEST(DataSetLoad, LoaderConvertsMismatchedTypes) {
+    DataSet ds;
+    ds.AddField(def("cur", FieldType::Currency));
+    ds.AddField(def("n", FieldType::Decimal));
+    ds.AddField(def("d", FieldType::Date));
+    ds.AddField(def("s", FieldType::String, 10));
+    auto l = ds.BeginLoad(1);
+    l.appendDecimal(0, Decimal{123456, 4});
+    l.appendDouble(1, 2.5);
+    l.appendDateTime(2, 2020, 1, 2, 3, 4, 5);
+    l.appendInt(3, 42);
+    l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.FieldByName(u"cur").AsString(), "12.3456");
+    EXPECT_EQ(ds.FieldByName(u"n").AsString(), "2.5");
+    EXPECT_EQ(ds.FieldByName(u"d").AsString(), "2020-01-02");
+    EXPECT_EQ(ds.FieldByName(u"s").AsString(), "42");
+}
+
+TEST(DataSetLoad, KeptSortAndFilterFollowTheNewFields) {
+    DataSet ds;
+    ds.SetSort("b DESC");
+    ds.SetFilter("b > 1");
+    ds.SetFiltered(true);
+    const auto loadInts = [&ds](const char* name, std::vector<int> values) {
+        ds.Close();
+        ds.AddField(def(name, FieldType::Integer));
+        auto l = ds.BeginLoad(values.size());
+        for (int v : values) l.appendInt(0, v), l.endRow();
+        ds.EndLoad();
+    };
+    loadInts("b", {1, 3, 2});
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.StringAt(0, 0), "3");
+    // A reload without the field drops sort and filter, opens, and reports the unknown field.
+    EXPECT_THROW(loadInts("c", {5, 4}), DataSetError);
+    EXPECT_TRUE(ds.Active());
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.StringAt(0, 0), "5");
+    EXPECT_EQ(ds.Sort(), "");
+    EXPECT_EQ(ds.Filter(), "");
+    ds.SetSort("c");
+    EXPECT_EQ(ds.StringAt(0, 0), "4");
+}
+
+TEST(DataSetLoad, TimeAndDateReads) {
+    DataSet ds;
+    ds.AddField(def("t", FieldType::Time));
+    ds.AddField(def("d", FieldType::Date));
+    auto l = ds.BeginLoad(2);
+    l.appendTime(0, 7, 8, 9, 250);
+    l.appendDate(1, 1, 2, 3);
+    l.endRow();
+    l.appendTime(0, 24, 0, 0);  // invalid: Null
+    l.appendDate(1, 2023, 2, 29);
+    l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.StringAt(0, 0), "07:08:09");
+    EXPECT_EQ(ds.ValueAt(0, 0), Value(QTime(7, 8, 9, 250)));
+    EXPECT_EQ(ds.StringAt(0, 1), "0001-02-03");
+    EXPECT_TRUE(ds.IsNullAt(1, 0));
+    EXPECT_TRUE(ds.IsNullAt(1, 1));
+}
+
+TEST(DataSetLoad, DecimalScalesOutsideTheStoredRangeAreBroughtIn) {
+    DataSet ds;
+    ds.AddField(def("n", FieldType::Decimal));
+    auto l = ds.BeginLoad(3);
+    l.appendDecimal(0, Decimal{5, -3}), l.endRow();    // 5000
+    l.appendDecimal(0, Decimal{155, 40}), l.endRow();  // rounded to 38 places
+    l.appendDecimal(0, Decimal{1, 255}), l.endRow();   // a scale byte of 255: rounds to 0
+    EXPECT_THROW(l.appendDecimal(0, Decimal{__int128(1) << 100, -20}), DataSetError);  // too large to hold
+    l.appendNull(0), l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.StringAt(0, 0), "5000");
+    EXPECT_EQ(ds.StringAt(1, 0), "0.00000000000000000000000000000000000002");
+    EXPECT_EQ(ds.StringAt(2, 0), "0.00000000000000000000000000000000000000");
+    EXPECT_EQ(Decimal({1, 60}).toString().size(), 62);  // formatting has no fixed-size buffer
+}
+
+TEST(DataSetLoad, EmptyTextIsNotNull) {
+    DataSet ds;
+    ds.AddField(def("g", FieldType::String, 10));
+    ds.AddField(def("w", FieldType::String, 10));
+    ds.AddField(def("b", FieldType::Blob));
+    auto l = ds.BeginLoad(1);
+    l.appendText(0, nullptr, 0, DataSet::TextEncoding::Gbk);
+    l.appendText(1, nullptr, 0, DataSet::TextEncoding::Utf16);
+    l.appendBytes(2, nullptr, 0);
+    l.endRow();
+    ds.EndLoad();
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_FALSE(ds.IsNullAt(0, f)) << f;
+        EXPECT_EQ(ds.StringAt(0, f), "") << f;
+    }
+    EXPECT_EQ(ds.ValueAt(0, 1), Value(QString("")));
+}
