@@ -1073,53 +1073,6 @@ void registerFunctions(sqlite3* db, Dialect dialect)
     if (dialect == Dialect::Oracle) sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
 }
 
-QString databaseMessage(Dialect dialect, const QString& m)
-{
-    const int ora = m.indexOf(QLatin1String("ORA-"));
-    if (ora >= 0) return m.mid(ora);
-    auto after = [&](const char* prefix) {
-        const int i = m.indexOf(QLatin1String(prefix));
-        return i < 0 ? QString() : m.mid(i + int(qstrlen(prefix))).trimmed();
-    };
-    const bool oracle = dialect == Dialect::Oracle;
-    QString x;
-    if (!(x = after("no such table:")).isEmpty())
-        return oracle ? QStringLiteral("ORA-00942: 表或视图不存在") : QStringLiteral("对象名 '%1' 无效。").arg(x);
-    if (!(x = after("no such column:")).isEmpty() || !(x = after("has no column named")).isEmpty()) {
-        const QString col = x.section(u'.', -1);
-        return oracle ? QStringLiteral("ORA-00904: \"%1\": 标识符无效").arg(col.toUpper()) : QStringLiteral("列名 '%1' 无效。").arg(col);
-    }
-    if (!(x = after("no such function:")).isEmpty())
-        return oracle ? QStringLiteral("ORA-00904: \"%1\": 标识符无效").arg(x.toUpper()) : QStringLiteral("'%1' 不是可以识别的 内置函数名称。").arg(x);
-    if (!(x = after("UNIQUE constraint failed:")).isEmpty()) {
-        const QString table = x.section(u'.', 0, 0);
-        return oracle ? QStringLiteral("ORA-00001: 违反唯一约束条件 (QXRT.PK_%1)").arg(table.toUpper())
-                      : QStringLiteral("违反了 PRIMARY KEY 约束。不能在对象 'dbo.%1' 中插入重复键。").arg(table);
-    }
-    if (!(x = after("NOT NULL constraint failed:")).isEmpty()) {
-        const QString table = x.section(u'.', 0, 0), col = x.section(u'.', 1);
-        return oracle ? QStringLiteral("ORA-01400: 无法将 NULL 插入 (\"QXRT\".\"%1\".\"%2\")").arg(table.toUpper(), col.toUpper())
-                      : QStringLiteral("不能将值 NULL 插入列 '%1'，表 '%2'；列不允许有 Null 值。INSERT 失败。").arg(col, table);
-    }
-    if (m.contains(QLatin1String("wrong number of arguments to function")))
-        return oracle ? QStringLiteral("ORA-00909: 参数个数无效") : QStringLiteral("为函数提供的参数数目不正确。");
-    if (m.contains(QLatin1String("ambiguous column name")))
-        return oracle ? QStringLiteral("ORA-00918: 未明确定义列") : QStringLiteral("列名不明确。");
-    if (m.contains(QLatin1String("FOREIGN KEY constraint failed")))
-        return oracle ? QStringLiteral("ORA-02291: 违反完整约束条件 - 未找到父项关键字") : QStringLiteral("INSERT 语句与 FOREIGN KEY 约束冲突。");
-    if (m.contains(QLatin1String("database is locked")))
-        return oracle ? QStringLiteral("ORA-00054: 资源正忙, 但指定以 NOWAIT 方式获取资源, 或者超时失效") : QStringLiteral("锁请求超时。");
-    static const QRegularExpression counts(QStringLiteral("(\\d+) values for (\\d+) columns"));
-    const auto cm = counts.match(m);
-    if (cm.hasMatch())
-        return cm.captured(1).toInt() > cm.captured(2).toInt()
-            ? (oracle ? QStringLiteral("ORA-00913: 值过多") : QStringLiteral("INSERT 语句中列的数目大于 VALUES 子句中指定的值的数目。"))
-            : (oracle ? QStringLiteral("ORA-00947: 没有足够的值") : QStringLiteral("INSERT 语句中列的数目小于 VALUES 子句中指定的值的数目。"));
-    if (m.contains(QLatin1String("syntax error")))
-        return oracle ? QStringLiteral("ORA-00900: 无效 SQL 语句") : QStringLiteral("语法错误。");
-    return oracle ? QStringLiteral("ORA-00600: 内部错误代码, 参数: [%1]").arg(m) : m;
-}
-
 } // namespace sqladapter
 
 namespace sqladapter {

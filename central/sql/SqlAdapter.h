@@ -69,8 +69,4 @@ QVariant oracleNumber(double value);
 // Oracle's text of a number (0.5 -> ".5", 3.0 -> "3"), as to_char and || write it.
 QString oracleNumberText(double value);
 
-// The database's message for an SQLite error text ("no such table: xtrz" -> "ORA-00942: 表或视图不存在").
-// Messages that already carry an ORA- code (raised by our functions) pass through.
-QString databaseMessage(Dialect dialect, const QString& sqliteMessage);
-
 } // namespace sqladapter
