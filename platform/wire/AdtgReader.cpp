@@ -144,19 +144,14 @@ T load(const uint8_t* p) {
     return v;
 }
 
-// Magnitude of an exact number (little-endian bytes) into a signed 128-bit mantissa; false beyond 38 digits.
+// Magnitude of an exact number (little-endian bytes) into a signed 128-bit mantissa; false beyond 128 bits.
 bool magnitude(const uint8_t* p, size_t n, bool negative, __int128& out) {
     unsigned __int128 m = 0;
     for (size_t i = n; i-- > 0;) {
         if (m >> 120) return false;
         m = (m << 8) | p[i];
     }
-    static const unsigned __int128 kLimit = [] {
-        unsigned __int128 v = 1;
-        for (int i = 0; i < 38; ++i) v *= 10;
-        return v;
-    }();
-    if (m >= kLimit) return false;
+    if (m >> 127) return false;
     out = negative ? -static_cast<__int128>(m) : static_cast<__int128>(m);
     return true;
 }
@@ -281,7 +276,7 @@ private:
             m *= 10;
         }
         if (scaleOut) *scaleOut = scale;
-        return true;
+        return fitsExact(kNumeric, data::Decimal{m, scale});
     }
 
     void readRow(ByteCursor& in) {

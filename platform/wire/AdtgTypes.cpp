@@ -54,6 +54,26 @@ int fixedWidth(uint16_t t) {
     }
 }
 
+bool fitsExact(uint16_t dbType, const data::Decimal& v) {
+    static const unsigned __int128 kTen38 = [] {
+        unsigned __int128 x = 1;
+        for (int i = 0; i < 38; ++i) x *= 10;
+        return x;
+    }();
+    const unsigned __int128 m = v.mantissa < 0 ? -static_cast<unsigned __int128>(v.mantissa)
+                                               : static_cast<unsigned __int128>(v.mantissa);
+    if (v.scale < 0 || v.scale > kMaxScale || m >= kTen38) return false;
+    switch (dbType) {
+    case kDecimal: return v.scale <= 28 && !(m >> 96);
+    case kCurrency: {
+        const __int128 cy = v.rescaled(4).mantissa;
+        return v.scale <= 4 + 18 && cy >= INT64_MIN && cy <= INT64_MAX;
+    }
+    case kUI8: return v.scale == 0 && v.mantissa >= 0 && m <= UINT64_MAX;
+    default: return true;
+    }
+}
+
 bool isKnownDbType(uint16_t t) {
     return fixedWidth(t) != 0 || t == kBytes || t == kAnsi || t == kWide || t == kVarNumeric;
 }
@@ -61,7 +81,7 @@ bool isKnownDbType(uint16_t t) {
 VarLayout varLayout(const WireColumn& c) {
     const uint64_t maxBytes = c.dbType == kWide ? uint64_t(c.maxLength) * 2 : uint64_t(c.maxLength);
     if ((c.flags & kFlagFixed) && !(c.flags & kFlagLong) && maxBytes <= 255) return {maxBytes, 0};
-    return {maxBytes, maxBytes <= 255 && !(c.flags & kFlagLong) ? 1 : 4};
+    return {maxBytes, maxBytes <= 255 ? 1 : 4};  // a long column of few bytes still has a one-byte length
 }
 
 data::FieldDef fieldDefFor(const QString& name, const WireColumn& c) {

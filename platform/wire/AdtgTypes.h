@@ -51,6 +51,8 @@ constexpr uint32_t kUnlimited = 0xFFFFFFFFu;
 constexpr int kMaxScale = 38;
 
 bool isKnownDbType(uint16_t t);
+// Whether an exact number fits the column's wire form (digits, scale, and the 96 bits of adDecimal).
+bool fitsExact(uint16_t dbType, const data::Decimal& v);
 // Bytes of a fixed-width value; 0 for the variable-length types (0x80, 0x81, 0x82, 0x8B).
 int fixedWidth(uint16_t t);
 

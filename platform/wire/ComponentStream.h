@@ -14,7 +14,8 @@
 //   10 currency (Int64 x 10000)  11 date (double, days since 1899-12-30)
 //   12 wide string (Int32 count of UTF-16 units + UTF-16LE)  14 UTF-8 string (Int32 length)
 // Written properties, in this order, each only when not default: ProcedureName (wide string),
-// Parameters (always; an empty one as 0E 00), SQL.Strings (one 06/0C GBK string per line).
+// Parameters (always; an empty one as 0E 00), SQL.Strings (one 06/0C GBK string per line; not for a
+// component with a ProcedureName, which has no SQL property).
 // Parameter items: Name (wide string), Attributes (set), DataType and Direction (identifiers),
 // NumericScale, Precision, Size (integers, Size only when positive), Value (always).
 #pragma once
@@ -43,7 +44,8 @@ ComponentDesc DescribeComponent(const data::Query& q);
 // Writes the stream. Value kinds: Null 00, bool 08/09, integers in the smallest of 02/03/04/13, double 05,
 // Decimal as currency 10 when it holds in 4 decimals (else a wide string of its numeral), QDate/QTime/QDateTime
 // as date 11, QString as wide string 12, QByteArray as binary 0A. Throws text::EncodingError for an SQL line
-// or a name that GBK cannot hold and std::length_error for a name over 255 bytes.
+// or a name that GBK cannot hold, std::length_error for a name over 255 bytes and std::invalid_argument for a
+// DataType that is not an identifier.
 QByteArray WriteComponent(const ComponentDesc& c);
 QByteArray WriteComponent(const data::Query& q);
 

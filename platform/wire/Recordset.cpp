@@ -28,27 +28,46 @@ bool looksLikeXml(QByteArrayView b) {
     return n - i >= 4 && std::memcmp(p + i, "<xml", 4) == 0;
 }
 
-// Columns of the dataset as they will be written: a Null in a required column makes it nullable, and a text
-// longer than its declared length widens the column, so the file always reads back.
+// Columns of the dataset as they will be written, so that the file always reads back: a Null in a required
+// column makes it nullable, a value longer than its declared length widens the column, and an ANSI column
+// holding text that GBK cannot encode goes out as UTF-16.
 std::vector<data::FieldDef> columnsToWrite(const data::DataSet& ds) {
     std::vector<data::FieldDef> defs;
     for (int f = 0; f < ds.FieldCount(); ++f) defs.push_back(ds.FieldDefAt(f));
     const int rows = ds.RecordCount();
     for (int f = 0; f < int(defs.size()); ++f) {
         data::FieldDef& def = defs[size_t(f)];
-        const adtg::WireColumn w = adtg::wireColumnFor(def);
-        const bool text = w.dbType == adtg::kAnsi || w.dbType == adtg::kWide;
-        qint64 longest = 0;
+        adtg::WireColumn w = adtg::wireColumnFor(def);
+        const bool variable = w.dbType == adtg::kAnsi || w.dbType == adtg::kWide || w.dbType == adtg::kBytes;
+        bool wide = w.dbType == adtg::kWide;
+        qint64 longestAnsi = 0, longestWide = 0;
         for (int r = 0; r < rows; ++r) {
             if (ds.IsNullAt(r, f)) {
                 def.required = false;
                 continue;
             }
-            if (!text || w.maxLength == adtg::kUnlimited) continue;
+            if (!variable) continue;
+            if (w.dbType == adtg::kBytes) {
+                const data::Value v = ds.ValueAt(r, f);
+                if (const auto* b = std::get_if<QByteArray>(&v)) longestAnsi = std::max<qint64>(longestAnsi, b->size());
+                continue;
+            }
             const QString s = ds.StringAt(r, f);
-            longest = std::max<qint64>(longest, w.dbType == adtg::kAnsi ? text::gbkLength(s) : s.size());
+            longestWide = std::max<qint64>(longestWide, s.size());
+            if (!wide) {
+                const auto gbk = text::tryToGbk(s);
+                if (gbk) longestAnsi = std::max<qint64>(longestAnsi, gbk->size());
+                else wide = true;
+            }
         }
-        if (text && w.maxLength != adtg::kUnlimited && longest > qint64(w.maxLength)) {
+        if (wide && w.dbType == adtg::kAnsi) {
+            def.adoType = adtg::kWide;
+            def.maxLength = w.maxLength;
+            def.columnFlags = w.flags;
+            w.dbType = adtg::kWide;
+        }
+        const qint64 longest = wide ? longestWide : longestAnsi;
+        if (variable && w.maxLength != adtg::kUnlimited && longest > qint64(w.maxLength)) {
             if (def.adoType != 0) def.maxLength = uint32_t(longest);
             def.size = int(longest);
         }

@@ -101,7 +101,8 @@ std::vector<XmlColumn> readSchema(const pugi::xml_node& schema, const Names& ns,
     const pugi::xml_node element = schema.child(ns.q(ns.s, "ElementType").c_str());
     if (!element) invalid(schema, "schema without a row type");
     std::vector<std::pair<uint64_t, pugi::xml_node>> numbered;
-    for (const auto& a : element.children(ns.q(ns.s, "AttributeType").c_str())) {
+    const std::string attributeType = ns.q(ns.s, "AttributeType");  // the iteration keeps the pointer
+    for (const auto& a : element.children(attributeType.c_str())) {
         uint64_t number = 0;
         if (!parseUnsigned(a.attribute(ns.q(ns.rs, "number").c_str()).value(), number) || number == 0 ||
             number > 0xFFFF)
@@ -124,12 +125,14 @@ std::vector<XmlColumn> readSchema(const pugi::xml_node& schema, const Names& ns,
         c.base64 = dtType == "bin.base64";
         uint64_t v = 0;
         const char* maxLength = type.attribute(ns.q(ns.dt, "maxLength").c_str()).value();
-        if (*maxLength) {
+        const int width = fixedWidth(c.wire.dbType);
+        if (width) {
+            c.wire.maxLength = uint32_t(width);  // the text form declares its own width for dates
+        } else if (*maxLength) {
             if (!parseUnsigned(maxLength, v) || v > kUnlimited) invalid(type, "bad maxLength");
             c.wire.maxLength = uint32_t(v);
         } else {
-            const int width = fixedWidth(c.wire.dbType);
-            c.wire.maxLength = width ? uint32_t(width) : kUnlimited;
+            c.wire.maxLength = kUnlimited;
         }
         const char* precision = type.attribute(ns.q(ns.rs, "precision").c_str()).value();
         if (*precision) {
@@ -258,7 +261,7 @@ bool parseValue(const XmlColumn& c, const char* s, data::Value& out) {
     }
     case kCurrency: case kDecimal: case kNumeric: case kVarNumeric: {
         data::Decimal d;
-        if (!parseDecimal(s, d)) return false;
+        if (!parseDecimal(s, d) || !fitsExact(c.wire.dbType, d)) return false;
         out = c.wire.dbType == kCurrency ? d.rescaled(4) : d;
         return true;
     }
@@ -283,7 +286,10 @@ bool parseValue(const XmlColumn& c, const char* s, data::Value& out) {
         int y, m, d, h = 0, mi = 0, sec = 0, msec = 0;
         if (!parseDate(s, y, m, d)) return false;
         if (*s == 'T' && !parseTime(++s, h, mi, sec, msec)) return false;
-        if (*s) return false;
+        if (*s || y < 1) return false;
+        // What the binary form of the column can hold.
+        if (c.wire.dbType == kOleDate && (y < 100 || y > 9999)) return false;
+        if (c.wire.dbType == kFileTime && y < 1601) return false;
         out = QDateTime(QDate(y, m, d), QTime(h, mi, sec, msec));
         return true;
     }
@@ -299,7 +305,12 @@ bool parseValue(const XmlColumn& c, const char* s, data::Value& out) {
         out = b;
         return true;
     }
-    default:  // strings, GUID text
+    case kGuid: {
+        uint8_t b[16];
+        out = QString::fromUtf8(s, end - s);
+        return guidFromText(std::get<QString>(out), b);
+    }
+    default:
         out = QString::fromUtf8(s, end - s);
         return true;
     }

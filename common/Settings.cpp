@@ -1,0 +1,63 @@
+#include "common/Settings.h"
+
+#include "common/ProgramFolder.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<InstallSettings> g_settings;
+
+QString read(const text::IniFile& ini, const char* key, const QString& def)
+{
+    return ini.value(QString::fromLatin1(kSettingsSection), QString::fromLatin1(key), def);
+}
+
+}  // namespace
+
+InstallSettings InstallSettings::defaults()
+{
+    InstallSettings s;
+    s.ProductTitle = QStringLiteral("Orvane销售管理系统");
+    s.TelecomHost = QStringLiteral("127.0.0.1");
+    s.MobileHost = QStringLiteral("127.0.0.1");
+    s.PasswordKey = QStringLiteral("73pqwsuTMgZbaxx");
+    s.InstallerPath = QStringLiteral("Orvane销售管理系统_升级安装程序.exe");
+    return s;
+}
+
+InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
+{
+    const InstallSettings d = defaults();
+    InstallSettings s;
+    s.ProductTitle = read(ini, "ProductTitle", d.ProductTitle);
+    s.TelecomHost = read(ini, "TelecomHost", d.TelecomHost);
+    s.MobileHost = read(ini, "MobileHost", d.MobileHost);
+    s.PasswordKey = read(ini, "PasswordKey", d.PasswordKey);
+    s.InstallerPath = read(ini, "InstallerPath", d.InstallerPath);
+    return s;
+}
+
+InstallSettings InstallSettings::load(const QString& path)
+{
+    text::IniFile ini;
+    ini.load(path);  // a failed load leaves the file empty: every key takes its default
+    return fromIni(ini);
+}
+
+const InstallSettings& Settings()
+{
+    if (!g_settings)
+        g_settings = InstallSettings::defaults();
+    return *g_settings;
+}
+
+void LoadSettings()
+{
+    g_settings = InstallSettings::load(ProgramFile(QString::fromLatin1(kSettingsFileName)));
+}
+
+void SetSettings(const InstallSettings& settings)
+{
+    g_settings = settings;
+}

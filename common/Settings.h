@@ -1,0 +1,28 @@
+// Settings of the installation, read at start from settings.ini (GBK) beside the program. A key that is
+// absent takes its default; a missing or unreadable file gives the defaults throughout.
+#pragma once
+
+#include "platform/text/IniFile.h"
+
+#include <QString>
+
+inline constexpr char kSettingsFileName[] = "settings.ini";
+inline constexpr char kSettingsSection[] = "install";
+
+struct InstallSettings {
+    QString ProductTitle;   // mutex name, window and box titles after login
+    QString TelecomHost;    // server host of the telecom line ("dx")
+    QString MobileHost;     // server host of the mobile line ("yd")
+    QString PasswordKey;    // key of the password cipher; must be the one the stored passwords were made with
+    QString InstallerPath;  // server path of the installer offered by the upgrade hint
+
+    static InstallSettings defaults();
+    static InstallSettings fromIni(const text::IniFile& ini);
+    static InstallSettings load(const QString& path);
+};
+
+// The process's settings: the defaults until LoadSettings or SetSettings.
+const InstallSettings& Settings();
+// Reads settings.ini of the program folder.
+void LoadSettings();
+void SetSettings(const InstallSettings& settings);

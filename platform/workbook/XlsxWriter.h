@@ -1,0 +1,72 @@
+// Writes one-sheet .xlsx workbooks for the Excel exports, on libxlsxwriter.
+#pragma once
+
+#include "platform/workbook/Workbook.h"
+
+#include <QDateTime>
+#include <QString>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace workbook {
+
+struct CellFormat {
+    enum class HAlign { General, Left, Center, Right };
+    bool bold = false;
+    double fontSize = 0;  // 0: the workbook's default
+    HAlign align = HAlign::General;
+    bool vcenter = false;
+    bool border = false;  // thin black lines on all four sides
+    QString numFormat;    // e.g. "yyyy-mm-dd"; empty: General
+
+    auto key() const { return std::tuple(bold, fontSize, static_cast<int>(align), vcenter, border, numFormat); }
+    bool operator<(const CellFormat& o) const { return key() < o.key(); }
+};
+
+class XlsxWriter {
+public:
+    // Nothing is written to disk before close().
+    explicit XlsxWriter(const QString& path, const QString& sheetName = QStringLiteral("Sheet1"));
+    ~XlsxWriter();
+    XlsxWriter(const XlsxWriter&) = delete;
+    XlsxWriter& operator=(const XlsxWriter&) = delete;
+
+    // Cells written inside the border area get black borders; its cells left unwritten get bordered blanks.
+    // Must be set before the cells of the area are written.
+    void setBorderArea(int firstRow, int firstCol, int lastRow, int lastCol);
+
+    void writeText(int row, int col, const QString& text, CellFormat fmt = {});
+    void writeNumber(int row, int col, double value, CellFormat fmt = {});
+    void writeDate(int row, int col, const QDateTime& value, CellFormat fmt = {});  // "yyyy-mm-dd" by default
+    // Merges the range and writes the text into it.
+    void merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text, CellFormat fmt = {});
+
+    void setColumnWidth(int col, double width);
+    // Sizes the column to the longest text written into it (in GBK bytes, as Excel counts width).
+    void fitColumn(int col);
+    void setRowHeight(int row, double points);
+
+    // Writes the file; throws WorkbookError with the library's message.
+    void close();
+
+private:
+    lxw_format* format(CellFormat fmt, int row, int col);
+    void note(int row, int col, int width);
+
+    lxw_workbook* wb_ = nullptr;
+    lxw_worksheet* ws_ = nullptr;
+    QString path_;
+    std::map<CellFormat, lxw_format*> formats_;
+    std::vector<int> widths_;
+    int areaRow0_ = -1, areaCol0_ = -1, areaRow1_ = -1, areaCol1_ = -1;
+    std::vector<bool> written_;  // cells of the border area already written
+    bool closed_ = false;
+};
+
+}  // namespace workbook

@@ -1,0 +1,184 @@
+// Workbook reading of files made by a spreadsheet program, hand-made parts, damaged files, and the writer.
+#include "platform/workbook/Workbook.h"
+#include "platform/workbook/XlsxWriter.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace workbook;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TEST_FIXTURES_DIR "/workbook/");
+
+struct Expect {
+    int row, col;
+    CellKind kind;
+    QString text;  // AsString()
+};
+
+// Both fixtures hold the same sheet, saved by LibreOffice Calc as .xlsx and as .xls.
+const std::vector<Expect> kImportSheet = {
+    {0, 0, CellKind::Text, QStringLiteral("产品编码")},
+    {0, 3, CellKind::Text, QStringLiteral("批号")},
+    {1, 0, CellKind::Text, QStringLiteral("S0101")},
+    {1, 1, CellKind::Number, QStringLiteral("2")},
+    {1, 2, CellKind::Date, QStringLiteral("2027-03-31")},
+    {1, 3, CellKind::Text, QStringLiteral("00123")},  // a number stored as text keeps its zeros
+    {2, 1, CellKind::Number, QStringLiteral("1.5")},
+    {2, 2, CellKind::Empty, QString()},
+    {3, 0, CellKind::Empty, QString()},  // an empty row in the middle
+    {4, 0, CellKind::Text, QStringLiteral("C3003")},
+    {4, 1, CellKind::Number, QStringLiteral("-4")},
+    {4, 2, CellKind::Date, QStringLiteral("2026-01-05")},
+    {9, 9, CellKind::Empty, QString()},  // outside the used range
+};
+
+class RealFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealFiles, ReadCellsByKindAndText) {
+    const Workbook wb = Workbook::Load(kFixtures + QString::fromLatin1(GetParam()));
+    ASSERT_EQ(wb.SheetCount(), 2);
+    const Sheet& s = wb.Sheets(0);
+    EXPECT_EQ(s.Name, QStringLiteral("导入"));
+    EXPECT_EQ(s.LastRow(), 4);
+    for (const auto& e : kImportSheet) {
+        SCOPED_TRACE(testing::Message() << "cell " << e.row << "," << e.col);
+        const Cell& c = s.Cells(e.row, e.col);
+        if (e.kind == CellKind::Empty) EXPECT_TRUE(c.IsEmpty());
+        else EXPECT_EQ(c.kind, e.kind);
+        EXPECT_EQ(c.AsString(), e.text);
+    }
+    EXPECT_DOUBLE_EQ(s.Cells(1, 1).AsFloat(), 2.0);
+    EXPECT_DOUBLE_EQ(s.Cells(1, 3).AsFloat(), 123.0);
+    EXPECT_THROW(s.Cells(0, 0).AsFloat(), WorkbookError);
+    EXPECT_EQ(wb.Sheets(1).Cells(0, 1).AsString(), QStringLiteral("第二页"));
+    EXPECT_THROW(wb.Sheets(2), WorkbookError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, RealFiles, ::testing::Values("import_calc.xlsx", "import_calc.xls"));
+
+void zipAdd(zipFile z, const char* name, const std::string& body) {
+    zipOpenNewFileInZip(z, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    zipWriteInFileInZip(z, body.data(), static_cast<unsigned>(body.size()));
+    zipCloseFileInZip(z);
+}
+
+TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("inline.xlsx");
+    zipFile z = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    zipAdd(z, "xl/workbook.xml",
+           "<workbook xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+           "<sheets><sheet name='A' sheetId='1' r:id='rId1'/></sheets></workbook>");
+    zipAdd(z, "xl/_rels/workbook.xml.rels",
+           "<Relationships><Relationship Id='rId1' Target='worksheets/sheet1.xml'/></Relationships>");
+    zipAdd(z, "xl/styles.xml",
+           "<styleSheet><numFmts><numFmt numFmtId='170' formatCode='yyyy&quot;年&quot;m&quot;月&quot;'/>"
+           "<numFmt numFmtId='171' formatCode='0.00&quot;d&quot;'/></numFmts>"
+           "<cellXfs><xf numFmtId='0'/><xf numFmtId='170'/><xf numFmtId='171'/><xf numFmtId='14'/></cellXfs></styleSheet>");
+    zipAdd(z, "xl/worksheets/sheet1.xml",
+           "<worksheet><sheetData><row r='1'>"
+           "<c r='A1' t='inlineStr'><is><t>条码</t></is></c>"
+           "<c r='B1' t='b'><v>1</v></c>"
+           "<c r='C1' s='1'><v>46023</v></c>"
+           "<c r='D1' s='2'><v>3.5</v></c>"
+           "<c r='E1' s='3'><v>46023.5</v></c>"
+           "<c r='F1' t='str'><v>x</v></c>"
+           "</row><row r='3'><c r='B3'><v>7</v></c></row></sheetData></worksheet>");
+    zipClose(z, nullptr);
+
+    const Workbook wb = Workbook::Load(path);
+    const Sheet& s = wb.Sheets(0);
+    EXPECT_EQ(s.Cells(0, 0).AsString(), QStringLiteral("条码"));
+    EXPECT_EQ(s.Cells(0, 1).kind, CellKind::Boolean);
+    EXPECT_EQ(s.Cells(0, 2).kind, CellKind::Date);   // a quoted 年 is not a date letter; y and m are
+    EXPECT_EQ(s.Cells(0, 2).AsString(), QStringLiteral("2026-01-01"));
+    EXPECT_EQ(s.Cells(0, 3).kind, CellKind::Number);  // "d" inside quotes is text
+    EXPECT_EQ(s.Cells(0, 4).AsString(), QStringLiteral("2026-01-01 12:00:00"));
+    EXPECT_EQ(s.LastRow(), 2);
+    EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("7"));
+}
+
+TEST(WorkbookLoad, RefusesDamagedAndForeignFiles) {
+    QTemporaryDir dir;
+    QByteArray real;
+    {
+        QFile f(kFixtures + "import_calc.xlsx");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        real = f.readAll();
+    }
+    QByteArray xls;
+    {
+        QFile f(kFixtures + "import_calc.xls");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        xls = f.readAll();
+    }
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"text.xlsx", QByteArray("产品编码,数量\nS0101,2\n")},
+        {"truncated.xlsx", real.left(real.size() / 2)},
+        {"truncated.xls", xls.left(1024)},
+        {"empty.xlsx", QByteArray()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        try {
+            Workbook::Load(dir.filePath(name));
+            ADD_FAILURE() << "loaded a damaged file";
+        } catch (const WorkbookError& e) {
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+    }
+    EXPECT_THROW(Workbook::Load(dir.filePath("missing.xlsx")), WorkbookError);
+}
+
+TEST(XlsxWriter, WritesWhatTheReaderReadsBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.xlsx");
+    {
+        XlsxWriter w(path);
+        w.setBorderArea(1, 0, 3, 2);
+        CellFormat title;
+        title.fontSize = 16;
+        title.align = CellFormat::HAlign::Center;
+        title.vcenter = true;
+        w.merge(0, 0, 0, 2, QStringLiteral("发货单明细"), title);
+        w.writeText(1, 0, QStringLiteral("产品名称"));
+        w.writeText(1, 1, QStringLiteral("数量"));
+        w.writeText(1, 2, QStringLiteral("日期"));
+        w.writeText(2, 0, QStringLiteral("髋关节假体"));
+        w.writeNumber(2, 1, 0);
+        w.writeDate(2, 2, QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+        w.writeNumber(3, 1, 12.5);  // row 3 col 0 and 2 stay blank but bordered
+        w.fitColumn(0);
+        w.setRowHeight(0, 24);
+        w.close();
+    }
+    const Workbook wb = Workbook::Load(path);
+    const Sheet& s = wb.Sheets(0);
+    EXPECT_EQ(s.Name, QStringLiteral("Sheet1"));
+    EXPECT_EQ(s.Cells(0, 0).AsString(), QStringLiteral("发货单明细"));
+    EXPECT_EQ(s.Cells(2, 0).AsString(), QStringLiteral("髋关节假体"));
+    EXPECT_EQ(s.Cells(2, 1).kind, CellKind::Number);
+    EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("0"));
+    EXPECT_EQ(s.Cells(2, 2).kind, CellKind::Date);
+    EXPECT_EQ(s.Cells(2, 2).AsString(), QStringLiteral("2026-01-05"));
+    EXPECT_EQ(s.Cells(3, 1).AsFloat(), 12.5);
+    EXPECT_TRUE(s.Cells(3, 0).IsEmpty());
+    EXPECT_EQ(s.LastRow(), 3);
+}
+
+TEST(XlsxWriter, ReportsAnUnwritableFile) {
+    XlsxWriter w(QStringLiteral("/nonexistent-folder/out.xlsx"));
+    w.writeText(0, 0, QStringLiteral("x"));
+    EXPECT_THROW(w.close(), WorkbookError);
+}
+
+}  // namespace
