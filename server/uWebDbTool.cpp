@@ -1,0 +1,294 @@
+// TWebDbTool: requests, reply checks, result loading and the diagnostic files of a failed request.
+#include "server/uWebDbTool.h"
+
+#include "platform/text/Gbk.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/wire/Recordset.h"
+#include "platform/wire/ReplyPacket.h"
+#include "platform/wire/RequestPacket.h"
+#include "platform/wire/ZlibEnvelope.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QString& workingFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString textOf(QByteArrayView gbk) {
+    if (auto s = text::tryFromGbk(gbk)) return *s;
+    return QString::fromUtf8(gbk.data(), gbk.size());  // still readable in the box, bad bytes marked
+}
+
+QString stampedPath(const QString& prefix) {
+    return QDir(TWebDbTool::WorkingFolder())
+        .filePath(prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + ".txt");
+}
+
+// A diagnostic file must never hide the failure it records, so a write error is ignored.
+void writeFile(const QString& path, QByteArrayView bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes.data(), bytes.size());
+}
+
+constexpr char16_t kMask[] = u"'********'";
+
+// "mm =" (any case, also "t.mm") followed by a literal or a bare token, at a given offset.
+const QRegularExpression& mmAssignment() {
+    static const QRegularExpression re(QStringLiteral(R"(mm\s*=\s*('(?:[^']|'')*'?|[^\s,)]+))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Masks the value of every "mm =" outside string literals.
+QString maskAssignments(QString line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;  // a doubled quote toggles twice
+            continue;
+        }
+        if (quoted || (i > 0 && isNamePart(line.at(i - 1)))) continue;
+        const QRegularExpressionMatch m =
+            mmAssignment().match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch()) continue;
+        line.replace(m.capturedStart(1), m.capturedLength(1), QString::fromUtf16(kMask));
+        i = m.capturedStart(1) + static_cast<qsizetype>(std::size(kMask)) - 2;  // at the mask's closing quote
+    }
+    return line;
+}
+
+const QRegularExpression& insertHead() {
+    static const QRegularExpression re(QStringLiteral(R"(\binsert\s+into\s+[\w.]+\s*\(([^)]*)\)\s*values\s*\()"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// The value list of an insert from just after its "(": [start, end) of each top-level item.
+std::vector<std::pair<qsizetype, qsizetype>> valueItems(const QString& s, qsizetype from) {
+    std::vector<std::pair<qsizetype, qsizetype>> items;
+    int depth = 0;
+    bool quoted = false;
+    qsizetype start = from;
+    for (qsizetype i = from; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (quoted) {
+            if (c == u'\'') quoted = false;  // a doubled quote reopens at once
+            continue;
+        }
+        if (c == u'\'') quoted = true;
+        else if (c == u'(') ++depth;
+        else if (c == u')' && depth > 0) --depth;
+        else if ((c == u',' || c == u')') && depth == 0) {
+            items.emplace_back(start, i);
+            start = i + 1;
+            if (c == u')') break;
+        }
+    }
+    return items;
+}
+
+QString maskInserts(QString line) {
+    qsizetype searchFrom = 0;
+    for (;;) {
+        const QRegularExpressionMatch m = insertHead().match(line, searchFrom);
+        if (!m.hasMatch()) return line;
+        searchFrom = m.capturedEnd();
+        const QStringList columns = m.captured(1).split(u',');
+        qsizetype column = -1;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            if (columns[i].trimmed().compare(u"mm", Qt::CaseInsensitive) == 0) column = i;
+        if (column < 0) continue;
+        const auto items = valueItems(line, m.capturedEnd());
+        if (column >= static_cast<qsizetype>(items.size())) continue;
+        auto [start, end] = items[static_cast<size_t>(column)];
+        while (start < end && line.at(start).isSpace()) ++start;
+        while (end > start && line.at(end - 1).isSpace()) --end;
+        if (start == end) continue;
+        line.replace(start, end - start, QString::fromUtf16(kMask));
+    }
+}
+
+std::vector<wire::UploadFile> readUploads(const QStringList& paths, const QStringList& names) {
+    std::vector<wire::UploadFile> files;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QFile f(paths[i]);
+        if (!f.open(QIODevice::ReadOnly)) throw DbError(paths[i] + ": " + f.errorString());
+        if (f.size() > TWebDbTool::kMaxUploadBytes) throw DbError(QString::fromUtf16(kUploadTooLarge));
+        QByteArray content = f.readAll();
+        if (f.error() != QFileDevice::NoError) throw DbError(paths[i] + ": " + f.errorString());
+        // A file that grew since its size was taken is still held to the limit.
+        if (content.size() > TWebDbTool::kMaxUploadBytes) throw DbError(QString::fromUtf16(kUploadTooLarge));
+        files.push_back({text::toGbk(names[i]), std::move(content)});
+    }
+    return files;
+}
+
+}  // namespace
+
+std::function<void(const QString&)> TWebDbTool::ErrorBoxHook = [](const QString& text) { ui::ShowError(text); };
+std::function<void()> TWebDbTool::UpgradeHintHook;
+
+QString ComposeUrl(const QString& base, const QString& query) {
+    return base + (base.contains(u'?') ? u'&' : u'?') + query;
+}
+
+QStringList MaskSecrets(const QStringList& sql) {
+    QStringList out;
+    out.reserve(sql.size());
+    for (const QString& line : sql) {
+        out.push_back(maskInserts(maskAssignments(line)));
+    }
+    return out;
+}
+
+QString TWebDbTool::WorkingFolder() {
+    const QString& folder = workingFolder();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void TWebDbTool::SetWorkingFolder(const QString& folder) { workingFolder() = folder; }
+
+void TWebDbTool::WriteReplyLog(QByteArrayView reply) { writeFile(stampedPath(QStringLiteral("log_")), reply); }
+
+void TWebDbTool::WriteSqlLog(const QStringList& sql) {
+    const QString all = MaskSecrets(sql).join(QStringLiteral("\r\n"));
+    const auto gbk = text::tryToGbk(all);
+    writeFile(stampedPath(QStringLiteral("sql_")), gbk ? *gbk : all.toUtf8());
+}
+
+void TWebDbTool::CheckReply(QByteArrayView plain) {
+    const std::optional<QByteArray> message = wire::ReplyMessage(plain);
+    if (!message) return;
+    const QString text = textOf(*message);
+    if (text.contains(QString::fromUtf16(kExtinfoTooLarge))) {
+        if (UpgradeHintHook) UpgradeHintHook();
+        return;
+    }
+    throw DbError(text);
+}
+
+void TWebDbTool::LoadBlock(QByteArrayView plain, int N, data::DataSet& DataSet) {
+    DataSet.Close();
+    if (plain.isEmpty()) return;  // no reply kept (none yet, or the last request failed)
+    if (const auto block = wire::ResultBlock(plain, N)) wire::LoadRecordset(*block, DataSet);
+}
+
+TWebDbTool::TWebDbTool(const QString& Url) : url_(Url) { http_.setTimeoutMs(kReadTimeoutMs); }
+
+TWebDbTool::~TWebDbTool() = default;
+
+void TWebDbTool::OpenSql(data::Query& DataSet) { Exchange(DataSet, QStringLiteral("opensql"), true); }
+void TWebDbTool::OpenQuery(data::Query& DataSet) { Exchange(DataSet, QStringLiteral("openQuery"), true); }
+void TWebDbTool::ExecSql(data::Query& Query) { Exchange(Query, QStringLiteral("ExecSql"), false); }
+void TWebDbTool::ExecQuery(data::Query& Query) { Exchange(Query, QStringLiteral("ExecQuery"), false); }
+
+void TWebDbTool::Exchange(data::Query& q, const QString& verb, bool open) {
+    q.Close();
+    request_ = wire::CompressEnvelope(wire::PackRequest(q, {}, open));
+    const QString url = ComposeUrl(url_, "do=" + verb);
+    reply_.clear();
+    try {
+        Post(url, request_, reply_);
+        reply_ = wire::DecompressEnvelope(reply_);
+        CheckReply(reply_);
+        if (open) LoadBlock(reply_, 1, q);
+    } catch (...) {
+        q.Close();
+        WriteReplyLog(reply_);
+        WriteSqlLog(q.SQL);
+        reply_.clear();
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+}
+
+void TWebDbTool::Post(const QString& url, QByteArrayView body, QByteArray& into) {
+    try {
+        into = http_.post(url, body);
+    } catch (const net::HttpError& e) {
+        into = e.body();  // what the server answered, if anything
+        throw;
+    }
+}
+
+void TWebDbTool::ExecSqlWithFiles(data::Query& Query, const QStringList& Paths, const QStringList& Names) {
+    if (Paths.size() != Names.size()) {
+        if (ErrorBoxHook) ErrorBoxHook(QString::fromUtf16(kUploadCountMismatch));
+        return;
+    }
+    const std::vector<wire::UploadFile> files = readUploads(Paths, Names);
+    Query.Close();
+    request_ = wire::CompressEnvelope(wire::PackRequest(Query, files, false));
+    const QString url = ComposeUrl(url_, QStringLiteral("do=execsql"));
+    reply_.clear();
+    try {
+        Post(url, request_, reply_);
+    } catch (...) {
+        WriteReplyLog(reply_);
+        WriteSqlLog(Query.SQL);
+        reply_.clear();
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+    try {
+        reply_ = wire::DecompressEnvelope(reply_);
+    } catch (const wire::BusyError& e) {
+        WriteReplyLog(reply_);
+        reply_.clear();
+        throw DbError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Reading the raw bytes as a packet could take garbage for success; it is a failed request.
+        WriteReplyLog(reply_);
+        reply_.clear();
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+    try {
+        CheckReply(reply_);
+    } catch (const wire::DecodeError&) {
+        WriteReplyLog(reply_);
+        reply_.clear();
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+}
+
+// The download goes through the request buffer, so the last reply stays there for SelectResult.
+void TWebDbTool::GetFile(const QString& ServerPath, QByteArray& Stream) {
+    Stream.clear();
+    request_.clear();
+    const QString url = ComposeUrl(url_, QStringLiteral("do=getfile")) + "&filename=" + ServerPath;
+    try {
+        Post(url, {}, request_);
+        request_ = wire::DecompressEnvelope(request_);
+        CheckReply(request_);
+        Stream = wire::FileBytes(request_).toByteArray();
+    } catch (...) {
+        Stream.clear();
+        WriteReplyLog(request_);
+        request_.clear();
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+    request_.clear();
+}
+
+QString TWebDbTool::GetMyIP() {
+    return textOf(http_.get(ComposeUrl(url_, QStringLiteral("getMyIP=1"))));
+}
+
+void TWebDbTool::SelectResult(int N, data::DataSet& DataSet) {
+    try {
+        LoadBlock(reply_, N, DataSet);
+    } catch (const wire::DecodeError&) {
+        DataSet.Close();
+        WriteReplyLog(reply_);
+        throw DbError(QString::fromUtf16(kNetworkFault));
+    }
+}
