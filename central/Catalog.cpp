@@ -12,7 +12,7 @@ const char* kCatalogDdl =
     "create table if not exists oracle_columns (table_name TEXT NOT NULL, column_name TEXT NOT NULL,"
     " ordinal INTEGER NOT NULL, kind TEXT NOT NULL, length INTEGER, precision_ INTEGER, scale INTEGER,"
     " not_null INTEGER, PRIMARY KEY (table_name, column_name));"
-    "create table if not exists oracle_sequences (name TEXT PRIMARY KEY, next_value INTEGER NOT NULL);";
+    "create table if not exists ora_sequences (name TEXT PRIMARY KEY, value INTEGER NOT NULL);";
 
 QString kindName(ColumnKind k) {
     switch (k) {
@@ -196,9 +196,11 @@ void Catalog::createSequence(sqlite3* db, const QString& stmt) {
         QRegularExpression::CaseInsensitiveOption);
     auto m = re.match(stmt);
     if (!m.hasMatch()) throw SchemaError("cannot read: " + stmt.toStdString());
-    const QString start = m.captured(2).isEmpty() ? QStringLiteral("1") : m.captured(2);
-    execSqlite(db, QStringLiteral("insert or replace into oracle_sequences (name, next_value) values (%1, %2)")
-                       .arg(sqlQuote(m.captured(1).toLower()), start));
+    // ora_sequences holds the last value given out; nextval adds one.
+    const qint64 start = m.captured(2).isEmpty() ? 1 : m.captured(2).toLongLong();
+    execSqlite(db, QStringLiteral("insert or replace into ora_sequences (name, value) values (%1, %2)")
+                       .arg(sqlQuote(m.captured(1).toLower()))
+                       .arg(start - 1));
 }
 
 void Catalog::record(sqlite3* db, const TableType& t) {

@@ -1,75 +1,56 @@
 // Bridge to the dialect adapter.
 #include "central/Dialect.h"
 
-#include <QRegularExpression>
+#include "central/sql/SqlAdapter.h"
 
 namespace central {
 
 namespace {
 
-// Arguments of a call: quoted literals, numerals, null.
-std::vector<data::Value> parseArgs(const QString& s) {
-    std::vector<data::Value> out;
-    qsizetype i = 0;
-    auto skip = [&] {
-        while (i < s.size() && s[i].isSpace()) ++i;
-    };
-    skip();
-    if (i >= s.size()) return out;
-    for (;;) {
-        skip();
-        if (i < s.size() && s[i] == u'\'') {
-            QString v;
-            ++i;
-            for (;;) {
-                if (i >= s.size()) throw TranslateError("ORA-01756: 引号内的字符串没有正确结束");
-                if (s[i] == u'\'') {
-                    if (i + 1 < s.size() && s[i + 1] == u'\'') {
-                        v += u'\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                v += s[i++];
-            }
-            out.emplace_back(v.isEmpty() ? data::Value{data::Null{}} : data::Value{v});
-        } else {
-            const qsizetype start = i;
-            while (i < s.size() && s[i] != u',') ++i;
-            const QString tok = s.mid(start, i - start).trimmed();
-            if (tok.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0 || tok.isEmpty())
-                out.emplace_back(data::Null{});
-            else
-                out.emplace_back(tok);
-        }
-        skip();
-        if (i >= s.size()) break;
-        if (s[i] != u',') throw TranslateError("ORA-00907: 缺失右括号");
-        ++i;
-    }
-    return out;
+sqladapter::Dialect adapterDialect(DbDialect d) {
+    return d == DbDialect::Oracle ? sqladapter::Dialect::Oracle : sqladapter::Dialect::SqlServer;
+}
+
+data::Value valueOf(const QVariant& v) {
+    if (v.isNull()) return data::Null{};
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return int64_t(v.toLongLong());
+    if (v.typeId() == QMetaType::Double) return v.toDouble();
+    return v.toString();
 }
 
 }  // namespace
 
-TranslatedStatement translateStatement(const QString& sql, DbDialect) {
-    static const QRegularExpression call(
-        QStringLiteral(R"(^\s*\{?\s*(?:call|exec|execute)\s+([A-Za-z0-9_.$#]+)\s*(?:\((.*)\))?\s*\}?\s*;?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, const Catalog& catalog) {
+    const auto d = adapterDialect(dialect);
+    sqladapter::Options options;
+    options.columnType = [&catalog](QStringView table, QStringView column) {
+        const auto c = catalog.column(table.toString(), column.toString());
+        if (!c) return sqladapter::ColumnType::Unknown;
+        switch (c->kind) {
+        case ColumnKind::Text: return sqladapter::ColumnType::Text;
+        case ColumnKind::Number: return sqladapter::ColumnType::Number;
+        case ColumnKind::Date: return sqladapter::ColumnType::Date;
+        case ColumnKind::Blob: break;
+        }
+        return sqladapter::ColumnType::Unknown;
+    };
     TranslatedStatement t;
-    const auto m = call.match(sql);
-    if (m.hasMatch()) {
-        t.isCall = true;
-        t.procedure = m.captured(1).toLower();
-        t.callArgs = parseArgs(m.captured(2));
-        return t;
+    try {
+        const sqladapter::Translated tr = sqladapter::translate(sql, d, options);
+        if (tr.kind == sqladapter::StatementKind::Call) {
+            t.isCall = true;
+            t.procedure = tr.procedure.toLower();
+            for (const QString& a : tr.callArgs) t.callArgs.push_back(valueOf(sqladapter::literalValue(a, d)));
+            return t;
+        }
+        t.sql = tr.sql;
+        t.hiddenColumns = tr.hiddenColumns;
+    } catch (const sqladapter::SqlError& e) {
+        throw TranslateError(e.what());
     }
-    t.sql = sql;
     return t;
 }
 
-void registerDialectFunctions(sqlite3*, DbDialect) {}
+void registerDialectFunctions(sqlite3* db, DbDialect dialect) { sqladapter::registerFunctions(db, adapterDialect(dialect)); }
 
 }  // namespace central

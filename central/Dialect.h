@@ -18,6 +18,7 @@ struct TranslatedStatement {
     bool isCall = false;
     QString procedure;                  // qualified, lower case
     std::vector<data::Value> callArgs;  // literal arguments
+    int hiddenColumns = 0;              // trailing result columns that are the adapter's, not the client's
 };
 
 // A statement the adapter cannot take; what() is the database-style message.
@@ -26,7 +27,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-TranslatedStatement translateStatement(const QString& sql, DbDialect dialect);
+// The catalog's declared types let the adapter tell dates from numbers and texts.
+TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, const Catalog& catalog);
 void registerDialectFunctions(sqlite3* db, DbDialect dialect);
 
 }  // namespace central

@@ -74,7 +74,8 @@ public:
     void exec(const QString& sql, const std::vector<data::Value>& binds) override { runPositional(sql, binds); }
 
     // SQLite text of a client statement, with the request's parameters bound by name (":x") or by order ("?").
-    void runRequestSql(const QString& sql) {
+    void runRequestSql(const QString& sql, int hiddenColumns) {
+        hidden_ = hiddenColumns;
         forEachStatement(sql, [&](sqlite3_stmt* st) {
             const int count = sqlite3_bind_parameter_count(st);
             for (int i = 1; i <= count; ++i) {
@@ -93,10 +94,12 @@ public:
                 bindValue(st, i, values_[size_t(found)]);
             }
         });
+        hidden_ = 0;
     }
 
 private:
     void runPositional(const QString& sql, const std::vector<data::Value>& binds) {
+        hidden_ = 0;
         forEachStatement(sql, [&](sqlite3_stmt* st) {
             const int count = sqlite3_bind_parameter_count(st);
             for (int i = 1; i <= count && size_t(i) <= binds.size(); ++i) bindValue(st, i, binds[size_t(i - 1)]);
@@ -117,7 +120,7 @@ private:
             if (!h.st) continue;  // blanks or a comment
             bind(h.st);
             if (sqlite3_column_count(h.st) > 0) {
-                QByteArray block = writeResultSet(h.st, db_.catalog(), db_.dialect());
+                QByteArray block = writeResultSet(h.st, db_.catalog(), db_.dialect(), hidden_);
                 if (blocks_) blocks_->push_back(std::move(block));
                 continue;
             }
@@ -133,6 +136,7 @@ private:
     const std::vector<data::Value>& values_;
     std::vector<QByteArray>* blocks_;
     size_t next_ = 0;
+    int hidden_ = 0;
 };
 
 QString unknownProcedure(DbDialect d, const QString& name) {
@@ -195,13 +199,13 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
                 catalogChanged = true;
                 continue;
             }
-            const TranslatedStatement t = translateStatement(stmt, db.dialect());
+            const TranslatedStatement t = translateStatement(stmt, db.dialect(), db.catalog());
             if (t.isCall) {
                 call(t.procedure, t.callArgs);
                 continue;
             }
             if (stmt.contains(QLatin1String("kczl_req"), Qt::CaseInsensitive)) touchesQueue = true;
-            run.runRequestSql(t.sql);
+            run.runRequestSql(t.sql, t.hiddenColumns);
         }
         FileStore::Batch files(files_);
         for (const auto& f : req.files) {

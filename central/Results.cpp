@@ -107,8 +107,8 @@ struct OutColumn {
 
 }  // namespace
 
-QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect) {
-    const int n = sqlite3_column_count(st);
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns) {
+    const int n = std::max(0, sqlite3_column_count(st) - hiddenColumns);
     std::vector<OutColumn> cols(static_cast<size_t>(n));
     std::vector<QString> names(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {

@@ -20,7 +20,7 @@ public:
 };
 
 // Steps st (already bound) to its end and returns the recordset bytes. Column names are upper-cased for the
-// Oracle dialect, as Oracle reports unquoted identifiers.
-QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect);
+// Oracle dialect, as Oracle reports unquoted identifiers. The last hiddenColumns columns are left out.
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns = 0);
 
 }  // namespace central

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <cstdio>
 #include <httplib.h>
 
@@ -267,6 +268,8 @@ void Server::start() {
         port_ = options_.port;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() before the loop runs would be lost: return only once it serves.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void Server::stop() {

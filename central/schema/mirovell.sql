@@ -157,6 +157,13 @@ create table cp (
   jg NUMBER(12,2)
 );
 
+create table cptp (
+  id VARCHAR2(20) not null primary key,
+  cpbm VARCHAR2(50),
+  bz VARCHAR2(100),
+  tp BLOB
+);
+
 create table txm (
   id VARCHAR2(20) not null primary key,
   txm VARCHAR2(100) not null,
