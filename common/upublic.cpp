@@ -2,6 +2,8 @@
 
 #include "common/ProgramFolder.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
+#include "server/uWebDbTool.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/IniFile.h"
 
@@ -272,4 +274,60 @@ void MarkImportLines(data::DataSet& Table, const std::vector<QString>& Marks)
         Table.FieldByName(u"tsxx").SetString(Marks[size_t(n)]);
         Table.Post();
     }
+}
+
+void AddSysLog(data::Query& Query, const SysLogEntry& Entry)
+{
+    Query.SQL << SysLogLine(Entry);
+}
+
+void AddStockRequest(data::Query& Query, const QString& CompanyId)
+{
+    Query.SQL << StockRequestLine(CompanyId);
+}
+
+QString GetSeqValue(TWebDbTool& Tool, data::Query& Query, const QString& SeqName)
+{
+    Query.Close();
+    Query.SQL = QStringList{SeqValueSql(SeqName)};
+    Tool.OpenSql(Query);
+    return Query.FieldByName(u"id").AsString();
+}
+
+namespace {
+
+std::vector<int64_t> counts(data::DataSet& ds)
+{
+    std::vector<int64_t> out;
+    if (!ds.Active())
+        return out;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        out.push_back(ds.FieldByName(u"count").AsLargeInt());
+    return out;
+}
+
+}  // namespace
+
+bool ValidateImportLines(TWebDbTool& Tool, data::Query& Query, data::Query& Query2, data::DataSet& Table,
+                         bool CheckQuantity, bool MarkLines, bool CheckBatchSerial)
+{
+    const std::vector<ImportLine> lines = ReadImportLines(Table);
+    if (lines.empty())
+        return true;
+    const ImportCheckSql sql = BuildImportCheckSql(lines, CheckQuantity);
+    if (!sql.error.isEmpty()) {
+        ShowError(sql.error);
+        return false;
+    }
+    Query.Close();
+    Query.SQL = QStringList{sql.productSql, sql.barcodeSql};
+    Tool.OpenSql(Query);
+    Tool.SelectResult(2, Query2);
+    const ImportCheckVerdict verdict = JudgeImportCheck(lines.size(), counts(Query), counts(Query2), CheckBatchSerial);
+    if (MarkLines)
+        MarkImportLines(Table, verdict.marks);
+    if (verdict.message.isEmpty())
+        return true;
+    ShowWarning(verdict.message);
+    return false;
 }

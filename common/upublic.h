@@ -10,8 +10,10 @@
 #include <functional>
 
 class QWidget;
+class TWebDbTool;
 namespace data {
 class DataSet;
+class Query;
 }
 
 using ui::AskYesNo;
@@ -62,3 +64,18 @@ void FreePickers();
 std::vector<ImportLine> ReadImportLines(data::DataSet& Table);
 // Writes each non-empty mark into the line's tsxx field; a table without tsxx is left alone.
 void MarkImportLines(data::DataSet& Table, const std::vector<QString>& Marks);
+
+// Appends the system-log line, or the stock-recalculation line, to Query's SQL text.
+void AddSysLog(data::Query& Query, const SysLogEntry& Entry);
+void AddStockRequest(data::Query& Query, const QString& CompanyId);
+
+// Next value of a database sequence, read through Tool into Query (the session's WebDbTool and
+// SharedQuery). Raises the server client's DbError.
+QString GetSeqValue(TWebDbTool& Tool, data::Query& Query, const QString& SeqName);
+
+// Checks the lines of an in-memory import table against the server in one request (products into Query,
+// barcodes into Query2: the session's SharedQuery and SharedQuery2). An empty table passes. A refused
+// quantity shows ShowError, offending lines ShowWarning with one line each; both give false. With
+// MarkLines the offending lines' tsxx is set. Raises the server client's DbError.
+bool ValidateImportLines(TWebDbTool& Tool, data::Query& Query, data::Query& Query2, data::DataSet& Table,
+                         bool CheckQuantity, bool MarkLines, bool CheckBatchSerial);
