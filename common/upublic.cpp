@@ -1,6 +1,7 @@
 #include "common/upublic.h"
 
 #include "common/ProgramFolder.h"
+#include "platform/data/DataSet.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/IniFile.h"
 
@@ -222,4 +223,53 @@ void FreePickers()
     for (auto& [name, free] : pickers())
         if (free)
             free();
+}
+
+namespace {
+
+// Holds the table's change notifications back for a walk over its rows.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(data::DataSet& ds) : ds_(ds) { ds_.DisableControls(); }
+    ~ControlsDisabled() { ds_.EnableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    data::DataSet& ds_;
+};
+
+}  // namespace
+
+std::vector<ImportLine> ReadImportLines(data::DataSet& Table)
+{
+    Table.SetFiltered(false);
+    std::vector<ImportLine> lines;
+    ControlsDisabled hold(Table);
+    lines.reserve(size_t(Table.RecordCount()));
+    for (Table.First(); !Table.Eof(); Table.Next()) {
+        ImportLine line;
+        line.cpbm = Table.FieldByName(u"cpbm").AsString();
+        line.cplb = Table.FieldByName(u"cplb").AsString();
+        line.ph = Table.FieldByName(u"ph").AsString();
+        line.xlh = Table.FieldByName(u"xlh").AsString();
+        line.sl = Table.FieldByName(u"sl").AsLargeInt();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void MarkImportLines(data::DataSet& Table, const std::vector<QString>& Marks)
+{
+    if (Table.FieldIndex(u"tsxx") < 0)
+        return;
+    ControlsDisabled hold(Table);
+    int n = 0;
+    for (Table.First(); !Table.Eof() && size_t(n) < Marks.size(); Table.Next(), ++n) {
+        if (Marks[size_t(n)].isEmpty())
+            continue;
+        Table.Edit();
+        Table.FieldByName(u"tsxx").SetString(Marks[size_t(n)]);
+        Table.Post();
+    }
 }

@@ -2,6 +2,7 @@
 // clearing of editor panels, the cached pickers, small text helpers and amounts in Chinese capitals.
 #pragma once
 
+#include "common/PublicSql.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QDateTime>
@@ -9,6 +10,9 @@
 #include <functional>
 
 class QWidget;
+namespace data {
+class DataSet;
+}
 
 using ui::AskYesNo;
 using ui::ShowError;
@@ -52,3 +56,9 @@ void ClearEditors(QWidget* Container);
 // frees and clears its cache variable once; registering a name again replaces its routine.
 void RegisterPicker(const QString& Name, std::function<void()> Free);
 void FreePickers();
+
+// The lines of an in-memory import table (fields cpbm, cplb, ph, xlh, sl), in order, after switching its
+// filter off; screen updates are held back meanwhile. A missing field raises data::DataSetError.
+std::vector<ImportLine> ReadImportLines(data::DataSet& Table);
+// Writes each non-empty mark into the line's tsxx field; a table without tsxx is left alone.
+void MarkImportLines(data::DataSet& Table, const std::vector<QString>& Marks);

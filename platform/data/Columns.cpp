@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/text/Gbk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -199,8 +200,18 @@ void Column::pushBytes(const char* p, size_t n, bool utf16) {
     if (arena.size() + n > std::numeric_limits<uint32_t>::max())
         throw DataSetError("Field '" + def.name.toStdString() + "': more than 4 GiB of text");
     flags.push_back(utf16 && kind == Kind::Text ? kUtf16 : 0);
-    arena.insert(arena.end(), p, p + n);
+    if (n) arena.insert(arena.end(), p, p + n);
     ends.push_back(static_cast<uint32_t>(arena.size()));
+}
+
+void Column::pushOddScale(__int128 m, int scale) {
+    Decimal d;
+    try {
+        d = Decimal{m, scale}.rescaled(std::clamp(scale, 0, 38));
+    } catch (const std::exception& e) {
+        fail(e);
+    }
+    pushDec(d.mantissa, d.scale);
 }
 
 void Column::fail(const std::exception& e) const {
@@ -265,7 +276,9 @@ Value Column::normalize(const Value& v) const {
             d = d.rescaled(4);
             if (d.mantissa > INT64_MAX || d.mantissa < INT64_MIN) throw std::overflow_error("currency out of range");
         } else if (def.precision > 0 && d.scale != def.scale) {
-            d = d.rescaled(def.scale);
+            d = d.rescaled(std::clamp(def.scale, 0, 38));
+        } else if (d.scale < 0 || d.scale > 38) {
+            d = d.rescaled(std::clamp(d.scale, 0, 38));
         }
         return d;
     }
@@ -310,7 +323,7 @@ void Column::store(uint32_t r, const Value& n) {
     case FieldType::Float: f64[r] = std::get<double>(n); return;
     case FieldType::Currency: i64[r] = static_cast<int64_t>(std::get<Decimal>(n).mantissa); return;
     case FieldType::Decimal: {
-        const auto& d = std::get<Decimal>(n);
+        const Decimal& d = std::get<Decimal>(n);
         dec[r] = d.mantissa;
         decScale[r] = static_cast<int8_t>(d.scale);
         return;
@@ -333,6 +346,7 @@ void Column::set(uint32_t r, const Value& v) {
 
 Value Column::decodeText(uint32_t r) const {
     const std::string_view b = arenaBytes(r);
+    if (b.empty()) return kind == Kind::Bytes ? Value(QByteArray("")) : Value(QStringLiteral(""));
     if (kind == Kind::Bytes) return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
     if (flags[r] & kUtf16) {
         QString s(static_cast<qsizetype>(b.size() / 2), Qt::Uninitialized);

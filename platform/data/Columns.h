@@ -75,7 +75,9 @@ struct Column {
         flags.push_back(0);
         f64.push_back(v);
     }
+    // A scale outside 0..38 is brought inside (rounding), so that it fits the stored byte.
     void pushDec(__int128 m, int scale) {
+        if (scale < 0 || scale > 38) return pushOddScale(m, scale);
         flags.push_back(0);
         dec.push_back(m);
         decScale.push_back(static_cast<int8_t>(scale));
@@ -112,6 +114,7 @@ struct Column {
 
 private:
     void pushSlot();
+    void pushOddScale(__int128 m, int scale);
     void store(uint32_t r, const Value& normalized);
     std::string_view arenaBytes(uint32_t r) const {
         const uint32_t b = r ? ends[r - 1] : 0;

@@ -7,6 +7,7 @@
 #include "platform/text/Gbk.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 
 namespace data {
@@ -54,11 +55,11 @@ struct DataSet::Impl {
     QString filterText;
     detail::FilterExpr filter;
     bool filtered = false;
-    QString sortText;
-    std::vector<SortKey> sortKeys;
+    QString sortText;  // resolved against the fields whenever rows are ordered
 
     int disabled = 0;
     std::vector<Column::Raw> editBackup;
+    bool modified = false;  // a value was set since Edit/Insert
 
     Column& col(int field) {
         if (field < 0 || static_cast<size_t>(field) >= cols.size())
@@ -154,11 +155,35 @@ struct DataSet::Impl {
     }
 
     void sortRows(std::vector<uint32_t>& v) const {
-        if (sortKeys.empty()) return;
-        std::stable_sort(v.begin(), v.end(), [this](uint32_t a, uint32_t b) {
-            for (const SortKey& k : sortKeys) {
-                const int c = cols[static_cast<size_t>(k.field)].compareRows(a, b);
-                if (c != 0) return k.desc ? c > 0 : c < 0;
+        const std::vector<SortKey> keys = parseSort(sortText);
+        if (keys.empty()) return;
+        // Text keys are gathered once: converting a UTF-16 or edited cell on every comparison is too slow.
+        struct TextKeys {
+            std::vector<std::string_view> of;  // by physical row
+            std::deque<std::string> converted;
+        };
+        std::vector<TextKeys> text(keys.size());
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const Column& c = cols[static_cast<size_t>(keys[k].field)];
+            if (c.kind != detail::Kind::Text && c.kind != detail::Kind::Bytes) continue;
+            text[k].of.resize(physRows);
+            std::string scratch;
+            for (uint32_t r : v) {
+                if (c.isNull(r)) continue;
+                std::string_view key = c.textKey(r, scratch);
+                if (key.data() == scratch.data()) key = text[k].converted.emplace_back(std::move(scratch));
+                text[k].of[r] = key;
+            }
+        }
+        std::stable_sort(v.begin(), v.end(), [&](uint32_t a, uint32_t b) {
+            for (size_t k = 0; k < keys.size(); ++k) {
+                const Column& col = cols[static_cast<size_t>(keys[k].field)];
+                int c;
+                if (!text[k].of.empty() && !col.isNull(a) && !col.isNull(b))
+                    c = detail::compareGbkFold(text[k].of[a], text[k].of[b]);
+                else
+                    c = col.compareRows(a, b);
+                if (c != 0) return keys[k].desc ? c > 0 : c < 0;
             }
             return false;
         });
@@ -197,6 +222,7 @@ struct DataSet::Impl {
         const int64_t row = currentRow();
         if (row < 0) throw DataSetError("No current record");
         col(field).set(static_cast<uint32_t>(row), v);
+        modified = true;
         if (!quiet()) emit q->rowChanged(cur);
     }
     void open() {
@@ -440,6 +466,7 @@ void DataSet::Append() {
     d->cur = static_cast<int>(d->view.size()) - 1;
     d->bof = d->eof = false;
     if (!d->quiet()) emit rowInserted(d->cur);
+    d->modified = false;
     d->setState(DataSetState::Insert);
     d->emitCursor();
     if (AfterInsert) AfterInsert(*this);
@@ -461,6 +488,7 @@ void DataSet::Insert() {
     d->cur = pos;
     d->bof = d->eof = false;
     if (!d->quiet()) emit rowInserted(pos);
+    d->modified = false;
     d->setState(DataSetState::Insert);
     d->emitCursor();
     if (AfterInsert) AfterInsert(*this);
@@ -475,6 +503,7 @@ void DataSet::Edit() {
     d->editBackup.clear();
     d->editBackup.reserve(d->cols.size());
     for (const auto& c : d->cols) d->editBackup.push_back(c.raw(row));
+    d->modified = false;
     d->setState(DataSetState::Edit);
 }
 
@@ -532,7 +561,10 @@ void DataSet::Delete() {
 }
 
 void DataSet::CheckBrowseMode() {
-    if (d->state == DataSetState::Edit || d->state == DataSetState::Insert) Post();
+    if (d->state != DataSetState::Edit && d->state != DataSetState::Insert) return;
+    // A row left untouched is dropped rather than posted: a grid that appended a blank row leaves none.
+    if (d->modified) Post();
+    else Cancel();
 }
 
 // ---- filter, sort, locate ----
@@ -584,15 +616,13 @@ void DataSet::Refilter() {
 }
 
 void DataSet::SetSort(const QString& spec) {
-    auto keys = d->parseSort(spec);
     if (!d->active) {
-        d->sortKeys = std::move(keys);
         d->sortText = spec;
         return;
     }
+    d->parseSort(spec);
     CheckBrowseMode();
     const int64_t current = d->currentRow();
-    d->sortKeys = std::move(keys);
     d->sortText = spec;
     // Sort the shown rows from their load order, so that equal keys never keep an earlier sort's order.
     std::vector<uint32_t> v;
@@ -630,8 +660,8 @@ bool DataSet::Locate(const QStringList& fields, const std::vector<Value>& values
         const Column& c = d->cols[static_cast<size_t>(idx)];
         Match x{&c, isNull(values[static_cast<size_t>(i)]), false, {}, {}};
         if (!x.null) {
-            x.asText = c.kind == detail::Kind::Text || opt.partialKey || opt.caseInsensitive;
-            if (x.asText && c.kind != detail::Kind::Bytes) {
+            x.asText = c.kind == detail::Kind::Text;  // the options apply to texts only
+            if (x.asText) {
                 x.text = valueToString(values[static_cast<size_t>(i)]);
             } else {
                 x.asText = false;
@@ -717,11 +747,25 @@ void DataSet::EndLoad() {
     std::iota(d->base.begin(), d->base.end(), 0u);
     d->view = d->base;
     d->active = true;
+    // A filter or sort kept from before that no longer fits the fields is dropped and reported after opening.
     std::exception_ptr failed;
     try {
-        d->rebuildView();  // a filter or sort kept from before that no longer fits is reported after opening
+        d->parseSort(d->sortText);
     } catch (...) {
         failed = std::current_exception();
+        d->sortText.clear();
+    }
+    try {
+        d->filter.bind(d->cols, [this](QStringView n) { return d->fieldIndex(n); });
+    } catch (...) {
+        if (!failed) failed = std::current_exception();
+        d->filter = {};
+        d->filterText.clear();
+    }
+    try {
+        d->rebuildView();
+    } catch (...) {  // OnFilterRecord threw
+        if (!failed) failed = std::current_exception();
         d->view = d->base;
     }
     d->open();

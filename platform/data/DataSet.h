@@ -95,6 +95,7 @@ public:
     void EmptyTable();
 
     // ---- cursor (1-based RecNo over the visible rows: filtered, sorted) ---------------------------
+    // Every move first runs CheckBrowseMode.
     void First();
     void Last();
     void Next();
@@ -122,10 +123,11 @@ public:
     void Edit();    // state Edit on the current row
     // BeforePost (may throw Abort, which reaches the caller: the dataset stays in its state), the required
     // check (DataSetError "Field 'x' must have a value"), AfterPost.
+    // A posted row keeps its place in the visible rows until the next Refilter, SetFilter or SetSort.
     void Post();
     void Cancel();  // drops the pending row or changes
     void Delete();  // BeforeDelete (may throw Abort, which reaches the caller), removes the current row
-    void CheckBrowseMode();  // posts a pending edit (the grid leaves a row)
+    void CheckBrowseMode();  // posts a pending edit, or cancels it when nothing was set (the grid leaves a row)
 
     // Events the bases rely on. Handlers receive this dataset.
     std::function<void(DataSet&)> AfterInsert;
@@ -136,8 +138,12 @@ public:
     std::function<void(DataSet&)> AfterDelete;
 
     // ---- filter, sort, locate ------------------------------------------------------------------------
-    // ADO filter syntax: comparisons (= <> < > <= >=) of a field with a quoted text, a number or null,
-    // "like" with * and % wildcards, and/or, parentheses. An invalid expression throws DataSetError.
+    // ADO filter syntax: comparisons (= <> < > <= >=) of a field with a quoted text ('' inside for a quote),
+    // a number, #date# or null (= null, <> null), "like" with * and % wildcards anywhere, and/or (and binds
+    // tighter), parentheses, [field name]. Texts compare without regard to case; a text constant compared
+    // with a number or date field is read as that type. An invalid expression throws DataSetError (naming
+    // the position); an unknown field or an unfit constant throws when the filter is applied. A throwing
+    // SetFilter or SetFiltered leaves the previous filter in force.
     void SetFilter(const QString& expr);
     QString Filter() const;
     void SetFiltered(bool on);
@@ -146,11 +152,14 @@ public:
     std::function<bool(DataSet&)> OnFilterRecord;
     void Refilter();
 
-    // "a, b DESC" (ASC optional); empty text restores the load order. Unknown field throws DataSetError.
+    // "a, b DESC" (ASC optional); empty text restores the load order. Unknown field throws DataSetError on
+    // an open dataset; a closed one keeps the text and applies it when it opens. Texts sort in GBK order
+    // (the reading order of common Chinese characters), ASCII letters without regard to case; Null first.
     void SetSort(const QString& spec);
     QString Sort() const;
 
     // Moves to the first visible row whose fields equal the values; false (cursor unchanged) when none.
+    // The options apply to text fields; a key that a field cannot hold matches nothing.
     bool Locate(const QStringList& fields, const std::vector<Value>& values, LocateOptions opt = {});
 
     // While disabled, change notifications are held back; the last EnableControls sends one reset.
@@ -161,8 +170,8 @@ public:
     // ---- bulk loading (codecs) -----------------------------------------------------------------------
     // Between BeginLoad and EndLoad the codec appends whole rows column by column; every column gets
     // exactly one value per row (endRow throws DataSetError otherwise). EndLoad opens the dataset (state
-    // Browse, cursor on the first row); a kept filter or sort that no longer fits the fields is thrown
-    // after opening. A value of another type is converted to the field's type; a currency travels as
+    // Browse, cursor on the first row); a kept filter or sort that no longer fits the fields is dropped
+    // and its DataSetError thrown after opening. A value of another type is converted to the field's type; a currency travels as
     // Decimal{value x 10000, 4} (appendInt on a currency field means a whole amount). An invalid date
     // or time loads as Null. Text bytes are decoded only when read (GBK that does not decode throws
     // text::EncodingError then).

@@ -107,21 +107,19 @@ Decimal Decimal::fromDouble(double v, int scale) { return shortest(v).rescaled(s
 QString Decimal::toString() const {
     i128 m = mantissa;
     const bool neg = m < 0;
-    char buf[96];
-    char* end = buf + sizeof buf;
-    char* p = end;
+    std::string r;  // digits in reverse
+    for (int z = scale; z < 0; ++z) r += '0';  // a negative scale stands for trailing zeros
     int produced = 0;
-    for (int z = scale; z < 0; ++z) *--p = '0';  // a negative scale stands for trailing zeros
     do {
         const int digit = static_cast<int>(m % 10);
-        *--p = static_cast<char>('0' + (digit < 0 ? -digit : digit));
+        r += static_cast<char>('0' + (digit < 0 ? -digit : digit));
         m /= 10;
         ++produced;
-        if (produced == scale) *--p = '.';
+        if (produced == scale) r += '.';
     } while (m != 0 || produced < scale);
-    if (*p == '.') *--p = '0';
-    if (neg) *--p = '-';
-    return QString::fromLatin1(p, end - p);
+    if (r.back() == '.') r += '0';
+    if (neg) r += '-';
+    return QString::fromLatin1(std::string(r.rbegin(), r.rend()));
 }
 
 double Decimal::toDouble() const {

@@ -2,7 +2,7 @@
 #include "platform/wire/ComponentStream.h"
 
 #include "platform/text/Gbk.h"
-#include "platform/wire/WireReader.h"
+#include "platform/wire/WireBytes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace wire {
@@ -52,23 +53,23 @@ void putIdent(QByteArray& out, const QString& s) {
 void putInteger(QByteArray& out, int64_t v) {
     if (v >= INT8_MIN && v <= INT8_MAX) {
         out.append(char(vaInt8));
-        WireWrite::le(out, static_cast<uint64_t>(v), 1);
+        LeWrite::le(out, static_cast<uint64_t>(v), 1);
     } else if (v >= INT16_MIN && v <= INT16_MAX) {
         out.append(char(vaInt16));
-        WireWrite::le(out, static_cast<uint64_t>(v), 2);
+        LeWrite::le(out, static_cast<uint64_t>(v), 2);
     } else if (v >= INT32_MIN && v <= INT32_MAX) {
         out.append(char(vaInt32));
-        WireWrite::le(out, static_cast<uint64_t>(v), 4);
+        LeWrite::le(out, static_cast<uint64_t>(v), 4);
     } else {
         out.append(char(vaInt64));
-        WireWrite::i64(out, v);
+        LeWrite::i64(out, v);
     }
 }
 
 void putWideString(QByteArray& out, const QString& s) {
     out.append(char(vaWString));
-    WireWrite::i32(out, static_cast<int32_t>(s.size()));
-    for (QChar c : s) WireWrite::le(out, c.unicode(), 2);
+    LeWrite::i32(out, static_cast<int32_t>(s.size()));
+    for (QChar c : s) LeWrite::le(out, c.unicode(), 2);
 }
 
 void putAnsiString(QByteArray& out, const QString& s) {
@@ -79,7 +80,7 @@ void putAnsiString(QByteArray& out, const QString& s) {
     } else {
         if (b.size() > INT32_MAX) throw std::length_error("component stream: string over 2 GiB");
         out.append(char(vaLString));
-        WireWrite::i32(out, static_cast<int32_t>(b.size()));
+        LeWrite::i32(out, static_cast<int32_t>(b.size()));
     }
     out.append(b);
 }
@@ -109,8 +110,8 @@ void putExtended(QByteArray& out, double d) {
         e = 1 - 1023 - shift + 16383;
     }
     out.append(char(vaExtended));
-    WireWrite::le(out, mantissa, 8);
-    WireWrite::le(out, sign | static_cast<uint16_t>(e), 2);
+    LeWrite::le(out, mantissa, 8);
+    LeWrite::le(out, sign | static_cast<uint16_t>(e), 2);
 }
 
 void putDate(QByteArray& out, const QDate& date, const QTime& time) {
@@ -121,24 +122,20 @@ void putDate(QByteArray& out, const QDate& date, const QTime& time) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     out.append(char(vaDate));
-    WireWrite::le(out, bits, 8);
+    LeWrite::le(out, bits, 8);
 }
 
-QString decimalNumeral(const data::Decimal& d) {
-    unsigned __int128 m = d.mantissa < 0 ? -static_cast<unsigned __int128>(d.mantissa)
-                                         : static_cast<unsigned __int128>(d.mantissa);
-    QString digits;
-    do {
-        digits.prepend(QChar('0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m);
-    if (d.scale > 0) {
-        while (digits.size() <= d.scale) digits.prepend('0');
-        digits.insert(digits.size() - d.scale, '.');
-    } else {
-        digits.append(QString(-d.scale, '0'));
+// Currency holds int64 x 10000: a decimal of at most 4 places that fits.
+std::optional<int64_t> currencyUnits(const data::Decimal& d) {
+    if (d.scale < 0 || d.scale > 4) return std::nullopt;
+    __int128 m = 0;
+    try {
+        m = d.rescaled(4).mantissa;
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
     }
-    return d.mantissa < 0 ? "-" + digits : digits;
+    if (m < INT64_MIN || m > INT64_MAX) return std::nullopt;
+    return static_cast<int64_t>(m);
 }
 
 void putValue(QByteArray& out, const data::Value& v) {
@@ -154,18 +151,11 @@ void putValue(QByteArray& out, const data::Value& v) {
             } else if constexpr (std::is_same_v<T, double>) {
                 putExtended(out, x);
             } else if constexpr (std::is_same_v<T, data::Decimal>) {
-                __int128 m = x.mantissa;
-                bool fits = x.scale >= 0 && x.scale <= 4;
-                for (int s = x.scale; fits && s < 4; ++s) {
-                    m *= 10;
-                    fits = m >= INT64_MIN && m <= INT64_MAX;
-                }
-                fits = fits && m >= INT64_MIN && m <= INT64_MAX;
-                if (fits) {
+                if (const auto units = currencyUnits(x)) {
                     out.append(char(vaCurrency));
-                    WireWrite::i64(out, static_cast<int64_t>(m));
+                    LeWrite::i64(out, *units);
                 } else {
-                    putWideString(out, decimalNumeral(x));
+                    putWideString(out, x.toString());
                 }
             } else if constexpr (std::is_same_v<T, QDate>) {
                 putDate(out, x, QTime(0, 0));
@@ -178,7 +168,7 @@ void putValue(QByteArray& out, const data::Value& v) {
             } else if constexpr (std::is_same_v<T, QByteArray>) {
                 if (x.size() > INT32_MAX) throw std::length_error("component stream: binary over 2 GiB");
                 out.append(char(vaBinary));
-                WireWrite::i32(out, static_cast<int32_t>(x.size()));
+                LeWrite::i32(out, static_cast<int32_t>(x.size()));
                 out.append(x);
             }
         },
@@ -229,8 +219,7 @@ public:
     explicit Reader(QByteArrayView bytes) : r_(bytes) {}
 
     ComponentDesc read() {
-        if (r_.remaining() < 4) r_.need(4, "signature");
-        if (r_.bytes(4, "signature") != QByteArrayView("TPF0"))
+        if (bytes(4, "signature") != QByteArrayView("TPF0"))
             throw DecodeError(DecodeFault::Invalid, 0, "not a component stream");
         ComponentDesc desc;
         component(&desc, 0);
@@ -243,12 +232,14 @@ private:
         if (depth > kMaxDepth) r_.invalid("nesting too deep");
     }
 
-    QByteArrayView shortBytes(const char* what) { return r_.bytes(r_.u8(what), what); }
+    QByteArrayView bytes(size_t n, const char* what) { return takeView(r_, n, what); }
+    int16_t i16(const char* what) { return static_cast<int16_t>(r_.u16(what)); }
+    QByteArrayView shortBytes(const char* what) { return bytes(r_.u8(what), what); }
 
-    int32_t length(const char* what) {
+    size_t length(const char* what) {
         const int32_t n = r_.i32(what);
-        if (n < 0) r_.invalid(std::string("negative length of ") + what);
-        return n;
+        if (n < 0) r_.invalidAt(r_.pos() - 4, std::string("negative length of ") + what);
+        return static_cast<size_t>(n);
     }
 
     QString gbk(QByteArrayView b, size_t at) {
@@ -259,24 +250,23 @@ private:
 
     // A string of any of the string tags (and an identifier, where a name is expected).
     QString stringOf(uint8_t tag, bool identOk) {
-        const size_t at = r_.pos();
+        const size_t at = r_.offset();
         switch (tag) {
         case vaString: return gbk(shortBytes("string"), at);
-        case vaLString: return gbk(r_.bytes(length("string"), "string"), at);
+        case vaLString: return gbk(bytes(length("string"), "string"), at);
         case vaIdent:
             if (!identOk) break;
             return gbk(shortBytes("identifier"), at);
         case vaWString: {
-            const int32_t n = length("wide string");
-            r_.need(int64_t{n} * 2, "wide string");
-            QByteArrayView b = r_.bytes(int64_t{n} * 2, "wide string");
-            QString s(n, Qt::Uninitialized);
-            for (int32_t i = 0; i < n; ++i)
+            const size_t n = length("wide string");
+            QByteArrayView b = bytes(n * 2, "wide string");
+            QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
+            for (qsizetype i = 0; i < s.size(); ++i)
                 s[i] = QChar(static_cast<char16_t>(static_cast<uint8_t>(b[2 * i]) | static_cast<uint8_t>(b[2 * i + 1]) << 8));
             return s;
         }
         case vaUtf8String: {
-            QByteArrayView b = r_.bytes(length("UTF-8 string"), "UTF-8 string");
+            QByteArrayView b = bytes(length("UTF-8 string"), "UTF-8 string");
             QStringDecoder dec(QStringDecoder::Utf8);
             QString s = dec(b);
             if (dec.hasError()) throw DecodeError(DecodeFault::Invalid, at, "text is not UTF-8");
@@ -290,15 +280,15 @@ private:
     int64_t integerOf(uint8_t tag) {
         switch (tag) {
         case vaInt8: return static_cast<int8_t>(r_.u8("integer"));
-        case vaInt16: return r_.i16("integer");
+        case vaInt16: return i16("integer");
         case vaInt32: return r_.i32("integer");
         case vaInt64: return r_.i64("integer");
-        default: throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "integer expected");
+        default: throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "integer expected");
         }
     }
 
     int int32Of(uint8_t tag) {
-        const size_t at = r_.pos() - 1;
+        const size_t at = r_.offset() - 1;
         const int64_t v = integerOf(tag);
         if (v < INT32_MIN || v > INT32_MAX) throw DecodeError(DecodeFault::Invalid, at, "integer out of range");
         return static_cast<int>(v);
@@ -306,7 +296,7 @@ private:
 
     double extended() {
         const uint64_t m = r_.u64("extended");
-        const uint16_t se = static_cast<uint16_t>(r_.i16("extended"));
+        const uint16_t se = static_cast<uint16_t>(i16("extended"));
         const bool neg = se & 0x8000;
         const int e = se & 0x7FFF;
         double d;
@@ -316,7 +306,7 @@ private:
     }
 
     QDateTime date() {
-        const size_t at = r_.pos();
+        const size_t at = r_.offset();
         const double v = r_.f64("date");
         if (!std::isfinite(v) || std::fabs(v) > 3e6) throw DecodeError(DecodeFault::Invalid, at, "date out of range");
         const double whole = std::trunc(v);
@@ -348,12 +338,12 @@ private:
         case vaLString:
         case vaWString:
         case vaUtf8String: return stringOf(tag, false);
-        case vaBinary: return r_.bytes(length("binary"), "binary").toByteArray();
+        case vaBinary: return bytes(length("binary"), "binary").toByteArray();
         case vaList: {  // a byte array as the VCL streams a variant array
             deeper(depth + 1);
             QByteArray b;
             for (uint8_t t = r_.u8("list"); t != vaNull; t = r_.u8("list")) {
-                const size_t at = r_.pos() - 1;
+                const size_t at = r_.offset() - 1;
                 const data::Value item = valueOf(t, depth + 1);
                 const int64_t* n = std::get_if<int64_t>(&item);
                 if (!n || *n < 0 || *n > 255) throw DecodeError(DecodeFault::Invalid, at, "list value is not a byte array");
@@ -363,7 +353,7 @@ private:
         }
         default: break;
         }
-        throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "value of this tag expected");
+        throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "value of this tag expected");
     }
 
     void skipValue(uint8_t tag, int depth) {
@@ -387,7 +377,7 @@ private:
         case vaLString:
         case vaBinary:
         case vaUtf8String: r_.skip(length("string"), "string"); return;
-        case vaWString: r_.skip(int64_t{length("wide string")} * 2, "wide string"); return;
+        case vaWString: r_.skip(length("wide string") * 2, "wide string"); return;
         case vaList:
             for (uint8_t t = r_.u8("list"); t != vaNull; t = r_.u8("list")) skipValue(t, depth + 1);
             return;
@@ -400,7 +390,7 @@ private:
             return;
         default: break;
         }
-        throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "unknown value tag");
+        throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "unknown value tag");
     }
 
     // Properties until 00: each a name and a tagged value, handed to onProperty(name, tag, depth).
@@ -424,14 +414,14 @@ private:
                 integerOf(t);
                 t = r_.u8("collection item");
             }
-            if (t != vaList) throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "collection item expected");
+            if (t != vaList) throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "collection item expected");
             onItem(depth + 1);
         }
         r_.u8("collection end");
     }
 
     QStringList stringList(uint8_t tag, int depth) {
-        if (tag != vaList) throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "list expected");
+        if (tag != vaList) throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "list expected");
         deeper(depth);
         QStringList lines;
         for (uint8_t t = r_.u8("list"); t != vaNull; t = r_.u8("list")) lines.append(stringOf(t, false));
@@ -439,7 +429,7 @@ private:
     }
 
     data::ParamDirection direction(uint8_t tag) {
-        const size_t at = r_.pos() - 1;
+        const size_t at = r_.offset() - 1;
         if (tag != vaIdent) throw DecodeError(DecodeFault::Invalid, at, "direction expected");
         QByteArrayView id = shortBytes("direction");
         for (int i = 0; i < 4; ++i)
@@ -448,7 +438,7 @@ private:
     }
 
     QStringList set(uint8_t tag) {
-        if (tag != vaSet) throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "set expected");
+        if (tag != vaSet) throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "set expected");
         QStringList members;
         for (QByteArrayView m = shortBytes("set member"); !m.isEmpty(); m = shortBytes("set member"))
             members.append(QString::fromLatin1(m));
@@ -478,9 +468,9 @@ private:
             const uint8_t flags = r_.u8("filer flags");
             if (flags & 0x02) integerOf(r_.u8("child position"));
         }
-        size_t at = r_.pos();
+        size_t at = r_.offset();
         const QString cls = gbk(shortBytes("class name"), at);
-        at = r_.pos();
+        at = r_.offset();
         const QString name = gbk(shortBytes("component name"), at);
         if (desc) {
             desc->ClassName = cls;
@@ -491,7 +481,7 @@ private:
             else if (prop == "SQL.Strings") desc->SQL = stringList(tag, d);
             else if (prop == "ProcedureName") desc->ProcedureName = stringOf(tag, false);
             else if (prop == "Parameters") {
-                if (tag != vaCollection) throw DecodeError(DecodeFault::Invalid, r_.pos() - 1, "collection expected");
+                if (tag != vaCollection) throw DecodeError(DecodeFault::Invalid, r_.offset() - 1, "collection expected");
                 desc->Parameters.clear();
                 collection(d, [&](int dd) { desc->Parameters.push_back(parameter(dd)); });
             } else skipValue(tag, d);
@@ -500,7 +490,7 @@ private:
         r_.u8("children end");
     }
 
-    WireReader r_;
+    ByteCursor r_;
 };
 
 }  // namespace
@@ -521,7 +511,7 @@ QByteArray WriteComponent(const ComponentDesc& c) {
     out.append(char(vaCollection));
     for (const data::Parameter& p : c.Parameters) putParameter(out, p);
     out.append(char(vaNull));
-    if (!c.SQL.isEmpty()) {
+    if (!c.SQL.isEmpty() && c.ProcedureName.isEmpty()) {  // a stored-procedure component has no SQL property
         putProperty(out, "SQL.Strings");
         out.append(char(vaList));
         for (const QString& line : c.SQL) putAnsiString(out, line);

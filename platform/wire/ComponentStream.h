@@ -14,7 +14,8 @@
 //   10 currency (Int64 x 10000)  11 date (double, days since 1899-12-30)
 //   12 wide string (Int32 count of UTF-16 units + UTF-16LE)  14 UTF-8 string (Int32 length)
 // Written properties, in this order, each only when not default: ProcedureName (wide string),
-// Parameters (always; an empty one as 0E 00), SQL.Strings (one 06/0C GBK string per line).
+// Parameters (always; an empty one as 0E 00), SQL.Strings (one 06/0C GBK string per line; not for a
+// component with a ProcedureName, which has no SQL property).
 // Parameter items: Name (wide string), Attributes (set), DataType and Direction (identifiers),
 // NumericScale, Precision, Size (integers, Size only when positive), Value (always).
 #pragma once

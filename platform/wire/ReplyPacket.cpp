@@ -2,7 +2,7 @@
 #include "platform/wire/ReplyPacket.h"
 
 #include "platform/wire/DecodeError.h"
-#include "platform/wire/WireReader.h"
+#include "platform/wire/WireBytes.h"
 
 #include <limits>
 #include <stdexcept>
@@ -13,21 +13,21 @@ namespace {
 
 void putMessage(QByteArray& out, QByteArrayView messageGbk) {
     if (messageGbk.size() > std::numeric_limits<int32_t>::max()) throw std::length_error("reply message over 2 GiB");
-    WireWrite::i32(out, static_cast<int32_t>(messageGbk.size()));
+    LeWrite::i32(out, static_cast<int32_t>(messageGbk.size()));
     out.append(messageGbk);
 }
 
-std::optional<QByteArray> readMessage(WireReader& r) {
+std::optional<QByteArray> readMessage(ByteCursor& r) {
     const int32_t m = r.i32("message length");
     if (m <= 0) return std::nullopt;
-    return r.bytes(m, "message").toByteArray();
+    return takeView(r, static_cast<size_t>(m), "message").toByteArray();
 }
 
-QByteArrayView readBlock(WireReader& r) {
-    const size_t at = r.pos();
+QByteArrayView readBlock(ByteCursor& r) {
+    const size_t at = r.offset();
     const int64_t l = r.i64("block length");
     if (l < 0) throw DecodeError(DecodeFault::Invalid, at, "negative block length");
-    return r.bytes(l, "block");
+    return takeView(r, static_cast<size_t>(l), "block");
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ QByteArray WriteReply(QByteArrayView messageGbk, const std::vector<QByteArray>& 
     QByteArray out;
     putMessage(out, messageGbk);
     for (const QByteArray& b : blocks) {
-        WireWrite::i64(out, b.size());
+        LeWrite::i64(out, b.size());
         out.append(b);
     }
     return out;
@@ -50,7 +50,7 @@ QByteArray WriteFileReply(QByteArrayView messageGbk, QByteArrayView fileBytes) {
 }
 
 ReplyView ParseReply(QByteArrayView plain) {
-    WireReader r(plain);
+    ByteCursor r(plain);
     ReplyView v;
     v.message = readMessage(r);
     while (!r.atEnd()) v.blocks.push_back(readBlock(r));
@@ -58,13 +58,13 @@ ReplyView ParseReply(QByteArrayView plain) {
 }
 
 std::optional<QByteArray> ReplyMessage(QByteArrayView plain) {
-    WireReader r(plain);
+    ByteCursor r(plain);
     return readMessage(r);
 }
 
 std::optional<QByteArrayView> ResultBlock(QByteArrayView plain, int n) {
     if (n < 1) return std::nullopt;
-    WireReader r(plain);
+    ByteCursor r(plain);
     readMessage(r);
     for (int i = 1; !r.atEnd(); ++i) {
         QByteArrayView b = readBlock(r);
@@ -74,9 +74,9 @@ std::optional<QByteArrayView> ResultBlock(QByteArrayView plain, int n) {
 }
 
 QByteArrayView FileBytes(QByteArrayView plain) {
-    WireReader r(plain);
+    ByteCursor r(plain);
     readMessage(r);
-    return r.rest();
+    return takeView(r, r.remaining(), "file");
 }
 
 }  // namespace wire

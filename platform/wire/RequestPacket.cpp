@@ -1,7 +1,7 @@
 // Request packet: packing on the client, unpacking for the stand-in server.
 #include "platform/wire/RequestPacket.h"
 
-#include "platform/wire/WireReader.h"
+#include "platform/wire/WireBytes.h"
 
 #include <limits>
 #include <stdexcept>
@@ -18,16 +18,16 @@ int32_t checkedInt32(qsizetype n, const char* what) {
 QByteArray pack(const QByteArray& component, const std::vector<QByteArray>& blobs,
                 const std::vector<UploadFile>& files, bool secondCopy) {
     QByteArray out;
-    WireWrite::i64(out, component.size());
-    WireWrite::i32(out, checkedInt32(static_cast<qsizetype>(blobs.size()), "blob count"));
-    for (const QByteArray& b : blobs) WireWrite::i64(out, b.size());
-    WireWrite::i32(out, checkedInt32(static_cast<qsizetype>(files.size()), "file count"));
+    LeWrite::i64(out, component.size());
+    LeWrite::i32(out, checkedInt32(static_cast<qsizetype>(blobs.size()), "blob count"));
+    for (const QByteArray& b : blobs) LeWrite::i64(out, b.size());
+    LeWrite::i32(out, checkedInt32(static_cast<qsizetype>(files.size()), "file count"));
     out.append(component);
     for (const QByteArray& b : blobs) out.append(b);
     for (const UploadFile& f : files) {
-        WireWrite::i32(out, checkedInt32(f.name.size(), "file name"));
+        LeWrite::i32(out, checkedInt32(f.name.size(), "file name"));
         out.append(f.name);
-        WireWrite::i64(out, f.content.size());
+        LeWrite::i64(out, f.content.size());
         out.append(f.content);
     }
     if (secondCopy) out.append(component);
@@ -58,32 +58,32 @@ QByteArray PackRequest(ComponentDesc& c, const std::vector<UploadFile>& files, b
 }
 
 DecodedRequest UnpackRequest(QByteArrayView plain) {
-    WireReader r(plain);
+    ByteCursor r(plain);
     DecodedRequest out;
-    const size_t atC = r.pos();
+    const size_t atC = r.offset();
     const int64_t c = r.i64("component length");
     if (c < 0) throw DecodeError(DecodeFault::Invalid, atC, "negative component length");
-    const size_t atB = r.pos();
+    const size_t atB = r.offset();
     const int32_t b = r.i32("blob count");
     if (b < 0) throw DecodeError(DecodeFault::Invalid, atB, "negative blob count");
-    r.need(int64_t{b} * 8, "blob lengths");
+    r.need(size_t(b) * 8, "blob lengths");
     std::vector<int64_t> blobLengths;
     blobLengths.reserve(static_cast<size_t>(b));
     int64_t blobTotal = 0;
     for (int32_t i = 0; i < b; ++i) {
-        const size_t at = r.pos();
+        const size_t at = r.offset();
         const int64_t n = r.i64("blob length");
         if (n < 0) throw DecodeError(DecodeFault::Invalid, at, "negative blob length");
         if (n > plain.size() - blobTotal) throw DecodeError(DecodeFault::Truncated, at, "blob length runs past the end");
         blobTotal += n;
         blobLengths.push_back(n);
     }
-    const size_t atF = r.pos();
+    const size_t atF = r.offset();
     const int32_t f = r.i32("file count");
     if (f < 0) throw DecodeError(DecodeFault::Invalid, atF, "negative file count");
 
-    const size_t atComponent = r.pos();
-    out.componentBytes = r.bytes(c, "component stream").toByteArray();
+    const size_t atComponent = r.offset();
+    out.componentBytes = takeView(r, size_t(c), "component stream").toByteArray();
     try {
         out.component = ReadComponent(out.componentBytes);
     } catch (const DecodeError& e) {
@@ -94,28 +94,28 @@ DecodedRequest UnpackRequest(QByteArrayView plain) {
     for (const data::Parameter& p : out.component.Parameters) nulls += data::isNull(p.ParamValue) ? 1 : 0;
     if (b > nulls) throw DecodeError(DecodeFault::Invalid, atB, "more blobs than Null-valued parameters");
 
-    r.need(blobTotal, "blob bytes");
-    for (int64_t n : blobLengths) out.blobs.push_back(r.bytes(n, "blob").toByteArray());
+    r.need(size_t(blobTotal), "blob bytes");
+    for (int64_t n : blobLengths) out.blobs.push_back(takeView(r, size_t(n), "blob").toByteArray());
 
     // Each file entry takes at least 12 bytes: a count beyond that cannot be present.
-    if (int64_t{f} * 12 > r.remaining()) throw DecodeError(DecodeFault::Truncated, atF, "file entries run past the end");
+    if (size_t(f) * 12 > r.remaining()) throw DecodeError(DecodeFault::Truncated, atF, "file entries run past the end");
     out.files.reserve(static_cast<size_t>(f));
     for (int32_t i = 0; i < f; ++i) {
         UploadFile file;
-        const size_t atN = r.pos();
+        const size_t atN = r.offset();
         const int32_t n = r.i32("file name length");
         if (n < 0) throw DecodeError(DecodeFault::Invalid, atN, "negative file name length");
-        file.name = r.bytes(n, "file name").toByteArray();
-        const size_t atS = r.pos();
+        file.name = takeView(r, size_t(n), "file name").toByteArray();
+        const size_t atS = r.offset();
         const int64_t s = r.i64("file size");
         if (s < 0) throw DecodeError(DecodeFault::Invalid, atS, "negative file size");
-        file.content = r.bytes(s, "file content").toByteArray();
+        file.content = takeView(r, size_t(s), "file content").toByteArray();
         out.files.push_back(std::move(file));
     }
 
     if (!r.atEnd()) {
-        const size_t at = r.pos();
-        if (r.rest() != QByteArrayView(out.componentBytes))
+        const size_t at = r.offset();
+        if (takeView(r, r.remaining(), "copy") != QByteArrayView(out.componentBytes))
             throw DecodeError(DecodeFault::Invalid, at, "trailing bytes are not a copy of the component stream");
         out.secondCopy = true;
     }

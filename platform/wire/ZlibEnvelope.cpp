@@ -2,7 +2,7 @@
 #include "platform/wire/ZlibEnvelope.h"
 
 #include "platform/wire/DecodeError.h"
-#include "platform/wire/WireReader.h"
+#include "platform/wire/WireBytes.h"
 
 #include <zlib.h>
 
@@ -47,7 +47,7 @@ AllocError::AllocError(int64_t length)
 
 QByteArray CompressEnvelope(QByteArrayView plain) {
     QByteArray out;
-    WireWrite::i64(out, plain.size());
+    LeWrite::i64(out, plain.size());
     Deflater d;
     const uLong bound = deflateBound(&d.zs, static_cast<uLong>(plain.size()));
     out.resize(8 + static_cast<qsizetype>(bound));
@@ -71,11 +71,11 @@ QByteArray CompressEnvelope(QByteArrayView plain) {
 
 QByteArray DecompressEnvelope(QByteArrayView body) {
     if (body.size() >= 8 && body.first(8) == QByteArrayView(kBusyPrefix, 8)) throw BusyError();
-    WireReader r(body);
+    ByteCursor r(body);
     const int64_t length = r.i64("plain length");
     if (length < 0) throw DecodeError(DecodeFault::Invalid, 0, "negative plain length");
     if (length > kMaxPlainLength) throw AllocError(length);
-    const int64_t compressed = r.remaining();
+    const int64_t compressed = static_cast<int64_t>(r.remaining());
     if (length > compressed * kMaxRatio + kRatioSlack)
         throw DecodeError(DecodeFault::Invalid, 0, "plain length beyond what the compressed bytes can hold");
 

@@ -1,6 +1,7 @@
 #include "common/upublic.h"
 
 #include "common/ProgramFolder.h"
+#include "platform/data/DataSet.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -276,4 +277,63 @@ TEST(FreePickers, CallsEveryRegisteredPickerEachTime)
     EXPECT_EQ(replaced, 0);
     RegisterPicker("DealerPicker", nullptr);
     RegisterPicker("ProductPicker", nullptr);
+}
+
+namespace {
+
+void addLine(data::DataSet& t, const QString& cpbm, const QString& cplb, const QString& xlh, const QString& sl)
+{
+    t.Append();
+    t.FieldByName(u"cpbm").SetString(cpbm);
+    t.FieldByName(u"cplb").SetString(cplb);
+    t.FieldByName(u"ph").SetString("P");
+    t.FieldByName(u"xlh").SetString(xlh);
+    t.FieldByName(u"sl").SetString(sl);
+    t.Post();
+}
+
+void makeImportTable(data::DataSet& t, bool withTsxx)
+{
+    for (const char* name : {"cpbm", "cplb", "ph", "xlh", "sl"})
+        t.AddField({QString::fromLatin1(name), data::FieldType::String, 40});
+    if (withTsxx)
+        t.AddField({"tsxx", data::FieldType::String, 100});
+    t.CreateDataSet();
+    addLine(t, "A1", QStringLiteral("器械产品"), "", "2");
+    addLine(t, "B2", "", "SN1", "1");
+    addLine(t, "C3", "", "", "-3");
+}
+
+}  // namespace
+
+TEST(ImportLines, ReadsEveryLineWithTheFilterOff)
+{
+    data::DataSet t;
+    makeImportTable(t, true);
+    t.SetFilter("cpbm = 'B2'");
+    t.SetFiltered(true);
+    ASSERT_EQ(t.RecordCount(), 1);
+    const std::vector<ImportLine> lines = ReadImportLines(t);
+    EXPECT_FALSE(t.Filtered());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].cplb, QStringLiteral("器械产品"));
+    EXPECT_EQ(lines[1].xlh, "SN1");
+    EXPECT_EQ(lines[2].cpbm, "C3");
+    EXPECT_EQ(lines[2].sl, -3);
+    EXPECT_FALSE(t.ControlsDisabled());
+}
+
+TEST(ImportLines, MarksOnlyOffendingLinesWhereTheTableHasTsxx)
+{
+    data::DataSet t;
+    makeImportTable(t, true);
+    MarkImportLines(t, {"", QStringLiteral("产品编码不正确"), ""});
+    t.First();
+    EXPECT_EQ(t.FieldByName(u"tsxx").AsString(), "");
+    t.Next();
+    EXPECT_EQ(t.FieldByName(u"tsxx").AsString(), QStringLiteral("产品编码不正确"));
+
+    data::DataSet plain;
+    makeImportTable(plain, false);
+    EXPECT_NO_THROW(MarkImportLines(plain, {QStringLiteral("产品编码不正确")}));
 }

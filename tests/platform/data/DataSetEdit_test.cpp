@@ -231,3 +231,16 @@ TEST_F(Table, EmptyTableKeepsFieldsAndStaysOpen) {
     ds.Post();
     EXPECT_EQ(ids(), (std::vector<QString>{"1"}));
 }
+
+TEST_F(Table, LeavingAnUntouchedNewRowDropsIt) {
+    ds.Append();
+    log.clear();
+    ds.First();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(log, (std::vector<std::string>{"AfterScroll", "AfterScroll"}));  // the cancel's and the move's
+    ds.Edit();
+    ds.Next();
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(ids(), (std::vector<QString>{"1", "2", "3"}));
+}

@@ -107,6 +107,9 @@ TEST_F(Result, FilterExpressions) {
         {"bm > 'B'", "b120,C3"},
         {"bm = 12", "12"},
         {"((bm = 'C3'))", "C3"},
+        {"sl like '1*'", "b120"},        // like on a number compares its text
+        {"mc like '*o''n*'", "b120"},
+        {"rq like '2024-01*'", "A12,b120"},
     };
     ds.SetFiltered(true);
     for (const auto& c : cases) {
@@ -247,4 +250,24 @@ TEST_F(Result, FilterSurvivesReloadAndEditsAreFiltered) {
     ds.Post();
     ds.SetFilter("bm like 'z*'");
     EXPECT_EQ(codes(), "Z9");
+}
+
+TEST(DataSetSort, Utf16AndEditedTextsSortLikeGbkOnes) {
+    DataSet t;
+    t.AddField(FieldDef{"mc", FieldType::String, 10});
+    auto l = t.BeginLoad(3);
+    const std::u16string zhong = u"\u4e2d", an = u"\u5b89";
+    l.appendText(0, reinterpret_cast<const char*>(zhong.data()), 2, DataSet::TextEncoding::Utf16), l.endRow();
+    const QByteArray bei = text::toGbk(u"\u5317");
+    l.appendText(0, bei.constData(), 2, DataSet::TextEncoding::Gbk), l.endRow();
+    l.appendText(0, reinterpret_cast<const char*>(an.data()), 2, DataSet::TextEncoding::Utf16), l.endRow();
+    t.EndLoad();
+    t.Last();
+    t.Edit();
+    t.Fields(0).SetString("b");
+    t.Post();
+    t.SetSort("mc DESC");
+    QStringList got;
+    for (int r = 0; r < t.RecordCount(); ++r) got << t.StringAt(r, 0);
+    EXPECT_EQ(got.join(u','), QString::fromUtf16(u"\u4e2d,\u5317,b"));
 }

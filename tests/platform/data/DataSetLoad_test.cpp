@@ -205,3 +205,82 @@ TEST(DataSetLoad, LoaderConvertsMismatchedTypes) {
     EXPECT_EQ(ds.FieldByName(u"d").AsString(), "2020-01-02");
     EXPECT_EQ(ds.FieldByName(u"s").AsString(), "42");
 }
+
+TEST(DataSetLoad, KeptSortAndFilterFollowTheNewFields) {
+    DataSet ds;
+    ds.SetSort("b DESC");
+    ds.SetFilter("b > 1");
+    ds.SetFiltered(true);
+    const auto loadInts = [&ds](const char* name, std::vector<int> values) {
+        ds.Close();
+        ds.AddField(def(name, FieldType::Integer));
+        auto l = ds.BeginLoad(values.size());
+        for (int v : values) l.appendInt(0, v), l.endRow();
+        ds.EndLoad();
+    };
+    loadInts("b", {1, 3, 2});
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.StringAt(0, 0), "3");
+    // A reload without the field drops sort and filter, opens, and reports the unknown field.
+    EXPECT_THROW(loadInts("c", {5, 4}), DataSetError);
+    EXPECT_TRUE(ds.Active());
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.StringAt(0, 0), "5");
+    EXPECT_EQ(ds.Sort(), "");
+    EXPECT_EQ(ds.Filter(), "");
+    ds.SetSort("c");
+    EXPECT_EQ(ds.StringAt(0, 0), "4");
+}
+
+TEST(DataSetLoad, TimeAndDateReads) {
+    DataSet ds;
+    ds.AddField(def("t", FieldType::Time));
+    ds.AddField(def("d", FieldType::Date));
+    auto l = ds.BeginLoad(2);
+    l.appendTime(0, 7, 8, 9, 250);
+    l.appendDate(1, 1, 2, 3);
+    l.endRow();
+    l.appendTime(0, 24, 0, 0);  // invalid: Null
+    l.appendDate(1, 2023, 2, 29);
+    l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.StringAt(0, 0), "07:08:09");
+    EXPECT_EQ(ds.ValueAt(0, 0), Value(QTime(7, 8, 9, 250)));
+    EXPECT_EQ(ds.StringAt(0, 1), "0001-02-03");
+    EXPECT_TRUE(ds.IsNullAt(1, 0));
+    EXPECT_TRUE(ds.IsNullAt(1, 1));
+}
+
+TEST(DataSetLoad, DecimalScalesOutsideTheStoredRangeAreBroughtIn) {
+    DataSet ds;
+    ds.AddField(def("n", FieldType::Decimal));
+    auto l = ds.BeginLoad(3);
+    l.appendDecimal(0, Decimal{5, -3}), l.endRow();    // 5000
+    l.appendDecimal(0, Decimal{155, 40}), l.endRow();  // rounded to 38 places
+    l.appendDecimal(0, Decimal{1, 255}), l.endRow();   // a scale byte of 255: rounds to 0
+    EXPECT_THROW(l.appendDecimal(0, Decimal{__int128(1) << 100, -20}), DataSetError);  // too large to hold
+    l.appendNull(0), l.endRow();
+    ds.EndLoad();
+    EXPECT_EQ(ds.StringAt(0, 0), "5000");
+    EXPECT_EQ(ds.StringAt(1, 0), "0.00000000000000000000000000000000000002");
+    EXPECT_EQ(ds.StringAt(2, 0), "0.00000000000000000000000000000000000000");
+    EXPECT_EQ(Decimal({1, 60}).toString().size(), 62);  // formatting has no fixed-size buffer
+}
+
+TEST(DataSetLoad, EmptyTextIsNotNull) {
+    DataSet ds;
+    ds.AddField(def("g", FieldType::String, 10));
+    ds.AddField(def("w", FieldType::String, 10));
+    ds.AddField(def("b", FieldType::Blob));
+    auto l = ds.BeginLoad(1);
+    l.appendText(0, nullptr, 0, DataSet::TextEncoding::Gbk);
+    l.appendText(1, nullptr, 0, DataSet::TextEncoding::Utf16);
+    l.appendBytes(2, nullptr, 0);
+    l.endRow();
+    ds.EndLoad();
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_FALSE(ds.IsNullAt(0, f)) << f;
+        EXPECT_EQ(ds.StringAt(0, f), "") << f;
+    }
+    EXPECT_EQ(ds.ValueAt(0, 1), Value(QString("")));
+}

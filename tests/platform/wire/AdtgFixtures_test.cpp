@@ -75,7 +75,9 @@ void expectSameFields(const Loaded& a, const Loaded& b, bool sameWireType = true
         EXPECT_EQ(x.precision, y.precision);
         EXPECT_EQ(x.scale, y.scale);
         EXPECT_EQ(x.required, y.required);
-        if (sameWireType) EXPECT_EQ(x.adoType, y.adoType);
+        if (sameWireType) {
+            EXPECT_EQ(x.adoType, y.adoType);
+        }
     }
 }
 

@@ -36,23 +36,6 @@ data::Parameter param(const char* name, const char* type, data::Value v) {
     return p;
 }
 
-// Value equality without the dataset library (Decimal compared by its fields).
-bool sameValue(const data::Value& a, const data::Value& b) {
-    if (a.index() != b.index()) return false;
-    if (auto* d = std::get_if<data::Decimal>(&a)) {
-        const auto& e = std::get<data::Decimal>(b);
-        return d->mantissa == e.mantissa && d->scale == e.scale;
-    }
-    if (auto* x = std::get_if<double>(&a)) return *x == std::get<double>(b) || (std::isnan(*x) && std::isnan(std::get<double>(b)));
-    return std::visit(
-        [&](const auto& x) {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, data::Decimal> || std::is_same_v<T, double>) return false;
-            else return x == std::get<T>(b);
-        },
-        a);
-}
-
 void expectSameParams(const std::vector<data::Parameter>& got, const std::vector<data::Parameter>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < got.size(); ++i) {
@@ -64,7 +47,7 @@ void expectSameParams(const std::vector<data::Parameter>& got, const std::vector
         EXPECT_EQ(got[i].Precision, want[i].Precision);
         EXPECT_EQ(got[i].NumericScale, want[i].NumericScale);
         EXPECT_EQ(got[i].Attributes, want[i].Attributes);
-        EXPECT_TRUE(sameValue(got[i].ParamValue, want[i].ParamValue));
+        EXPECT_EQ(got[i].ParamValue, want[i].ParamValue);
     }
 }
 
@@ -155,7 +138,7 @@ TEST(ComponentStream, ValueTags) {
         EXPECT_EQ(wire::WriteComponent(desc).toHex(' '), want.toHex(' '));
         const auto back = wire::ReadComponent(want);
         ASSERT_EQ(back.Parameters.size(), 1u);
-        EXPECT_TRUE(sameValue(back.Parameters[0].ParamValue, c.back));
+        EXPECT_EQ(back.Parameters[0].ParamValue, c.back);
     }
 }
 
@@ -223,7 +206,7 @@ TEST(ComponentStream, ReaderErrors) {
         {"class name cut", raw("TPF0\x05TADO"), DecodeFault::Truncated, 5},
         {"no property end", head, DecodeFault::Truncated, 7},
         {"unknown tag", head + raw("\x01X\x7F"), DecodeFault::Invalid, 9},
-        {"negative long string", head + raw("\x01X\x0C\xFF\xFF\xFF\xFF"), DecodeFault::Invalid, 14},
+        {"negative long string", head + raw("\x01X\x0C\xFF\xFF\xFF\xFF"), DecodeFault::Invalid, 10},
         {"wide string past the end", head + raw("\x01X\x12\x02\x00\x00\x00\x41\x00"), DecodeFault::Truncated, 14},
         {"SQL line not GBK", head + raw("\x0BSQL.Strings\x01\x06\x01\xFF\x00\x00\x00"), DecodeFault::Invalid, 21},
         {"SQL not a list", head + raw("\x0BSQL.Strings\x06\x00\x00\x00"), DecodeFault::Invalid, 19},

@@ -65,6 +65,30 @@ TEST(RequestPacket, BlobParametersMoveOutInOrderAndBecomeNull) {
     EXPECT_TRUE(data::isNull(d.component.Parameters[4].ParamValue));
 }
 
+TEST(RequestPacket, PacksQueryAndStoredProcComponents) {
+    data::Query q;
+    q.SQL = {"insert into t(pic) values(:pic)"};
+    q.Parameters = {param("pic", QByteArray("\x00\xFF", 2))};
+    const wire::DecodedRequest d = wire::UnpackRequest(wire::PackRequest(q, {}, true));
+    EXPECT_TRUE(data::isNull(q.Parameters[0].ParamValue));  // the caller's query holds Null afterwards
+    EXPECT_EQ(d.component.ClassName, "TADOQuery");
+    EXPECT_EQ(d.component.Name, "qry");
+    EXPECT_EQ(d.component.SQL, q.SQL);
+    EXPECT_EQ(d.blobs, std::vector<QByteArray>{QByteArray("\x00\xFF", 2)});
+    EXPECT_TRUE(d.secondCopy);
+
+    data::StoredProc sp;
+    sp.Procedure = "p_stock";
+    sp.SQL = {"ignored"};
+    sp.Parameters = {param("@id", int64_t{7})};
+    const wire::DecodedRequest p = wire::UnpackRequest(wire::PackRequest(sp, {}, false));
+    EXPECT_EQ(p.component.ClassName, "TADOStoredProc");
+    EXPECT_EQ(p.component.ProcedureName, "p_stock");
+    EXPECT_TRUE(p.component.SQL.isEmpty());
+    ASSERT_EQ(p.component.Parameters.size(), 1u);
+    EXPECT_EQ(p.component.Parameters[0].ParamValue, data::Value(int64_t{7}));
+}
+
 TEST(RequestPacket, FileEntriesIncludingAnEmptyFile) {
     ComponentDesc c = query();
     const QByteArray comp = wire::WriteComponent(c);
