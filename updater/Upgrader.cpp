@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QUrl>
 
 namespace {
 
@@ -53,7 +52,7 @@ bool Upgrader::IsPlainFileName(const QString& name) {
 }
 
 void Upgrader::DownloadFile(const QString& name, const QString& sha256, bool program) {
-    const QString url = baseUrl_ + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    const QString url = baseUrl_ + QLatin1Char('/') + name;
     qint64 announced = -1;
     auto begin = [&](qint64 total) {
         announced = total;
