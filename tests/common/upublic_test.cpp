@@ -4,6 +4,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/text/Gbk.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/QtApp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,20 +19,7 @@
 namespace {
 
 // One QApplication for the widget tests, destroyed before the leak check runs.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { delete QCoreApplication::instance(); }
-};
-const auto* const kAppEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "test_common";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
+void ensureApp() { EnsureQtApp(); }
 
 QDateTime at(const char* text)
 {

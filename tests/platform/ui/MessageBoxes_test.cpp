@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/QtApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { delete QCoreApplication::instance(); }
-};
-const auto* const kAppEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 QMessageBox* openBox()
 {
@@ -27,14 +22,7 @@ QMessageBox* openBox()
     return nullptr;
 }
 
-void ensureApp()
-{
-    static int argc = 1;
-    static char name[] = "test_platform_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
+void ensureApp() { EnsureQtApp(); }
 
 class MessageBoxesTest : public ::testing::Test {
 protected:
