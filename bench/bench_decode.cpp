@@ -44,35 +44,56 @@ std::vector<data::FieldDef> fields() {
     return f;
 }
 
-const Body& body() {
-    static const Body b = [] {
+// Pre-drawn values, so that writing measures the writer alone.
+struct Values {
+    std::vector<QByteArray> words;
+    std::vector<uint32_t> draws;  // per row: texts (word index or null), numbers, stamps, ints
+};
+
+const Values& values() {
+    static const Values v = [] {
+        Values v;
         std::mt19937 rng(11);
         const QString pool = QString::fromUtf16(u"\u4e2d\u6587\u533b\u9662\u5668\u68b0\u4ea7\u54c1\u5e93\u5b58"
                                                 u"abcdefghijklmnopqrstuvwxyz0123456789");
-        std::vector<QByteArray> words;
         for (int i = 0; i < 5000; ++i) {
             QString s;
             const int len = 3 + int(rng() % 14);
             while (text::gbkLength(s) < len) s += pool[qsizetype(rng() % pool.size())];
-            words.push_back(text::toGbk(s));
+            v.words.push_back(text::toGbk(s));
         }
-        wire::AdtgWriter w(fields());
-        for (int r = 0; r < kRows; ++r) {
-            w.beginRow();
-            for (int c = 0; c < kTexts; ++c) {
-                if (c > 0 && rng() % 16 == 0) w.putNull();
-                else w.putText(words[rng() % words.size()]);
-            }
-            for (int c = 0; c < kNumbers; ++c) w.putDecimal(data::Decimal{__int128(rng() % 100000000), 2});
-            for (int c = 0; c < kStamps; ++c) {
-                const uint32_t s = rng() % (86400u * 3650u);
-                w.putTimestamp(2015 + int(s / (86400 * 365)), 1 + int(s / 86400 % 12), 1 + int(s / 86400 % 28),
-                               int(s / 3600 % 24), int(s / 60 % 60), int(s % 60), 0);
-            }
-            for (int c = 0; c < kInts; ++c) w.putInt(int32_t(rng()));
+        v.draws.resize(size_t(kRows) * (kTexts + kNumbers + kStamps + kInts));
+        for (auto& d : v.draws) d = uint32_t(rng());
+        return v;
+    }();
+    return v;
+}
+
+QByteArray writeRows() {
+    const Values& v = values();
+    const uint32_t* d = v.draws.data();
+    wire::AdtgWriter w(fields());
+    for (int r = 0; r < kRows; ++r) {
+        w.beginRow();
+        for (int c = 0; c < kTexts; ++c, ++d) {
+            if (c > 0 && *d % 16 == 0) w.putNull();
+            else w.putText(v.words[*d % v.words.size()]);
         }
+        for (int c = 0; c < kNumbers; ++c, ++d) w.putDecimal(data::Decimal{__int128(*d % 100000000), 2});
+        for (int c = 0; c < kStamps; ++c, ++d) {
+            const uint32_t s = *d % (86400u * 3650u);
+            w.putTimestamp(2015 + int(s / (86400 * 365)), 1 + int(s / 86400 % 12), 1 + int(s / 86400 % 28),
+                           int(s / 3600 % 24), int(s / 60 % 60), int(s % 60), 0);
+        }
+        for (int c = 0; c < kInts; ++c, ++d) w.putInt(int32_t(*d));
+    }
+    return w.finish();
+}
+
+const Body& body() {
+    static const Body b = [] {
         Body out;
-        out.adtg = w.finish();
+        out.adtg = writeRows();
         uLongf size = compressBound(uLong(out.adtg.size()));
         out.compressed.resize(qsizetype(size));
         if (compress2(reinterpret_cast<Bytef*>(out.compressed.data()), &size,
@@ -130,14 +151,22 @@ void BM_LoadPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 
-void BM_WriteAdtg(benchmark::State& state) {
+// The stand-in server's path: rows straight into the writer.
+void BM_AdtgWriter(benchmark::State& state) {
+    values();
+    for (auto _ : state) benchmark::DoNotOptimize(writeRows().size());
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_AdtgWriter)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDataSet(benchmark::State& state) {
     const Body& b = body();
     data::DataSet ds;
     wire::LoadRecordset(b.adtg, ds);
     for (auto _ : state) benchmark::DoNotOptimize(wire::SaveRecordsetAdtg(ds).size());
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_WriteAdtg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDataSet)->Unit(benchmark::kMillisecond);
 
 template <class F>
 double bestSeconds(F f) {

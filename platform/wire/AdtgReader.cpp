@@ -111,6 +111,7 @@ Column readColumn(ByteCursor& in, int index, QString& name) {
     if (p1 & 0x20) c.u16("base column ordinal");
     if (p1 & 0x10) baseName = metaString(c);
     if (!(p1 & 0x80)) name = baseName;
+    if (name.isEmpty()) name = QStringLiteral("COLUMN%1").arg(index + 1);  // an unnamed expression column
     Column col;
     const size_t typeAt = c.pos();
     col.wire.dbType = c.u16("column type");

@@ -223,6 +223,14 @@ TEST(AdtgDecode, FieldsCarryTheirWireAttributes) {
     EXPECT_EQ(int(ds.FieldDefAt(1).type), int(data::FieldType::Memo));
     EXPECT_EQ(ds.FieldDefAt(1).maxLength, 0xFFFFFFFFu);
     EXPECT_EQ(ds.RecordCount(), 0);
+
+    // A column without a name (an unnamed expression) is named after its ordinal.
+    wire::LoadRecordset(kHeader + resultDescriptor(1, 1) +
+                            section(0x06, bytes({0, 0, 0}) + le16(1) + le16(3) + le32(4) + le32(0) + le32(0) + le32(0x10) +
+                                              le16(0xFFFF)) +
+                            bytes({0x0F}),
+                        ds);
+    EXPECT_EQ(ds.FieldDefAt(0).name, "COLUMN1");
 }
 
 }  // namespace
