@@ -57,9 +57,13 @@ Translated translate(const QString& statement, Dialect dialect, const Options& o
 // (qint64 or double, a leading minus allowed) or NULL (a null QVariant). Throws SqlError for anything else.
 QVariant literalValue(const QString& argument, Dialect dialect);
 
-// Registers the functions and the collation (ora_gbk: text in GBK byte order, as the Oracle database sorts
-// it) translated text calls, and sets the connection's Oracle-like behaviour (case-sensitive LIKE for Oracle). Sequences live in the table ora_sequences(name primary key, value):
-// nextval raises ORA-02289 for a name without a row.
+// Registers, once per connection, the functions and the collation (ora_gbk: text in GBK byte order, as
+// the Oracle database sorts it) that translated text calls, and for Oracle makes LIKE case-sensitive.
+// Sequences live in the table ora_sequences(name primary key, value), value being the last number handed
+// out (0 for a new sequence, names in lower case); nextval of a name without a row raises ORA-02289.
+// What the caller keeps to: dates are stored and bound as 'YYYY-MM-DD HH:MM:SS' text; for Oracle an empty
+// text parameter is bound as NULL; REAL results go through oracleNumber; the last hiddenColumns result
+// columns are dropped.
 void registerFunctions(sqlite3* db, Dialect dialect);
 
 // A number as Oracle's NUMBER gives it: doubles rounded to 15 significant digits (no binary residue such as

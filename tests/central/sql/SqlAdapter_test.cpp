@@ -215,6 +215,8 @@ const Case kOracleCases[] = {
         "FHD20240315008"},
     {"month functions", {"select to_char(add_months(to_date('20240131','yyyymmdd'), 1), 'yyyy-mm-dd'), months_between(to_date('20240331','yyyymmdd'), to_date('20240229','yyyymmdd')), to_char(last_day(sysdate), 'yyyy-mm-dd'), to_char(trunc(sysdate, 'mm'), 'yyyy-mm-dd') from dual"},
         "2024-02-29|1|2024-03-31|2024-03-01"},
+    {"months between unlike days", {"select months_between(to_date('20240315','yyyymmdd'), to_date('20240301','yyyymmdd')) from dual"},
+        "0.451612903225806"},
     {"month number from a date", {"select to_number(to_char(sysdate, 'yyyyMM')) + 1 from dual"}, "202404"},
     // numbers
     {"text compared with a number as numbers", {"select bm from dealer where id > 5 order by bm", "select count(*) from cp where jg > '9'"}, "1"},
@@ -235,6 +237,7 @@ const Case kOracleCases[] = {
         "001|NULL|bcd|4|0|007|ab**|ab"},
     {"greatest least and text functions", {"select greatest(1, 3, 2), least('b', 'a'), upper('ab'), lower('AB'), trim('  x  '), ltrim('00120', '0'), rtrim('ab  '), replace('a-b-c', '-'), trim('   ') from dual"},
         "3|a|AB|ab|x|120|ab|abc|NULL"},
+    {"identifiers regardless of case", {"select CP.BM, Cp.Jg from Cp WHERE cp.Bm = 'C01'"}, "C01|2.5"},
     {"like is case-sensitive", {"select count(*) from cp where mc like 'a%'"}, "0"},
     {"dual has one row", {"select dummy from dual"}, "X"},
 };
