@@ -13,24 +13,33 @@ namespace {
 
 class ServerRoutinesTest : public ::testing::Test {
 protected:
+    // One server for the suite: creating its databases is the slow part.
+    static void SetUpTestSuite()
+    {
+        root = new QTemporaryDir;
+        central::ServerOptions options;
+        options.root = root->filePath("central");
+        options.port = 0;
+        options.demo = true;
+        options.log = [](const QString&) {};
+        server = new central::Server(options);
+        server->start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        delete root;
+        server = nullptr;
+        root = nullptr;
+    }
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        ASSERT_NE(server, nullptr);
         TWebDbTool::SetWorkingFolder(dir.path());
-        central::ServerOptions options;
-        options.root = dir.filePath("central");
-        options.port = 0;
-        options.demo = true;
-        options.log = [](const QString& l) { fprintf(stderr, "%s\n", l.toUtf8().constData()); };
-        server = std::make_unique<central::Server>(options);
-        server->start();
         tool = std::make_unique<TWebDbTool>(QStringLiteral("http://127.0.0.1:%1/ro?db=mirovell").arg(server->port()));
     }
-    void TearDown() override
-    {
-        server.reset();
-        TWebDbTool::SetWorkingFolder({});
-    }
+    void TearDown() override { TWebDbTool::SetWorkingFolder({}); }
 
     void makeTable(std::initializer_list<std::array<const char*, 5>> rows)
     {
@@ -56,8 +65,9 @@ protected:
         return out;
     }
 
+    static inline QTemporaryDir* root = nullptr;
+    static inline central::Server* server = nullptr;
     QTemporaryDir dir;
-    std::unique_ptr<central::Server> server;
     std::unique_ptr<TWebDbTool> tool;
     data::Query query, query2;
     data::DataSet table;
