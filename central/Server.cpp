@@ -252,6 +252,7 @@ void Server::start() {
     http_ = std::make_unique<httplib::Server>();
     http_->new_task_queue = [] { return new httplib::ThreadPool(32); };
     http_->set_keep_alive_timeout(2);
+    http_->set_tcp_nodelay(true);  // small replies must not wait for delayed ACKs
     routes();
     const std::string host = options_.listen.toStdString();
     if (options_.port == 0) {
