@@ -128,9 +128,7 @@ QString MoneyToChinese(double Amount)
     static const QString units = QStringLiteral("圆拾佰仟万拾佰仟亿拾佰仟万");
 
     const double magnitude = std::fabs(Amount);
-    std::vector<char> buf(size_t(std::snprintf(nullptr, 0, "%.2f", magnitude)) + 1);
-    std::snprintf(buf.data(), buf.size(), "%.2f", magnitude);
-    const QString s = QString::fromLatin1(buf.data());
+    const QString s = QString::number(magnitude, 'f', 2);
     if (s == QLatin1String("0.00"))
         return QStringLiteral("零");  // also for amounts that round to nothing, which would read "-整"
     const qsizetype dot = s.indexOf(u'.');
