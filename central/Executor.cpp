@@ -1,10 +1,10 @@
 // Request execution: statements, parameters, transaction, recordsets, files, stock queue.
 #include "central/Executor.h"
 
+#include "central/DbErrors.h"
 #include "central/Dialect.h"
 #include "central/Results.h"
 #include "central/Statements.h"
-#include "central/sql/SqlAdapter.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -218,9 +218,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     } catch (const RequestError& e) {
         result.message = QString::fromStdString(e.what());
     } catch (const std::exception& e) {
-        result.message = sqladapter::databaseMessage(
-            db.dialect() == DbDialect::Oracle ? sqladapter::Dialect::Oracle : sqladapter::Dialect::SqlServer,
-            QString::fromUtf8(e.what()));
+        result.message = databaseMessage(db.dialect(), QString::fromUtf8(e.what()));
     }
     if (!result.message.isEmpty()) {
         result.blocks.clear();

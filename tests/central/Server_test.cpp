@@ -107,6 +107,7 @@ TEST_F(ServerTest, ErrorsAreReportedInTheDatabasesOwnWords) {
     };
     const Case cases[] = {
         {"mirovell", "select nosuch from dealer", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.nosuch from dealer d", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
         {"mirovell", "insert into czy (id, did, bm) values ('1', '0', '999')", "ORA-00001: 违反唯一约束条件 (QXRT.PK_CZY)"},
         {"mirovell", "insert into czy (id, did) values ('99', '0')", "ORA-01400: 无法将 NULL 插入 (\"QXRT\".\"CZY\".\"BM\")"},
         {"dhpt", "select * from nosuch", "ORA-00942: 表或视图不存在"},

@@ -1,0 +1,13 @@
+// SQLite's and the adapter's error texts turned into the database's own words: Oracle's for mirovell and
+// dhpt ("ORA-00942: 表或视图不存在"), SQL Server's for esapp. Texts that already are database messages pass.
+#pragma once
+
+#include "central/Store.h"
+
+#include <QString>
+
+namespace central {
+
+QString databaseMessage(DbDialect dialect, const QString& sqliteMessage);
+
+}  // namespace central
