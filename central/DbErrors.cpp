@@ -36,6 +36,8 @@ QString oracleMessage(const QString& m) {
         return QStringLiteral("ORA-01400: 无法将 NULL 插入 (\"QXRT\".%1)").arg(oracleName(r.captured(1)));
     if (m.contains(QLatin1String("syntax error")) || m.contains(QLatin1String("incomplete input")))
         return QStringLiteral("ORA-00933: SQL 命令未正确结束");
+    if (m.startsWith(QLatin1String("wrong number of arguments to function")))
+        return QStringLiteral("ORA-00909: 参数个数无效");
     if (m.contains(QLatin1String("unrecognized token")))
         return QStringLiteral("ORA-00911: 无效字符");
     if (m.contains(QLatin1String("values for")) && m.contains(QLatin1String("columns")))
