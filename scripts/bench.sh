@@ -6,7 +6,7 @@ bash scripts/deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAMORU_TESTS=OFF -DVAMORU_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
 for b in build/bench/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done
