@@ -331,7 +331,7 @@ int DataSet::FieldIndex(QStringView name) const { return d->fieldIndex(name); }
 
 void DataSet::CreateDataSet() {
     d->checkInactive();
-    if (d->cols.empty()) throw DataSetError("No fields defined");
+    // A table without fields opens too (a dictionary key without rows gives one).
     d->clearRows();
     d->fromRecordset = false;
     d->open();
