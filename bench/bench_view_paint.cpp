@@ -1,0 +1,110 @@
+// Opening a 1,000,000-row DataSet in the data grid and painting the first screen, against a plain Qt table
+// view over a trivial model of the same size.
+#include "platform/data/DataSet.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QApplication>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kCols = 10;
+
+std::unique_ptr<data::DataSet> makeDataSet() {
+    auto ds = std::make_unique<data::DataSet>();
+    for (int c = 0; c < kCols; ++c)
+        ds->AddField({.name = QStringLiteral("f%1").arg(c), .type = c % 2 ? data::FieldType::Integer : data::FieldType::String, .size = 20});
+    auto load = ds->BeginLoad(kRows);
+    char buf[32];
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            if (c % 2) {
+                load.appendInt(c, r + c);
+            } else {
+                const int n = std::snprintf(buf, sizeof buf, "row%d-%d", r, c);
+                load.appendText(c, buf, static_cast<size_t>(n), data::DataSet::TextEncoding::Gbk);
+            }
+        }
+        load.endRow();
+    }
+    ds->EndLoad();
+    return ds;
+}
+
+class PlainModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = {}) const override { return kRows; }
+    int columnCount(const QModelIndex& = {}) const override { return kCols; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (i.column() % 2) return QString::number(i.row() + i.column());
+        return QStringLiteral("row%1-%2").arg(i.row()).arg(i.column());
+    }
+};
+
+double gridSeconds = 0, plainSeconds = 0;
+
+void BM_DataGridOpenAndPaint(benchmark::State& state) {
+    auto ds = makeDataSet();
+    for (auto _ : state) {
+        ui::DBGrid grid;
+        grid.resize(1200, 800);
+        for (int c = 0; c < kCols; ++c) {
+            ui::GridColumn col;
+            col.FieldName = QStringLiteral("f%1").arg(c);
+            col.Title = col.FieldName;
+            col.Width = 100;
+            grid.Columns().push_back(col);
+        }
+        grid.ColumnsChanged();
+        grid.SetDataSet(ds.get());
+        QImage img = grid.grab().toImage();
+        benchmark::DoNotOptimize(img);
+    }
+}
+
+void BM_PlainTableViewPaint(benchmark::State& state) {
+    PlainModel model;
+    for (auto _ : state) {
+        QTableView view;
+        view.resize(1200, 800);
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.setModel(&model);
+        for (int c = 0; c < kCols; ++c) view.setColumnWidth(c, 100);
+        QImage img = view.grab().toImage();
+        benchmark::DoNotOptimize(img);
+    }
+}
+
+BENCHMARK(BM_DataGridOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) {
+            if (r.benchmark_name().find("DataGrid") != std::string::npos) gridSeconds = r.GetAdjustedRealTime();
+            if (r.benchmark_name().find("PlainTableView") != std::string::npos) plainSeconds = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (plainSeconds > 0)
+        std::printf("grid open+paint of %d rows / plain table view: %.2fx (goal <= 1.5x)\n", kRows, gridSeconds / plainSeconds);
+    return 0;
+}
