@@ -9,6 +9,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,7 +59,7 @@ struct Band {
 struct Page {
     double Width = 794, Height = 1123;  // A4
     double MarginLeft = 0, MarginTop = 0, MarginRight = 0, MarginBottom = 0;
-    std::vector<Band> Bands;
+    std::deque<Band> Bands;  // references stay valid while bands are added
 
     Band& AddBand(BandType type, double top, double height, const QString& name = {});
     Band* FindBand(BandType type);
@@ -102,7 +103,7 @@ public:
 
 class Report {
 public:
-    std::vector<Page> Pages;
+    std::deque<Page> Pages;
 
     void Clear() { Pages.clear(); }
     Page& AddPage() { return Pages.emplace_back(); }
