@@ -199,6 +199,14 @@ TEST_F(GridOut, PrintsTwoPagesToPdf) {
     SetReportOutput(old);
     ASSERT_TRUE(previewed);
     ASSERT_EQ(got.PageCount(), 2);
+    // title fitted and centred on the page, page number fitted against the right edge
+    const QRectF title = got.Pages[0].Objects[0].Rect;
+    const QRectF pageNo = got.Pages[0].Objects[1].Rect;
+    EXPECT_LT(title.width(), 100);
+    EXPECT_DOUBLE_EQ(title.center().x(), 794 / 2.0);
+    EXPECT_DOUBLE_EQ(title.top(), 20 + 35);
+    EXPECT_DOUBLE_EQ(pageNo.right(), 794);
+    EXPECT_GT(pageNo.width(), 60);
     EXPECT_TRUE(got.Texts(1).contains(QStringLiteral("第2页/共2页        ")));
     EXPECT_TRUE(got.Texts(1).contains(QStringLiteral("金额")));  // titles repeated on the second page
     // zero quantities print as empty cells; the sum is formatted
