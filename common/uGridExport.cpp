@@ -43,8 +43,11 @@ void writeValue(XlsxWriter& w, int row, int col, const data::FieldDef& def, cons
     case FieldType::Date:
     case FieldType::DateTime: {
         if (data::isNull(v)) break;
-        const QDateTime dt = data::valueToDateTime(v);
-        if (workbook::dateTimeToSerial(dt) > 0) {
+        // Built without a time zone: local-time conversions would dominate a large export.
+        const QDateTime dt = std::holds_alternative<QDate>(v)
+                                 ? QDateTime(std::get<QDate>(v), QTime(0, 0), Qt::UTC)
+                                 : data::valueToDateTime(v);
+        if (dt.date() > QDate(1899, 12, 30) || (dt.date() == QDate(1899, 12, 30) && dt.time() > QTime(0, 0))) {
             CellFormat f;
             if (def.type == FieldType::DateTime) f.numFormat = QStringLiteral("yyyy-mm-dd hh:mm:ss");
             w.writeDate(row, col, dt, f);
