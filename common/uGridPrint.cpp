@@ -173,30 +173,34 @@ void printGrid(ui::DBGrid* Grid, const GridPrintOptions& opt, bool Preview) {
 
 }  // namespace
 
-void PrintGrid(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, const QString& FooterText,
-               bool Preview) {
+namespace {
+
+GridPrintOptions options(GridPrintKind kind, const QString& Title, const QString& HeaderText) {
     GridPrintOptions o;
+    o.Kind = kind;
     o.Title = Title;
     o.HeaderText = HeaderText;
+    return o;
+}
+
+}  // namespace
+
+void PrintGrid(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, const QString& FooterText,
+               bool Preview) {
+    GridPrintOptions o = options(GridPrintKind::Plain, Title, HeaderText);
     o.FooterText = FooterText;
     printGrid(Grid, o, Preview);
 }
 
 void PrintGridSigned(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, bool Preview, int FontSize) {
-    GridPrintOptions o;
-    o.Kind = GridPrintKind::Signed;
-    o.Title = Title;
-    o.HeaderText = HeaderText;
+    GridPrintOptions o = options(GridPrintKind::Signed, Title, HeaderText);
     o.FontSize = FontSize;
     printGrid(Grid, o, Preview);
 }
 
 void PrintGridSignedDated(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, const QString& PrintDate,
                           bool Preview) {
-    GridPrintOptions o;
-    o.Kind = GridPrintKind::SignedDated;
-    o.Title = Title;
-    o.HeaderText = HeaderText;
+    GridPrintOptions o = options(GridPrintKind::SignedDated, Title, HeaderText);
     o.PrintDate = PrintDate;
     printGrid(Grid, o, Preview);
 }

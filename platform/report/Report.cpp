@@ -80,13 +80,6 @@ struct Result {
     std::optional<double> number;
 };
 
-bool isZero(const data::Value& v) {
-    if (auto i = std::get_if<int64_t>(&v)) return *i == 0;
-    if (auto d = std::get_if<double>(&v)) return *d == 0;
-    if (auto m = std::get_if<data::Decimal>(&v)) return m->mantissa == 0;
-    return false;
-}
-
 std::optional<double> numberOf(const data::Value& v) {
     if (std::holds_alternative<int64_t>(v) || std::holds_alternative<double>(v) ||
         std::holds_alternative<data::Decimal>(v))
@@ -213,7 +206,6 @@ private:
             const int f = ds->FieldIndex(field);
             if (f >= 0) {
                 const data::Value v = ds->ValueAt(row_, f);
-                zero_ = isZero(v);
                 return {data::valueToString(v), numberOf(v)};
             }
         }
@@ -227,7 +219,6 @@ private:
     int row_;
     QString s_;
     qsizetype pos_ = 0;
-    bool zero_ = false;
 };
 
 // Expands every [..] of a text (brackets nest). A text that is one expression with a zero value and
