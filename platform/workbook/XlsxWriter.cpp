@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
 
 namespace workbook {
 
@@ -44,8 +45,14 @@ lxw_format* XlsxWriter::format(CellFormat fmt, int row, int col) {
     if (!fmt.bold && fmt.fontSize == 0 && fmt.align == CellFormat::HAlign::General && !fmt.vcenter && !fmt.border &&
         fmt.numFormat.isEmpty())
         return nullptr;
+    // Exports write long runs of cells with one look: try the last format first.
+    if (lastFormat_ && !(fmt < lastKey_) && !(lastKey_ < fmt)) return lastFormat_;
     auto it = formats_.find(fmt);
-    if (it != formats_.end()) return it->second;
+    if (it != formats_.end()) {
+        lastKey_ = fmt;
+        lastFormat_ = it->second;
+        return it->second;
+    }
     lxw_format* f = workbook_add_format(wb_);
     if (fmt.bold) format_set_bold(f);
     if (fmt.fontSize > 0) format_set_font_size(f, fmt.fontSize);
@@ -72,13 +79,17 @@ void XlsxWriter::note(int row, int col, int width) {
 }
 
 void XlsxWriter::writeText(int row, int col, const QString& text, CellFormat fmt) {
-    note(row, col, text::gbkLength(text));
-    worksheet_write_string(ws_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), text.toUtf8().constData(),
+    const QByteArray utf8 = text.toUtf8();
+    // Plain ASCII counts one byte a character in GBK as well; only other text needs the codec.
+    note(row, col, utf8.size() == text.size() ? static_cast<int>(utf8.size()) : text::gbkLength(text));
+    worksheet_write_string(ws_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), utf8.constData(),
                            format(fmt, row, col));
 }
 
 void XlsxWriter::writeNumber(int row, int col, double value, CellFormat fmt) {
-    note(row, col, static_cast<int>(QString::number(value, 'g', 15).size()));
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    note(row, col, static_cast<int>(res.ptr - buf));
     worksheet_write_number(ws_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), value, format(fmt, row, col));
 }
 

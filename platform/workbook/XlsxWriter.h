@@ -63,6 +63,8 @@ private:
     lxw_worksheet* ws_ = nullptr;
     QString path_;
     std::map<CellFormat, lxw_format*> formats_;
+    CellFormat lastKey_;
+    lxw_format* lastFormat_ = nullptr;
     std::vector<int> widths_;
     int areaRow0_ = -1, areaCol0_ = -1, areaRow1_ = -1, areaCol1_ = -1;
     std::vector<bool> written_;  // cells of the border area already written

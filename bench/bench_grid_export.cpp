@@ -1,0 +1,174 @@
+// Excel export of a 100,000 x 20 grid against libxlsxwriter writing the same cells, and reading the file
+// back against unzipping its sheet XML alone. Prints both ratios (goals: at most 1.3 and 3).
+#include "common/uGridExport.h"
+#include "platform/workbook/Workbook.h"
+
+#include <benchmark/benchmark.h>
+#include <unzip.h>
+#include <xlsxwriter.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCols = 20;
+
+// Columns by kind: 8 text, 6 decimal, 4 integer, 2 date.
+data::FieldType kindOf(int c) {
+    if (c < 8) return data::FieldType::String;
+    if (c < 14) return data::FieldType::Float;
+    if (c < 18) return data::FieldType::Integer;
+    return data::FieldType::Date;
+}
+
+struct Fixture {
+    data::DataSet ds;
+    ui::DBGrid* grid = nullptr;
+    QString exportPath = QDir::temp().filePath("bench_grid_export.xlsx");
+    QString directPath = QDir::temp().filePath("bench_grid_direct.xlsx");
+
+    Fixture() {
+        for (int c = 0; c < kCols; ++c)
+            ds.AddField({.name = QStringLiteral("F%1").arg(c), .type = kindOf(c), .size = 40});
+        auto l = ds.BeginLoad(kRows);
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kCols; ++c) {
+                switch (kindOf(c)) {
+                case data::FieldType::String: {
+                    char buf[32];
+                    const int n = std::snprintf(buf, sizeof buf, "ITEM-%d-%d", r % 5000, c);
+                    l.appendText(c, buf, static_cast<size_t>(n), data::DataSet::TextEncoding::Gbk);
+                    break;
+                }
+                case data::FieldType::Float: l.appendDouble(c, r * 0.25 + c); break;
+                case data::FieldType::Integer: l.appendInt(c, r % 97); break;
+                default: l.appendDate(c, 2000 + r % 25, 1 + r % 12, 1 + r % 28); break;
+                }
+            }
+            l.endRow();
+        }
+        ds.EndLoad();
+        grid = new ui::DBGrid;
+        grid->SetDataSet(&ds);
+        for (int c = 0; c < kCols; ++c) {
+            ui::GridColumn col;
+            col.FieldName = QStringLiteral("F%1").arg(c);
+            col.Title = QStringLiteral("列%1").arg(c);
+            grid->AddColumn(col);
+        }
+        grid->ColumnsChanged();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_ExportGrid(benchmark::State& st) {
+    Fixture& f = fixture();
+    for (auto _ : st) WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+}
+BENCHMARK(BM_ExportGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same cells (captions, values, bordered area, date format) straight through libxlsxwriter.
+void BM_DirectXlsxwriter(benchmark::State& st) {
+    Fixture& f = fixture();
+    const QByteArray path = QFile::encodeName(f.directPath);
+    for (auto _ : st) {
+        lxw_workbook* wb = workbook_new(path.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Sheet1");
+        lxw_format* border = workbook_add_format(wb);
+        format_set_border(border, LXW_BORDER_THIN);
+        lxw_format* date = workbook_add_format(wb);
+        format_set_border(date, LXW_BORDER_THIN);
+        format_set_num_format(date, "yyyy-mm-dd");
+        for (int c = 0; c < kCols; ++c)
+            worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), QStringLiteral("列%1").arg(c).toUtf8().constData(), border);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) {
+                const auto row = static_cast<lxw_row_t>(r + 1);
+                const auto col = static_cast<lxw_col_t>(c);
+                const data::Value v = f.ds.ValueAt(r, c);
+                switch (kindOf(c)) {
+                case data::FieldType::String:
+                    worksheet_write_string(ws, row, col, data::valueToString(v).toUtf8().constData(), border);
+                    break;
+                case data::FieldType::Date: {
+                    const QDate d = std::get<QDate>(v);
+                    lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+                    worksheet_write_datetime(ws, row, col, &dt, date);
+                    break;
+                }
+                default: worksheet_write_number(ws, row, col, data::valueToDouble(v), border); break;
+                }
+            }
+        for (int c = 0; c < kCols; ++c) worksheet_write_blank(ws, kRows + 1, static_cast<lxw_col_t>(c), border);
+        workbook_close(wb);
+    }
+}
+BENCHMARK(BM_DirectXlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadWorkbook(benchmark::State& st) {
+    Fixture& f = fixture();
+    WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+    for (auto _ : st) benchmark::DoNotOptimize(workbook::Workbook::Load(f.exportPath).SheetCount());
+}
+BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_UnzipSheetXml(benchmark::State& st) {
+    Fixture& f = fixture();
+    WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+    const QByteArray path = QFile::encodeName(f.exportPath);
+    std::vector<char> buf(1 << 16);
+    for (auto _ : st) {
+        unzFile z = unzOpen(path.constData());
+        size_t total = 0;
+        if (z && unzLocateFile(z, "xl/worksheets/sheet1.xml", 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
+            int n;
+            while ((n = unzReadCurrentFile(z, buf.data(), static_cast<unsigned>(buf.size()))) > 0) total += static_cast<size_t>(n);
+            unzCloseCurrentFile(z);
+        }
+        if (z) unzClose(z);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_UnzipSheetXml)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double ratio(const RatioReporter& r, const char* a, const char* b) {
+    auto ia = r.times.find(a), ib = r.times.find(b);
+    return ia == r.times.end() || ib == r.times.end() || ib->second == 0 ? 0 : ia->second / ib->second;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    std::printf("export / libxlsxwriter: %.2f (goal <= 1.3)\n",
+                ratio(rep, "BM_ExportGrid/iterations:3", "BM_DirectXlsxwriter/iterations:3"));
+    std::printf("read back / unzip sheet XML: %.2f (goal <= 3)\n",
+                ratio(rep, "BM_LoadWorkbook/iterations:3", "BM_UnzipSheetXml/iterations:3"));
+    delete fixture().grid;
+    QFile::remove(fixture().exportPath);
+    QFile::remove(fixture().directPath);
+    benchmark::Shutdown();
+    return 0;
+}

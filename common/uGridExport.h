@@ -1,0 +1,21 @@
+// Excel exports of a grid's visible columns or of all fields of a query, into .xlsx workbooks.
+#pragma once
+
+#include "platform/data/Query.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QString>
+#include <functional>
+
+// The save dialog the exports ask for a file name; empty result: cancelled. The main window owns it;
+// until it installs its own, a file dialog with the filter "EXCEL文件 (*.xlsx)".
+using SaveFileNameProvider = std::function<QString(const QString& defaultName, const QString& filter)>;
+SaveFileNameProvider SetSaveFileNameProvider(SaveFileNameProvider p);  // empty: the default; returns the old one
+
+// Write failures throw workbook::WorkbookError to the caller.
+void ExportToExcel(ui::DBGrid* Grid);
+void ExportToExcelWithTitle(ui::DBGrid* Grid, const QString& Title, const QString& SubTitle);
+void ExportQueryToExcel(data::Query* Query, const QString& DefaultFileName);
+
+// The workbook step of the grid exports, without the dialog.
+void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Title, const QString& SubTitle);
