@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace workbook {
 namespace {
@@ -130,6 +132,144 @@ QString resolveTarget(const QString& target) {
     return t.startsWith(QLatin1String("xl/")) ? t : QStringLiteral("xl/") + t;
 }
 
+
+// Appends the XML text between from and to with the five entities and character references resolved.
+void appendXmlText(std::string& out, const char* from, const char* to) {
+    while (from < to) {
+        const char* amp = static_cast<const char*>(std::memchr(from, '&', static_cast<size_t>(to - from)));
+        if (!amp) {
+            out.append(from, to);
+            return;
+        }
+        out.append(from, amp);
+        const char* semi = static_cast<const char*>(std::memchr(amp, ';', static_cast<size_t>(to - amp)));
+        if (!semi) {
+            out.append(amp, to);
+            return;
+        }
+        const std::string_view ent(amp + 1, static_cast<size_t>(semi - amp - 1));
+        if (ent == "amp") out += '&';
+        else if (ent == "lt") out += '<';
+        else if (ent == "gt") out += '>';
+        else if (ent == "quot") out += '"';
+        else if (ent == "apos") out += '\'';
+        else if (ent.size() > 1 && ent[0] == '#') {
+            const bool hex = ent[1] == 'x' || ent[1] == 'X';
+            const uint32_t cp = static_cast<uint32_t>(std::strtoul(std::string(ent.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
+            const QByteArray u8 = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1).toUtf8();
+            out.append(u8.constData(), static_cast<size_t>(u8.size()));
+        } else {
+            out.append(amp, semi + 1);
+        }
+        from = semi + 1;
+    }
+}
+
+// Value of attribute `name` inside a start tag [tag, tagEnd); empty view when absent.
+std::string_view attr(const char* tag, const char* tagEnd, std::string_view name) {
+    const char* p = tag;
+    while (p < tagEnd) {
+        while (p < tagEnd && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') ++p;
+        while (p < tagEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+        const char* n = p;
+        while (p < tagEnd && *p != '=' && *p != ' ' && *p != '>' && *p != '/') ++p;
+        std::string_view an(n, static_cast<size_t>(p - n));
+        if (const size_t colon = an.rfind(':'); colon != std::string_view::npos) an.remove_prefix(colon + 1);
+        if (p >= tagEnd || *p != '=') continue;
+        ++p;
+        if (p >= tagEnd || (*p != '"' && *p != '\'')) continue;
+        const char q = *p++;
+        const char* v = p;
+        while (p < tagEnd && *p != q) ++p;
+        if (an == name) return std::string_view(v, static_cast<size_t>(p - v));
+        ++p;
+    }
+    return {};
+}
+
+// Element name of a tag starting after '<', without prefix.
+std::string_view tagName(const char* p, const char* end) {
+    const char* n = p;
+    while (p < end && *p != ' ' && *p != '>' && *p != '/' && *p != '\t' && *p != '\n' && *p != '\r') ++p;
+    std::string_view name(n, static_cast<size_t>(p - n));
+    if (const size_t colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    return name;
+}
+
+// Walks the cells of a worksheet part without building a tree: the sheet is the one large part of a
+// workbook, and its layout is regular (rows of cells holding <v> or inline <is><t>).
+template <typename OnCell>
+void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
+    const char* p = xml.data();
+    const char* end = p + xml.size();
+    auto damaged = [&] { return WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part)); };
+    int rowIndex = -1, colIndex = -1;
+    bool inData = false;
+    std::string value;
+    while (true) {
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+        if (!lt) break;
+        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<size_t>(end - lt)));
+        if (!gt) throw damaged();
+        p = gt + 1;
+        if (lt + 1 < end && (lt[1] == '?' || lt[1] == '!')) continue;
+        const bool closing = lt[1] == '/';
+        const std::string_view name = tagName(lt + (closing ? 2 : 1), gt);
+        if (name == "sheetData") {
+            if (closing) break;
+            inData = gt[-1] != '/';
+            continue;
+        }
+        if (!inData || closing) continue;
+        if (name == "row") {
+            const std::string_view r = attr(lt, gt, "r");
+            const int rAttr = r.empty() ? 0 : std::atoi(std::string(r).c_str());
+            rowIndex = rAttr > 0 ? rAttr - 1 : rowIndex + 1;
+            colIndex = -1;
+            continue;
+        }
+        if (name != "c") continue;
+        int row = rowIndex, col = colIndex + 1;
+        const std::string_view ref = attr(lt, gt, "r");
+        if (!ref.empty() && !parseRef(std::string(ref).c_str(), row, col))
+            throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(ref.data(), static_cast<qsizetype>(ref.size()))));
+        colIndex = col;
+        const std::string_view t = attr(lt, gt, "t");
+        const std::string_view s = attr(lt, gt, "s");
+        const int style = s.empty() ? 0 : std::atoi(std::string(s).c_str());
+        value.clear();
+        bool inlineText = false;
+        if (gt[-1] != '/') {
+            // Inner content up to the cell's end tag.
+            while (true) {
+                const char* lt2 = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+                if (!lt2) throw damaged();
+                const char* gt2 = static_cast<const char*>(std::memchr(lt2, '>', static_cast<size_t>(end - lt2)));
+                if (!gt2) throw damaged();
+                const bool close2 = lt2[1] == '/';
+                const std::string_view n2 = tagName(lt2 + (close2 ? 2 : 1), gt2);
+                p = gt2 + 1;
+                if (close2 && n2 == "c") break;
+                if (close2 || gt2[-1] == '/') continue;
+                if (n2 == "v" || n2 == "t") {
+                    if (n2 == "t") inlineText = true;
+                    const char* textEnd = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+                    if (!textEnd) throw damaged();
+                    appendXmlText(value, p, textEnd);
+                    p = textEnd;
+                } else if (n2 == "rPh") {
+                    // Phonetic runs are not part of the text: skip to their end.
+                    const char* stop = std::strstr(p, "</");
+                    while (stop && tagName(stop + 2, end) != "rPh") stop = std::strstr(stop + 2, "</");
+                    if (!stop) throw damaged();
+                    p = stop;
+                }
+            }
+        }
+        onCell(row, col, t, style, value, inlineText);
+    }
+}
+
 }  // namespace
 
 Workbook Workbook::LoadXlsx(const QString& path) {
@@ -190,54 +330,35 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         Sheet& sheet = book.addSheet(QString::fromUtf8(s.attribute("name").value()));
         std::string xml;
         if (!zip.read(part, xml)) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
-        auto doc = parse(xml, part);
-        auto data = child(doc.first_child(), "sheetData");
-        int rowIndex = -1;
-        for (auto r = data.first_child(); r; r = r.next_sibling()) {
-            if (std::strcmp(local(r), "row") != 0) continue;
-            const int rAttr = r.attribute("r").as_int(0);
-            rowIndex = rAttr > 0 ? rAttr - 1 : rowIndex + 1;
-            int colIndex = -1;
-            for (auto c = r.first_child(); c; c = c.next_sibling()) {
-                if (std::strcmp(local(c), "c") != 0) continue;
-                int row = rowIndex, col = colIndex + 1;
-                if (auto ref = c.attribute("r")) {
-                    if (!parseRef(ref.value(), row, col))
-                        throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(ref.value())));
-                }
-                colIndex = col;
-                const char* t = c.attribute("t").value();
-                const char* v = child(c, "v").child_value();
-                Cell cell;
-                if (std::strcmp(t, "s") == 0) {
-                    const long idx = std::strtol(v, nullptr, 10);
-                    if (idx < 0 || static_cast<size_t>(idx) >= shared.size())
-                        throw WorkbookError(QStringLiteral("文件已损坏（共享字符串 %1）").arg(idx));
-                    cell.kind = CellKind::Text;
-                    cell.text = shared[static_cast<size_t>(idx)];
-                } else if (std::strcmp(t, "inlineStr") == 0) {
-                    cell.kind = CellKind::Text;
-                    cell.text = itemText(child(c, "is"));
-                } else if (std::strcmp(t, "str") == 0) {
-                    cell.kind = CellKind::Text;
-                    cell.text = QString::fromUtf8(v);
-                } else if (std::strcmp(t, "b") == 0) {
-                    cell.kind = CellKind::Boolean;
-                    cell.number = std::strcmp(v, "1") == 0 ? 1 : 0;
-                } else if (std::strcmp(t, "e") == 0) {
-                    cell.kind = CellKind::Error;
-                    cell.text = QString::fromUtf8(v);
-                } else if (*v) {
-                    char* end = nullptr;
-                    cell.number = std::strtod(v, &end);
-                    if (end == v) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromUtf8(v)));
-                    const int style = c.attribute("s").as_int(0);
-                    const bool isDate = style >= 0 && static_cast<size_t>(style) < dateStyle.size() && dateStyle[static_cast<size_t>(style)];
-                    cell.kind = isDate ? CellKind::Date : CellKind::Number;
-                }
-                sheet.setCell(row, col, std::move(cell));
+        scanSheet(xml, part, [&](int row, int col, std::string_view t, int style, const std::string& v, bool inlineText) {
+            Cell cell;
+            if (inlineText || t == "inlineStr") {
+                cell.kind = CellKind::Text;
+                cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            } else if (t == "s") {
+                const long idx = std::strtol(v.c_str(), nullptr, 10);
+                if (idx < 0 || static_cast<size_t>(idx) >= shared.size())
+                    throw WorkbookError(QStringLiteral("文件已损坏（共享字符串 %1）").arg(idx));
+                cell.kind = CellKind::Text;
+                cell.text = shared[static_cast<size_t>(idx)];
+            } else if (t == "str") {
+                cell.kind = CellKind::Text;
+                cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            } else if (t == "b") {
+                cell.kind = CellKind::Boolean;
+                cell.number = v == "1" ? 1 : 0;
+            } else if (t == "e") {
+                cell.kind = CellKind::Error;
+                cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            } else if (!v.empty()) {
+                char* end = nullptr;
+                cell.number = std::strtod(v.c_str(), &end);
+                if (end == v.c_str()) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromStdString(v)));
+                const bool isDate = style >= 0 && static_cast<size_t>(style) < dateStyle.size() && dateStyle[static_cast<size_t>(style)];
+                cell.kind = isDate ? CellKind::Date : CellKind::Number;
             }
-        }
+            sheet.setCell(row, col, std::move(cell));
+        });
         sheet.trim();
     }
     if (book.SheetCount() == 0) throw WorkbookError(QStringLiteral("工作簿中没有工作表：%1").arg(fileName));
