@@ -65,17 +65,6 @@ pugi::xml_node child(const pugi::xml_node& n, const char* name) {
     return {};
 }
 
-// Text of a string item: plain <t> or the runs <r><t> of rich text; phonetic runs are skipped.
-QString itemText(const pugi::xml_node& si) {
-    QString out;
-    for (auto c = si.first_child(); c; c = c.next_sibling()) {
-        const char* n = local(c);
-        if (std::strcmp(n, "t") == 0) out += QString::fromUtf8(c.child_value());
-        else if (std::strcmp(n, "r") == 0) out += QString::fromUtf8(child(c, "t").child_value());
-    }
-    return out;
-}
-
 bool isDateFormatCode(const QString& code) {
     bool inQuote = false, inBracket = false;
     for (int i = 0; i < code.size(); ++i) {
@@ -270,6 +259,46 @@ void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
     }
 }
 
+// The shared-string table, scanned like the sheet: each <si> is plain <t> or runs <r><t>; phonetic runs
+// (<rPh>) are not part of the text.
+void scanSharedStrings(const std::string& xml, std::vector<QString>& out) {
+    const char* p = xml.data();
+    const char* end = p + xml.size();
+    auto damaged = [] { return WorkbookError(QStringLiteral("文件已损坏（sharedStrings.xml）")); };
+    std::string text;
+    bool inItem = false;
+    int phonetic = 0;
+    while (true) {
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+        if (!lt) break;
+        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<size_t>(end - lt)));
+        if (!gt) throw damaged();
+        p = gt + 1;
+        if (lt[1] == '?' || lt[1] == '!') continue;
+        const bool closing = lt[1] == '/';
+        const bool empty = gt[-1] == '/';
+        const std::string_view name = tagName(lt + (closing ? 2 : 1), gt);
+        if (name == "si") {
+            if (closing) {
+                out.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                inItem = false;
+            } else if (empty) {
+                out.emplace_back();
+            } else {
+                inItem = true;
+                text.clear();
+            }
+        } else if (name == "rPh") {
+            if (!empty) phonetic += closing ? -1 : 1;
+        } else if (name == "t" && inItem && !closing && !empty && phonetic == 0) {
+            const char* textEnd = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            if (!textEnd) throw damaged();
+            appendXmlText(text, p, textEnd);
+            p = textEnd;
+        }
+    }
+}
+
 }  // namespace
 
 Workbook Workbook::LoadXlsx(const QString& path) {
@@ -292,9 +321,7 @@ Workbook Workbook::LoadXlsx(const QString& path) {
     std::vector<QString> shared;
     std::string ssXml;
     if (zip.read(QStringLiteral("xl/sharedStrings.xml"), ssXml)) {
-        auto ssDoc = parse(ssXml, QStringLiteral("sharedStrings.xml"));
-        for (auto si = ssDoc.first_child().first_child(); si; si = si.next_sibling())
-            if (std::strcmp(local(si), "si") == 0) shared.push_back(itemText(si));
+        scanSharedStrings(ssXml, shared);
     }
 
     // Style index -> is a date format.
