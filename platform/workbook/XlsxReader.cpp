@@ -185,73 +185,89 @@ std::string_view tagName(const char* p, const char* end) {
     return name;
 }
 
+
+// One tag of a scanned part: its bounds, name without prefix, and whether it closes or is empty.
+struct Tag {
+    const char* lt = nullptr;
+    const char* gt = nullptr;
+    std::string_view name;
+    bool closing = false;
+    bool empty = false;
+};
+
+// The next element tag from p (declarations and comments skipped); false at the end of the part.
+bool nextTag(const char*& p, const char* end, Tag& tag, const QString& part) {
+    while (true) {
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+        if (!lt) return false;
+        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<size_t>(end - lt)));
+        if (!gt || gt == lt + 1) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
+        p = gt + 1;
+        if (lt[1] == '?' || lt[1] == '!') continue;
+        tag.lt = lt;
+        tag.gt = gt;
+        tag.closing = lt[1] == '/';
+        tag.empty = gt[-1] == '/';
+        tag.name = tagName(lt + (tag.closing ? 2 : 1), gt);
+        return true;
+    }
+}
+
+// Appends the character data from p up to the next tag and moves p there.
+void takeText(const char*& p, const char* end, std::string& out, const QString& part) {
+    const char* textEnd = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+    if (!textEnd) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
+    appendXmlText(out, p, textEnd);
+    p = textEnd;
+}
+
 // Walks the cells of a worksheet part without building a tree: the sheet is the one large part of a
 // workbook, and its layout is regular (rows of cells holding <v> or inline <is><t>).
 template <typename OnCell>
 void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
     const char* p = xml.data();
     const char* end = p + xml.size();
-    auto damaged = [&] { return WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part)); };
     int rowIndex = -1, colIndex = -1;
     bool inData = false;
     std::string value;
-    while (true) {
-        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-        if (!lt) break;
-        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<size_t>(end - lt)));
-        if (!gt) throw damaged();
-        p = gt + 1;
-        if (lt + 1 < end && (lt[1] == '?' || lt[1] == '!')) continue;
-        const bool closing = lt[1] == '/';
-        const std::string_view name = tagName(lt + (closing ? 2 : 1), gt);
-        if (name == "sheetData") {
-            if (closing) break;
-            inData = gt[-1] != '/';
+    Tag tag;
+    while (nextTag(p, end, tag, part)) {
+        if (tag.name == "sheetData") {
+            if (tag.closing) break;
+            inData = !tag.empty;
             continue;
         }
-        if (!inData || closing) continue;
-        if (name == "row") {
-            const std::string_view r = attr(lt, gt, "r");
+        if (!inData || tag.closing) continue;
+        if (tag.name == "row") {
+            const std::string_view r = attr(tag.lt, tag.gt, "r");
             const int rAttr = r.empty() ? 0 : std::atoi(std::string(r).c_str());
             rowIndex = rAttr > 0 ? rAttr - 1 : rowIndex + 1;
             colIndex = -1;
             continue;
         }
-        if (name != "c") continue;
+        if (tag.name != "c") continue;
         int row = rowIndex, col = colIndex + 1;
-        const std::string_view ref = attr(lt, gt, "r");
+        const std::string_view ref = attr(tag.lt, tag.gt, "r");
         if (!ref.empty() && !parseRef(std::string(ref).c_str(), row, col))
             throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(ref.data(), static_cast<qsizetype>(ref.size()))));
         colIndex = col;
-        const std::string_view t = attr(lt, gt, "t");
-        const std::string_view s = attr(lt, gt, "s");
+        const std::string_view t = attr(tag.lt, tag.gt, "t");
+        const std::string_view s = attr(tag.lt, tag.gt, "s");
         const int style = s.empty() ? 0 : std::atoi(std::string(s).c_str());
         value.clear();
         bool inlineText = false;
-        if (gt[-1] != '/') {
-            // Inner content up to the cell's end tag.
+        if (!tag.empty) {
+            // Inner content up to the cell's end tag; phonetic runs are not part of the text.
+            Tag inner;
+            int phonetic = 0;
             while (true) {
-                const char* lt2 = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-                if (!lt2) throw damaged();
-                const char* gt2 = static_cast<const char*>(std::memchr(lt2, '>', static_cast<size_t>(end - lt2)));
-                if (!gt2) throw damaged();
-                const bool close2 = lt2[1] == '/';
-                const std::string_view n2 = tagName(lt2 + (close2 ? 2 : 1), gt2);
-                p = gt2 + 1;
-                if (close2 && n2 == "c") break;
-                if (close2 || gt2[-1] == '/') continue;
-                if (n2 == "v" || n2 == "t") {
-                    if (n2 == "t") inlineText = true;
-                    const char* textEnd = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-                    if (!textEnd) throw damaged();
-                    appendXmlText(value, p, textEnd);
-                    p = textEnd;
-                } else if (n2 == "rPh") {
-                    // Phonetic runs are not part of the text: skip to their end.
-                    const char* stop = std::strstr(p, "</");
-                    while (stop && tagName(stop + 2, end) != "rPh") stop = std::strstr(stop + 2, "</");
-                    if (!stop) throw damaged();
-                    p = stop;
+                if (!nextTag(p, end, inner, part)) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
+                if (inner.closing && inner.name == "c") break;
+                if (inner.name == "rPh" && !inner.empty) phonetic += inner.closing ? -1 : 1;
+                if (inner.closing || inner.empty || phonetic > 0) continue;
+                if (inner.name == "v" || inner.name == "t") {
+                    inlineText |= inner.name == "t";
+                    takeText(p, end, value, part);
                 }
             }
         }
@@ -264,37 +280,26 @@ void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
 void scanSharedStrings(const std::string& xml, std::vector<QString>& out) {
     const char* p = xml.data();
     const char* end = p + xml.size();
-    auto damaged = [] { return WorkbookError(QStringLiteral("文件已损坏（sharedStrings.xml）")); };
+    const QString part = QStringLiteral("sharedStrings.xml");
     std::string text;
     bool inItem = false;
     int phonetic = 0;
-    while (true) {
-        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-        if (!lt) break;
-        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<size_t>(end - lt)));
-        if (!gt) throw damaged();
-        p = gt + 1;
-        if (lt[1] == '?' || lt[1] == '!') continue;
-        const bool closing = lt[1] == '/';
-        const bool empty = gt[-1] == '/';
-        const std::string_view name = tagName(lt + (closing ? 2 : 1), gt);
-        if (name == "si") {
-            if (closing) {
+    Tag tag;
+    while (nextTag(p, end, tag, part)) {
+        if (tag.name == "si") {
+            if (tag.closing) {
                 out.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
                 inItem = false;
-            } else if (empty) {
+            } else if (tag.empty) {
                 out.emplace_back();
             } else {
                 inItem = true;
                 text.clear();
             }
-        } else if (name == "rPh") {
-            if (!empty) phonetic += closing ? -1 : 1;
-        } else if (name == "t" && inItem && !closing && !empty && phonetic == 0) {
-            const char* textEnd = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-            if (!textEnd) throw damaged();
-            appendXmlText(text, p, textEnd);
-            p = textEnd;
+        } else if (tag.name == "rPh") {
+            if (!tag.empty) phonetic += tag.closing ? -1 : 1;
+        } else if (tag.name == "t" && inItem && !tag.closing && !tag.empty && phonetic == 0) {
+            takeText(p, end, text, part);
         }
     }
 }

@@ -80,6 +80,8 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
            "<styleSheet><numFmts><numFmt numFmtId='170' formatCode='yyyy&quot;年&quot;m&quot;月&quot;'/>"
            "<numFmt numFmtId='171' formatCode='0.00&quot;d&quot;'/></numFmts>"
            "<cellXfs><xf numFmtId='0'/><xf numFmtId='170'/><xf numFmtId='171'/><xf numFmtId='14'/></cellXfs></styleSheet>");
+    zipAdd(z, "xl/sharedStrings.xml",
+           "<sst><si><r><t>A&amp;</t></r><r><t>B&#x4E59;</t></r><rPh><t>ignored</t></rPh></si><si/></sst>");
     zipAdd(z, "xl/worksheets/sheet1.xml",
            "<worksheet><sheetData><row r='1'>"
            "<c r='A1' t='inlineStr'><is><t>条码</t></is></c>"
@@ -88,6 +90,7 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
            "<c r='D1' s='2'><v>3.5</v></c>"
            "<c r='E1' s='3'><v>46023.5</v></c>"
            "<c r='F1' t='str'><v>x</v></c>"
+           "<c r='G1' t='s'><v>0</v></c><c r='H1' t='s'><v>1</v></c>"
            "</row><row r='3'><c r='B3'><v>7</v></c></row></sheetData></worksheet>");
     zipClose(z, nullptr);
 
@@ -99,6 +102,8 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
     EXPECT_EQ(s.Cells(0, 2).AsString(), QStringLiteral("2026-01-01"));
     EXPECT_EQ(s.Cells(0, 3).kind, CellKind::Number);  // "d" inside quotes is text
     EXPECT_EQ(s.Cells(0, 4).AsString(), QStringLiteral("2026-01-01 12:00:00"));
+    EXPECT_EQ(s.Cells(0, 6).AsString(), QStringLiteral("A&B乙"));  // rich runs, entities, no phonetic text
+    EXPECT_TRUE(s.Cells(0, 7).IsEmpty());
     EXPECT_EQ(s.LastRow(), 2);
     EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("7"));
 }
