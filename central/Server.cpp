@@ -121,12 +121,12 @@ Server::Server(ServerOptions options)
     for (const QString& sub : {QString(), QStringLiteral("/files"), QStringLiteral("/upgrade")})
         if (!dir.mkpath(options_.root + sub))
             throw std::runtime_error("cannot create " + (options_.root + sub).toStdString());
-    for (const auto& spec : kDatabases) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const auto& entry : kDatabases) {
+        const QString name = QString::fromLatin1(entry.name);
         QStringList seeds = {script(QStringLiteral("seed/%1.sql").arg(name))};
         if (options_.demo) seeds << script(QStringLiteral("seed/demo_%1.sql").arg(name));
         seeds.removeAll(QString());
-        dbs_[name] = std::make_unique<Database>(name, spec.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
+        dbs_[name] = std::make_unique<Database>(name, entry.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
                                                 script(QStringLiteral("schema/%1.sql").arg(name)), seeds);
     }
 }

@@ -112,9 +112,9 @@ struct DataSet::Impl {
     }
 
     // ---- order ----
-    std::vector<SortKey> parseSort(const QString& spec) const {
+    std::vector<SortKey> parseSort(const QString& order) const {
         std::vector<SortKey> keys;
-        for (const QString& partRaw : spec.split(u',', Qt::SkipEmptyParts)) {
+        for (const QString& partRaw : order.split(u',', Qt::SkipEmptyParts)) {
             QString part = partRaw.trimmed();
             if (part.isEmpty()) continue;
             bool desc = false;
@@ -621,15 +621,15 @@ void DataSet::Refilter() {
     d->afterScroll();
 }
 
-void DataSet::SetSort(const QString& spec) {
+void DataSet::SetSort(const QString& order) {
     if (!d->active) {
-        d->sortText = spec;
+        d->sortText = order;
         return;
     }
-    d->parseSort(spec);
+    d->parseSort(order);
     CheckBrowseMode();
     const int64_t current = d->currentRow();
-    d->sortText = spec;
+    d->sortText = order;
     // Sort the shown rows from their load order, so that equal keys never keep an earlier sort's order.
     std::vector<uint32_t> v;
     v.reserve(d->view.size());

@@ -155,7 +155,7 @@ public:
     // "a, b DESC" (ASC optional); empty text restores the load order. Unknown field throws DataSetError on
     // an open dataset; a closed one keeps the text and applies it when it opens. Texts sort in GBK order
     // (the reading order of common Chinese characters), ASCII letters without regard to case; Null first.
-    void SetSort(const QString& spec);
+    void SetSort(const QString& order);
     QString Sort() const;
 
     // Moves to the first visible row whose fields equal the values; false (cursor unchanged) when none.

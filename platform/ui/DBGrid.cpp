@@ -492,16 +492,16 @@ void DBGrid::TitleClick(int column) {
     if (column < 0 || static_cast<size_t>(column) >= columns_.size()) return;
     GridColumn& c = columns_[static_cast<size_t>(column)];
     SortMarker next = SortMarker::Up;
-    QString spec = c.FieldName;
+    QString order = c.FieldName;
     if (c.Marker == SortMarker::Up) {
         next = SortMarker::Down;
-        spec += QStringLiteral(" DESC");
+        order += QStringLiteral(" DESC");
     } else if (c.Marker == SortMarker::Down) {
         next = SortMarker::None;
-        if (sortMode_ == TitleSortMode::Server) spec.clear();
+        if (sortMode_ == TitleSortMode::Server) order.clear();
     }
     try {
-        ds_->SetSort(spec);
+        ds_->SetSort(order);
     } catch (const data::DataSetError& e) {
         ShowError(QString::fromUtf8(e.what()));
         return;

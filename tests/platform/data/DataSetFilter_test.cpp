@@ -158,7 +158,7 @@ TEST_F(Result, FilterWaitsForFilteredAndCallbackSeesTheRow) {
 
 TEST_F(Result, SortIsStableAndHonoursDesc) {
     struct Case {
-        const char* spec;
+        const char* order;
         const char* rows;
     } cases[] = {
         {"sl", "12,C3,A12,b120"},            // Null first
@@ -173,9 +173,9 @@ TEST_F(Result, SortIsStableAndHonoursDesc) {
         {"", "A12,b120,C3,12"},
     };
     for (const auto& c : cases) {
-        ds.SetSort(QString::fromLatin1(c.spec));
-        EXPECT_EQ(codes(), QString::fromLatin1(c.rows)) << c.spec;
-        EXPECT_EQ(ds.Sort(), QString::fromLatin1(c.spec));
+        ds.SetSort(QString::fromLatin1(c.order));
+        EXPECT_EQ(codes(), QString::fromLatin1(c.rows)) << c.order;
+        EXPECT_EQ(ds.Sort(), QString::fromLatin1(c.order));
     }
     EXPECT_THROW(ds.SetSort("nosuch DESC"), DataSetError);
     EXPECT_EQ(ds.Sort(), "");
