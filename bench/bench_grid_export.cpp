@@ -1,5 +1,6 @@
 // Excel export of a 100,000 x 20 grid against libxlsxwriter writing the same cells, and reading the file
 // back against unzipping its sheet XML alone. Prints both ratios (goals: at most 1.3 and 3).
+#include "bench/RatioReporter.h"
 #include "common/uGridExport.h"
 #include "platform/workbook/Workbook.h"
 
@@ -140,20 +141,6 @@ void BM_UnzipSheetXml(benchmark::State& st) {
 }
 BENCHMARK(BM_UnzipSheetXml)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double ratio(const RatioReporter& r, const char* a, const char* b) {
-    auto ia = r.times.find(a), ib = r.times.find(b);
-    return ia == r.times.end() || ib == r.times.end() || ib->second == 0 ? 0 : ia->second / ib->second;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,9 +150,9 @@ int main(int argc, char** argv) {
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("export / libxlsxwriter: %.2f (goal <= 1.3)\n",
-                ratio(rep, "BM_ExportGrid/iterations:3", "BM_DirectXlsxwriter/iterations:3"));
+                rep.ratio("BM_ExportGrid/iterations:3", "BM_DirectXlsxwriter/iterations:3"));
     std::printf("read back / unzip sheet XML: %.2f (goal <= 3)\n",
-                ratio(rep, "BM_LoadWorkbook/iterations:3", "BM_UnzipSheetXml/iterations:3"));
+                rep.ratio("BM_LoadWorkbook/iterations:3", "BM_UnzipSheetXml/iterations:3"));
     delete fixture().grid;
     QFile::remove(fixture().exportPath);
     QFile::remove(fixture().directPath);

@@ -1,5 +1,6 @@
 // Opening a 1,000,000-row DataSet in the data grid and painting the first screen, against a plain Qt table
 // view over a trivial model of the same size.
+#include "bench/RatioReporter.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/DBGrid.h"
 
@@ -48,8 +49,6 @@ public:
     }
 };
 
-double gridSeconds = 0, plainSeconds = 0;
-
 void BM_DataGridOpenAndPaint(benchmark::State& state) {
     auto ds = makeDataSet();
     for (auto _ : state) {
@@ -85,17 +84,6 @@ void BM_PlainTableViewPaint(benchmark::State& state) {
 BENCHMARK(BM_DataGridOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.benchmark_name().find("DataGrid") != std::string::npos) gridSeconds = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("PlainTableView") != std::string::npos) plainSeconds = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +92,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (plainSeconds > 0)
-        std::printf("grid open+paint of %d rows / plain table view: %.2fx (goal <= 1.5x)\n", kRows, gridSeconds / plainSeconds);
+    std::printf("grid open+paint of %d rows / plain table view: %.2fx (goal <= 1.5x)\n", kRows,
+                reporter.ratio("BM_DataGridOpenAndPaint/iterations:5", "BM_PlainTableViewPaint/iterations:5"));
     return 0;
 }
