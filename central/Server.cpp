@@ -38,6 +38,25 @@ QString script(const QString& path) {
     return {};
 }
 
+// "<folder>/<prefix>.sql" first, then every "<folder>/<prefix>_<area>.sql" in name order: each area of the
+// client keeps its tables and rows in a file of its own.
+QStringList scripts(const QString& folder, const QString& prefix) {
+    QStringList paths;
+    const QString head = folder + u'/' + prefix + u'_';
+    for (const auto& s : sqlScripts()) {
+        const QString path = QLatin1String(s.path);
+        if (path.startsWith(head) && path.endsWith(QLatin1String(".sql"))) paths << path;
+    }
+    paths.sort();
+    paths.prepend(folder + u'/' + prefix + QStringLiteral(".sql"));
+    QStringList texts;
+    for (const QString& path : paths) {
+        const QString text = script(path);
+        if (!text.isEmpty()) texts << text;
+    }
+    return texts;
+}
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -123,11 +142,10 @@ Server::Server(ServerOptions options)
             throw std::runtime_error("cannot create " + (options_.root + sub).toStdString());
     for (const auto& entry : kDatabases) {
         const QString name = QString::fromLatin1(entry.name);
-        QStringList seeds = {script(QStringLiteral("seed/%1.sql").arg(name))};
-        if (options_.demo) seeds << script(QStringLiteral("seed/demo_%1.sql").arg(name));
-        seeds.removeAll(QString());
+        QStringList seeds = scripts(QStringLiteral("seed"), name);
+        if (options_.demo) seeds << scripts(QStringLiteral("seed"), QStringLiteral("demo_") + name);
         dbs_[name] = std::make_unique<Database>(name, entry.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
-                                                script(QStringLiteral("schema/%1.sql").arg(name)), seeds);
+                                                scripts(QStringLiteral("schema"), name).join(u'\n'), seeds);
     }
 }
 

@@ -1,5 +1,5 @@
 // The schema and seed scripts compiled into the server: "schema/<db>.sql", "seed/<db>.sql",
-// "seed/demo_<db>.sql".
+// "seed/demo_<db>.sql", and per area "schema/<db>_<area>.sql", "seed/<db>_<area>.sql", "seed/demo_<db>_<area>.sql".
 #pragma once
 
 #include <vector>

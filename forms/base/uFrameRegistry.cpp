@@ -1,0 +1,60 @@
+// Registry of the frame classes and modal forms reachable from the function catalogue.
+#include "forms/base/uFrameRegistry.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, FrameFactory>& frames()
+{
+    static QHash<QString, FrameFactory> map;
+    return map;
+}
+
+QHash<QString, ModalOpener>& modals()
+{
+    static QHash<QString, ModalOpener> map;
+    return map;
+}
+
+}  // namespace
+
+void RegisterFrameClass(const QString& className, FrameFactory make)
+{
+    frames()[className.toLower()] = std::move(make);
+}
+
+void RegisterModalForm(const QString& className, ModalOpener open)
+{
+    modals()[className.toLower()] = std::move(open);
+}
+
+bool IsFrameRegistered(const QString& className)
+{
+    return frames().contains(className.toLower());
+}
+
+bool IsModalFormRegistered(const QString& className)
+{
+    return modals().contains(className.toLower());
+}
+
+QWidget* CreateRegisteredFrame(const QString& className, QWidget* owner)
+{
+    const auto it = frames().constFind(className.toLower());
+    return it == frames().constEnd() ? nullptr : (*it)(owner);
+}
+
+bool OpenRegisteredModalForm(const QString& className)
+{
+    const auto it = modals().constFind(className.toLower());
+    if (it == modals().constEnd())
+        return false;
+    (*it)();
+    return true;
+}
+
+QString FrameClassName(const QWidget* frame)
+{
+    return frame ? QString::fromLatin1(frame->metaObject()->className()) : QString();
+}
