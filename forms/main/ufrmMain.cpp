@@ -1,5 +1,6 @@
 #include "forms/main/ufrmMain.h"
 
+#include "app/login/ufrmLogin.h"
 #include "app/session/Session.h"
 #include "common/Settings.h"
 #include "common/SqlText.h"
@@ -272,6 +273,12 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     });
     ColumnMenuHandler = [this](QAction* item, ui::DBGrid* grid) {
         reportErrors([&] { ColumnMenuClick(item, grid); });
+    };
+    LoginDialog = [](bool lock) {
+        TfrmLogin login;
+        if (lock)
+            login.SetLockMode();
+        return login.exec() == QDialog::Accepted;
     };
     UpdateHint = [] {
         if (TWebDbTool::UpgradeHintHook)

@@ -160,7 +160,7 @@ public:
     void Timer2Timer();
 
     // ---- seams -------------------------------------------------------------------------------------------
-    // Shows the login dialog modally; Lock: cancel hidden, company and operator fixed. True for OK.
+    // Shows the login dialog (TfrmLogin) modally; Lock: cancel hidden, company and operator fixed. True for OK.
     std::function<bool(bool lock)> LoginDialog;
     // Shows the upgrade hint and ends the program (server version differs from the program's).
     std::function<void()> UpdateHint;

@@ -10,17 +10,20 @@
 #include "platform/os/FileVersion.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GroupBar.h"
-#include "tests/forms/main/MainSession.h"
+#include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,8 +65,7 @@ protected:
     void SetUp() override
     {
         TWebDbTool::SetWorkingFolder(work_.path());
-        mainwin_test::Connect(*server_);
-        mainwin_test::FillSession(*server_, "JXS01", "999");
+        login("JXS01", "999");
         RegisterPicker(QStringLiteral("TfrmSelectTest"), [] { ++g_pickersFreed; });
         g_pickersFreed = 0;
         previousNotice_ = ShowNoticeForm;
@@ -75,7 +77,14 @@ protected:
         TWebDbTool::SetWorkingFolder({});
     }
     testsupport::CentraldInstance& server() { return *server_; }
-    void login(const QString& company, const QString& op) { mainwin_test::FillSession(*server_, company, op); }
+    // A demo login; ServerVersion is left empty so that no upgrade hint interferes.
+    void login(const QString& company, const QString& op)
+    {
+        static const QHash<QString, QString> passwords{{"0/999", "admin888"}, {"1/999", "123456"},
+                                                       {"WK01/999", "wk2026"}, {"JXS01/999", "jxs1001"}};
+        ASSERT_EQ(testsupport::LoginAs(*server_, company, op, passwords.value(company + u'/' + op)), QString());
+        ServerVersion.clear();
+    }
 
     static inline testsupport::CentraldInstance* server_ = nullptr;
     QTemporaryDir work_;
@@ -218,9 +227,9 @@ TEST_F(MainWindowTest, AFailedRightsRequestStopsAfterThePagesWereFreed)
     TfrmMain w;
     w.RefreshSession();
     QPointer<QWidget> page = w.OpenPage("TfrmA", "TfrmA");
+    login("WK01", "999");
     const QString url = WebDbTool->Url();
     WebDbTool->SetUrl(QStringLiteral("http://127.0.0.1:1/ro?db=mirovell"));
-    login("WK01", "999");
     EXPECT_THROW(w.RefreshSession(), DbError);
     WebDbTool->SetUrl(url);
     EXPECT_TRUE(page.isNull());
@@ -277,6 +286,33 @@ TEST_F(MainWindowTest, ReloginFreesEveryPageAndThePickersLockKeepsThem)
     w.lblReloginClick();  // another kind of company: the caption and the poll come back
     EXPECT_EQ(w.BarItem(QStringLiteral("发货单"))->Caption(), QStringLiteral("发货单"));
     EXPECT_EQ(w.Timer2->Interval(), 1800000);
+}
+
+TEST_F(MainWindowTest, LockShowsTheLoginDialogWithOnlyThePasswordOpen)
+{
+    TfrmMain w;
+    w.RefreshSession();
+    QPointer<QWidget> page = w.OpenPage("TfrmTestList", "t");
+    MessageRecorder rec;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        TfrmLogin* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmLogin*>(top); d && d->isVisible())
+                dialog = d;
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_TRUE(dialog->BtnCancel->isHidden());
+        EXPECT_FALSE(dialog->edtJxsbm->isEnabled());
+        EXPECT_FALSE(dialog->edtczybm->isEnabled());
+        EXPECT_EQ(dialog->edtJxsbm->text(), "JXS01");
+        dialog->edtDLMM->setText("jxs1001");
+        EXPECT_EQ(dialog->BtnLoginClick(), QString());
+    });
+    w.lblLockClick();  // the real dialog
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(page.isNull());
+    EXPECT_TRUE(rec.boxes().empty());
 }
 
 TEST_F(MainWindowTest, NoticeTwoSecondsAfterLoginAndReloginNeverAfterLock)
