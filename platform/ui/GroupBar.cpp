@@ -4,15 +4,15 @@
 
 namespace ui {
 
-GroupBarItem::GroupBarItem(const QString& caption, GroupBarGroup* group) : QToolButton(group), group_(group)
+GroupBarItem::GroupBarItem(const QString& caption, GroupBarGroup* group) : QPushButton(caption, group), group_(group)
 {
-    setText(caption);
-    setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setFlat(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 3px 4px 3px 18px; border: none; }"
-                                 "QToolButton:hover { color: #0050b0; }"));
+    setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 4px 4px 22px; border: none;"
+                                 " background: transparent; }"
+                                 "QPushButton:hover { color: #0050b0; }"
+                                 "QPushButton:disabled { color: #9a9a9a; }"));
 }
 
 void GroupBarItem::SetVisible(bool visible)
@@ -60,7 +60,7 @@ GroupBarItem* GroupBarGroup::AddItem(const QString& caption, const QString& hint
     item->setEnabled(enabled_);
     bodyLayout_->addWidget(item);
     items_.push_back(item);
-    connect(item, &QToolButton::clicked, this, [this, item] {
+    connect(item, &QPushButton::clicked, this, [this, item] {
         if (enabled_ && item->Visible())
             emit ItemClicked(item);
     });

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QScrollArea>
 #include <QString>
+#include <QPushButton>
 #include <QToolButton>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace ui {
 
 class GroupBarGroup;
 
-class GroupBarItem : public QToolButton {
+class GroupBarItem : public QPushButton {
     Q_OBJECT
 public:
     GroupBarItem(const QString& caption, GroupBarGroup* group);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -510,6 +511,31 @@ TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
     w.sd.OnExecute = [](TFileDialog&) { return false; };  // cancelled: nothing fetched
     w.TemplateItems[0]->trigger();
     EXPECT_EQ(server().logLines().size(), before);
+}
+
+// The window as a user sees it after a demo login, two pages opened and the stock group unfolded. With
+// VAMORU_SCREENSHOT_DIR set the picture is saved there as mainwindow.png (the README's screenshot).
+TEST_F(MainWindowTest, ScreenshotAfterADemoLogin)
+{
+    TfrmMain w;
+    w.resize(1280, 800);
+    w.show();  // the first show runs the session refresh
+    w.BarItem(QStringLiteral("收货单"))->click();
+    w.BarItem(QStringLiteral("发货单"))->click();
+    w.main_bar->FindGroup("RzGroup4")->SetOpened(true);
+    w.main_bar->FindGroup("RzGroup3")->SetOpened(true);
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(pageCaptions(w), (QStringList{QStringLiteral("主页"), QStringLiteral("收货单"), QStringLiteral("发货单")}));
+    EXPECT_EQ(w.lblGsmc->text(), QStringLiteral("杭州医疗器械有限公司【JXS01】"));
+    EXPECT_TRUE(w.main_bar->isVisible());
+    EXPECT_TRUE(w.lblGsmc->isVisible());
+    EXPECT_GE(shot.width(), 1280);
+    const QString dir = qEnvironmentVariable("VAMORU_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(dir).filePath("mainwindow.png")));
+    }
+    w.hide();
 }
 
 #include "ufrmMain_test.moc"
