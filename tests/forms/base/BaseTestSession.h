@@ -5,6 +5,7 @@
 #include "app/session/Session.h"
 #include "forms/base/uBaseForms.h"
 #include "tests/support/CentraldStarter.h"
+#include "tests/support/LoginSupport.h"
 #include "tests/support/QtApp.h"
 
 #include <QDialog>
@@ -16,8 +17,7 @@ namespace basetest {
 
 inline void LogIn(testsupport::CentraldInstance& central)
 {
-    SetNetworkLine(QStringLiteral("dx"), QStringLiteral("127.0.0.1:%1").arg(central.port()), QString());
-    ConnectServer();
+    testsupport::ConnectSession(central);
     DealerId = QStringLiteral("900");  // a company of the tests' own, so demo rows never mix in
     OperatorId = QStringLiteral("4");
     ClientIP = QStringLiteral("127.0.0.1");
