@@ -5,6 +5,9 @@
 #include "server/uWebDbTool.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
 
 void BindTitleClick(ui::DBGrid& Grid)
 {
@@ -58,4 +61,35 @@ void Guarded(const std::function<void()>& Handler)
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+QWidget* NewToolbar(QWidget* Parent)
+{
+    auto* bar = new QWidget(Parent);
+    bar->setObjectName(QStringLiteral("RzToolbar1"));
+    bar->setStyleSheet(QStringLiteral("#RzToolbar1 { background: white; }"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addStretch();
+    return bar;
+}
+
+QToolButton* AddToolButton(QWidget* Toolbar, const QString& Caption, int Index)
+{
+    auto* b = new QToolButton(Toolbar);
+    b->setText(Caption);
+    b->setFocusPolicy(Qt::NoFocus);  // the tree or grid keeps the focus the handlers look at
+    auto* row = static_cast<QHBoxLayout*>(Toolbar->layout());
+    row->insertWidget(Index < 0 ? row->count() - 1 : Index, b);
+    return b;
+}
+
+QLabel* NewTitleLabel(const QString& Caption, QWidget* Parent)
+{
+    auto* label = new QLabel(Caption, Parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
 }

@@ -10,6 +10,9 @@
 #include <optional>
 
 class QDialog;
+class QLabel;
+class QToolButton;
+class QWidget;
 
 // Title clicks of Grid sort its dataset: a server query up, down, unsorted; an in-memory table up, down, then
 // up again without a marker. Bound by every base to its grid; subclasses bind their further grids.
@@ -34,3 +37,9 @@ std::optional<PickedCategory> PickCategory(const QString& TableKey, const QStrin
 
 // Runs a button handler; a server failure (or any other exception) is shown with ShowError and ends it.
 void Guarded(const std::function<void()>& Handler);
+
+// The white toolbar row of the pages, its text buttons (inserted at Index, -1: after the others) and the
+// centred bold title label.
+QWidget* NewToolbar(QWidget* Parent);
+QToolButton* AddToolButton(QWidget* Toolbar, const QString& Caption, int Index = -1);
+QLabel* NewTitleLabel(const QString& Caption, QWidget* Parent);

@@ -7,49 +7,21 @@
 #include "forms/base/uSubtree.h"
 #include "forms/base/ufrmBaseCodeEdit.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TfrmBaseClassEdit::TfrmBaseClassEdit(QWidget* parent) : QDialog(parent), rs(new data::Query(this))
+TfrmBaseClassEdit::TfrmBaseClassEdit(QWidget* parent) : TCodeRowDialog(parent, u"类别编辑"_s)
 {
-    auto* grid = new QGridLayout(this);
-    pnlTitle = new QLabel(u"类别编辑"_s, this);
-    pnlTitle->setAlignment(Qt::AlignCenter);
-    grid->addWidget(pnlTitle, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(u"编码"_s, this), 1, 0);
-    edtBm = new TRzEdit(this);
-    grid->addWidget(edtBm, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(u"名称"_s, this), 2, 0);
-    edtMc = new TRzEdit(this);
-    grid->addWidget(edtMc, 2, 1, 1, 2);
-    lblfl = new QLabel(u"上级"_s, this);
-    edtfl = new TRzButtonEdit(this);
-    grid->addWidget(lblfl, 3, 0);
-    grid->addWidget(edtfl, 3, 1, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnlTitle);
+    layout->addLayout(addFields(this, u"上级"_s));  // the edits stay direct children of the dialog
     lblfl->hide();
     edtfl->hide();
-    btnOk = new QPushButton(u"确定(&O)"_s, this);
-    btnCancel = new QPushButton(u"取消(&C)"_s, this);
-    grid->addWidget(btnOk, 4, 1);
-    grid->addWidget(btnCancel, 4, 2);
-
-    edtBmKeyPress(edtBm);
-    edtMcKeyPress(edtMc);
-    SwallowKeys(edtfl);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { btnOkClick(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtfl, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtflButtonClick(); }); });
-}
-
-void TfrmBaseClassEdit::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        Guarded([this] { FormShow(); });
+    addButtons(layout);
 }
 
 void TfrmBaseClassEdit::FormShow()

@@ -2,26 +2,20 @@
 // (flbz 1). Moving a category carries its sub-categories and records along in the same request.
 #pragma once
 
-#include "controls/RzBtnEdt.h"
-#include "controls/RzEdit.h"
-#include "platform/data/Query.h"
+#include "forms/base/ufrmBaseCodeEdit.h"
 
-#include <QDialog>
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
-
-class TfrmBaseClassEdit : public QDialog {
+class TfrmBaseClassEdit : public TCodeRowDialog {
     Q_OBJECT
 public:
     explicit TfrmBaseClassEdit(QWidget* parent = nullptr);
 
     // Titles; in mode 1 loads the category and its parent's name.
-    void FormShow();
-    void btnOkClick();
+    void FormShow() override;
+    void btnOkClick() override;
     // Picks a new parent; refuses the category itself and anything below it.
-    void edtflButtonClick();
+    void edtflButtonClick() override;
 
     uint8_t Mode = 0;  // 0 new, 1 edit
     QString TableName;
@@ -29,18 +23,6 @@ public:
     QString ParentId;    // sjid to write; "0" = root
     QString ParentPath;  // sjids to write
     QString CategoryCaption;
-
-    QLabel* pnlTitle;
-    TRzEdit* edtBm;
-    TRzEdit* edtMc;
-    QLabel* lblfl;
-    TRzButtonEdit* edtfl;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
-    data::Query* rs;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     QString storedPath_;  // the category's own path as loaded (sjids + "." + id); empty when not loaded

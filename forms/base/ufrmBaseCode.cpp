@@ -12,6 +12,7 @@
 #include "forms/base/ufrmBaseCodeEdit.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,29 +39,6 @@ void setNode(QTreeWidgetItem* item, const TvNode& n)
     item->setData(0, RoleMc, n.mc);
 }
 
-// Loading stays true while the records load, whatever happens.
-class LoadingFlag {
-public:
-    explicit LoadingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~LoadingFlag() { flag_ = false; }
-    LoadingFlag(const LoadingFlag&) = delete;
-    LoadingFlag& operator=(const LoadingFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
-class ControlsOff {
-public:
-    explicit ControlsOff(data::DataSet& ds) : ds_(ds) { ds_.DisableControls(); }
-    ~ControlsOff() { ds_.EnableControls(); }
-    ControlsOff(const ControlsOff&) = delete;
-    ControlsOff& operator=(const ControlsOff&) = delete;
-
-private:
-    data::DataSet& ds_;
-};
-
 }  // namespace
 
 TfrmBaseCode::TfrmBaseCode(QWidget* owner)
@@ -70,11 +48,7 @@ TfrmBaseCode::TfrmBaseCode(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    RzToolbar1 = new QWidget(this);
-    RzToolbar1->setObjectName(u"RzToolbar1"_s);
-    RzToolbar1->setAutoFillBackground(true);
-    auto* bar = new QHBoxLayout(RzToolbar1);
-    bar->setContentsMargins(2, 2, 2, 2);
+    RzToolbar1 = NewToolbar(this);
     btnCx = addButton(u"查询"_s, &TfrmBaseCode::btnCxClick);
     btnNewCls = addButton(u"新增类别"_s, &TfrmBaseCode::btnNewClsClick);
     btnNewDtl = addButton(u"新增明细"_s, &TfrmBaseCode::btnNewDtlClick);
@@ -83,16 +57,11 @@ TfrmBaseCode::TfrmBaseCode(QWidget* owner)
     btnPreview = addButton(u"预览"_s, &TfrmBaseCode::btnPreviewClick);
     btnPrint = addButton(u"打印"_s, &TfrmBaseCode::btnPrintClick);
     btnExp = addButton(u"导出Excel"_s, &TfrmBaseCode::btnExpClick);
-    bar->addStretch();
     layout->addWidget(RzToolbar1);
 
     pnlTitle = new QFrame(this);
     auto* title = new QHBoxLayout(pnlTitle);
-    lblTitle = new QLabel(u"基本信息"_s, pnlTitle);
-    lblTitle->setAlignment(Qt::AlignCenter);
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    lblTitle->setFont(bold);
+    lblTitle = NewTitleLabel(u"基本信息"_s, pnlTitle);
     title->addWidget(lblTitle);
     layout->addWidget(pnlTitle);
 
@@ -141,11 +110,7 @@ TfrmBaseCode::~TfrmBaseCode()
 
 QToolButton* TfrmBaseCode::addButton(const QString& caption, void (TfrmBaseCode::*handler)())
 {
-    auto* b = new QToolButton(RzToolbar1);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    RzToolbar1->layout()->addWidget(b);
+    QToolButton* b = AddToolButton(RzToolbar1, caption);
     connect(b, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return b;
 }
@@ -226,7 +191,8 @@ void TfrmBaseCode::InitFrame()
 void TfrmBaseCode::LoadClassTree()
 {
     {
-        ControlsOff off(*rs);
+        rs->DisableControls();
+        const auto enable = qScopeGuard([this] { rs->EnableControls(); });
         rs->Close();
         rs->SQL = QStringList{ClassTreeSql(TableName, DealerId)};
         WebDbTool->OpenSql(*rs);
@@ -262,8 +228,12 @@ void TfrmBaseCode::LoadClassTree()
 
 void TfrmBaseCode::LoadData()
 {
-    LoadingFlag loading(Loading);
-    ControlsOff off(*rsData);
+    Loading = true;
+    rsData->DisableControls();
+    const auto done = qScopeGuard([this] {
+        rsData->EnableControls();
+        Loading = false;
+    });
     rsData->Close();
     rsData->SQL = QStringList{TreeVisible() ? CategoryRecordsSql(TableName, DealerId, CategoryId, CategoryPath)
                                             : AllRecordsSql(TableName, DealerId)};
@@ -303,16 +273,7 @@ void TfrmBaseCode::btnNewClsClick()
     if (!TreeFocused() || !item)
         return;
     const TvNode n = NodeOf(item);
-    std::unique_ptr<TfrmBaseClassEdit> dlg(NewCategoryEditor());
-    dlg->Mode = 0;
-    dlg->ParentId = n.id == u"-1" ? u"0"_s : n.id;
-    dlg->ParentPath = ChildPath(n.id, n.sjids);
-    dlg->edtfl->setText(n.mc);
-    dlg->TableName = TableName;
-    dlg->CategoryCaption = CategoryCaption;
-    ShowModal(*dlg);
-    dlg.reset();
-    LoadClassTree();
+    editCategory(0, QString(), n.id == u"-1" ? u"0"_s : n.id, ChildPath(n.id, n.sjids), n.mc);
 }
 
 void TfrmBaseCode::btnNewDtlClick()
@@ -335,15 +296,7 @@ void TfrmBaseCode::btnNewDtlClick()
             path = ChildPath(n.id, n.sjids);
         }
     }
-    std::unique_ptr<TfrmBaseCodeEdit> dlg(NewRecordEditor());
-    dlg->Mode = 0;
-    dlg->CategoryId = id;
-    dlg->CategoryPath = path;
-    dlg->TableName = TableName;
-    dlg->RecordCaption = RecordCaption;
-    ShowModal(*dlg);
-    dlg.reset();
-    LoadData();
+    editRecord(0, QString(), id, path);
 }
 
 void TfrmBaseCode::btnEditClick()
@@ -355,29 +308,12 @@ void TfrmBaseCode::btnEditClick()
             return;  // the root
         if (CategoryTable.toLower() == u"yy" && TableName.toLower() == u"ys")
             return;  // hospitals are edited on their own page
-        std::unique_ptr<TfrmBaseClassEdit> dlg(NewCategoryEditor());
-        dlg->Mode = 1;
-        dlg->RecordId = n.id;
-        dlg->ParentId = n.sjid;
-        dlg->ParentPath = n.sjids;
-        dlg->TableName = TableName;
-        dlg->CategoryCaption = CategoryCaption;
-        ShowModal(*dlg);
-        dlg.reset();
-        LoadClassTree();
+        editCategory(1, n.id, n.sjid, n.sjids, QString());
         return;
     }
     if (!GridVisible() || !rsData->Active() || rsData->RecordCount() == 0)
         return;
-    std::unique_ptr<TfrmBaseCodeEdit> dlg(NewRecordEditor());
-    dlg->Mode = 1;
-    dlg->RecordId = rsData->FieldByName(u"id").AsString();
-    dlg->CategoryPath = rsData->FieldByName(u"sjids").AsString();
-    dlg->TableName = TableName;
-    dlg->RecordCaption = RecordCaption;
-    ShowModal(*dlg);
-    dlg.reset();
-    LoadData();
+    editRecord(1, rsData->FieldByName(u"id").AsString(), QString(), rsData->FieldByName(u"sjids").AsString());
 }
 
 void TfrmBaseCode::btnDelClick()
@@ -399,10 +335,7 @@ void TfrmBaseCode::btnDelClick()
             return;
         if (!AskYesNo(u"确实要删除"_s + CategoryCaption + u" 类别‘"_s + n.mc + u"‘ 吗?"_s))
             return;
-        rs->Close();
-        rs->SQL = QStringList{SoftDeleteSql(TableName, n.id)};
-        AddSysLog(*rs, SessionLogEntry(u"删除"_s + CategoryCaption, n.id, TableName));
-        WebDbTool->ExecSql(*rs);
+        softDelete(n.id, CategoryCaption);
         LoadClassTree();
         return;
     }
@@ -410,12 +343,46 @@ void TfrmBaseCode::btnDelClick()
         return;
     if (!AskYesNo(u"确实要删除该"_s + RecordCaption + u"吗?"_s))
         return;
-    const QString id = rsData->FieldByName(u"id").AsString();
+    softDelete(rsData->FieldByName(u"id").AsString(), RecordCaption);
+    LoadData();
+}
+
+void TfrmBaseCode::editCategory(uint8_t mode, const QString& id, const QString& parentId, const QString& parentPath,
+                                const QString& parentName)
+{
+    std::unique_ptr<TfrmBaseClassEdit> dlg(NewCategoryEditor());
+    dlg->Mode = mode;
+    dlg->RecordId = id;
+    dlg->ParentId = parentId;
+    dlg->ParentPath = parentPath;
+    dlg->edtfl->setText(parentName);
+    dlg->TableName = TableName;
+    dlg->CategoryCaption = CategoryCaption;
+    ShowModal(*dlg);
+    dlg.reset();
+    LoadClassTree();
+}
+
+void TfrmBaseCode::editRecord(uint8_t mode, const QString& id, const QString& categoryId, const QString& categoryPath)
+{
+    std::unique_ptr<TfrmBaseCodeEdit> dlg(NewRecordEditor());
+    dlg->Mode = mode;
+    dlg->RecordId = id;
+    dlg->CategoryId = categoryId;
+    dlg->CategoryPath = categoryPath;
+    dlg->TableName = TableName;
+    dlg->RecordCaption = RecordCaption;
+    ShowModal(*dlg);
+    dlg.reset();
+    LoadData();
+}
+
+void TfrmBaseCode::softDelete(const QString& id, const QString& caption)
+{
     rs->Close();
     rs->SQL = QStringList{SoftDeleteSql(TableName, id)};
-    AddSysLog(*rs, SessionLogEntry(u"删除"_s + RecordCaption, id, TableName));
+    AddSysLog(*rs, SessionLogEntry(u"删除"_s + caption, id, TableName));
     WebDbTool->ExecSql(*rs);
-    LoadData();
 }
 
 void TfrmBaseCode::btnPreviewClick()

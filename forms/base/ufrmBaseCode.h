@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -104,5 +105,11 @@ protected:
     QToolButton* addButton(const QString& caption, void (TfrmBaseCode::*handler)());
 
 private:
+    // Opens the category or record editor with the page's table and captions, then reloads tree or grid.
+    void editCategory(uint8_t mode, const QString& id, const QString& parentId, const QString& parentPath,
+                      const QString& parentName);
+    void editRecord(uint8_t mode, const QString& id, const QString& categoryId, const QString& categoryPath);
+    // Marks the row deleted and logs "删除" + Caption, in one request.
+    void softDelete(const QString& id, const QString& caption);
     bool treeFocused_ = false;
 };

@@ -32,48 +32,62 @@ void SwallowKeys(TRzCustomEdit* Edit)
     Edit->OnKeyPress = [](QChar& key) { key = QChar(0); };
 }
 
-TfrmBaseCodeEdit::TfrmBaseCodeEdit(QWidget* parent) : QDialog(parent), rs(new data::Query(this))
+TCodeRowDialog::TCodeRowDialog(QWidget* parent, const QString& title) : QDialog(parent), rs(new data::Query(this))
 {
-    setWindowTitle(u"基本信息编辑"_s);
-    auto* layout = new QVBoxLayout(this);
-    pnlTitle = new QLabel(this);
+    pnlTitle = new QLabel(title, this);
     pnlTitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(pnlTitle);
+}
 
-    pgmain = new QTabWidget(this);
-    TabSheet1 = new QWidget(pgmain);
-    pgmain->addTab(TabSheet1, u"基础信息"_s);
-    auto* form = new QFormLayout(TabSheet1);
-    edtBm = new TRzEdit(TabSheet1);
-    edtMc = new TRzEdit(TabSheet1);
-    lblfl = new QLabel(u"所属分类"_s, TabSheet1);
-    edtfl = new TRzButtonEdit(TabSheet1);
+QFormLayout* TCodeRowDialog::addFields(QWidget* Page, const QString& CategoryLabel)
+{
+    auto* form = new QFormLayout;
+    if (!Page->layout())
+        Page->setLayout(form);
+    edtBm = new TRzEdit(Page);
+    edtMc = new TRzEdit(Page);
+    lblfl = new QLabel(CategoryLabel, Page);
+    edtfl = new TRzButtonEdit(Page);
     form->addRow(u"编码"_s, edtBm);
     form->addRow(u"名称"_s, edtMc);
     form->addRow(lblfl, edtfl);
-    layout->addWidget(pgmain, 1);
+    edtBmKeyPress(edtBm);
+    edtMcKeyPress(edtMc);
+    SwallowKeys(edtfl);
+    connect(edtfl, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtflButtonClick(); }); });
+    return form;
+}
 
+void TCodeRowDialog::addButtons(QBoxLayout* Layout)
+{
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     btnOk = new QPushButton(u"确定(&O)"_s, this);
     btnCancel = new QPushButton(u"取消(&C)"_s, this);
     bottom->addWidget(btnOk);
     bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
-
-    edtBmKeyPress(edtBm);
-    edtMcKeyPress(edtMc);
-    SwallowKeys(edtfl);
+    Layout->addLayout(bottom);
     connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { btnOkClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtfl, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtflButtonClick(); }); });
 }
 
-void TfrmBaseCodeEdit::showEvent(QShowEvent* e)
+void TCodeRowDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
         Guarded([this] { FormShow(); });
+}
+
+TfrmBaseCodeEdit::TfrmBaseCodeEdit(QWidget* parent) : TCodeRowDialog(parent, QString())
+{
+    setWindowTitle(u"基本信息编辑"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnlTitle);
+    pgmain = new QTabWidget(this);
+    TabSheet1 = new QWidget(pgmain);
+    pgmain->addTab(TabSheet1, u"基础信息"_s);
+    addFields(TabSheet1, u"所属分类"_s);
+    layout->addWidget(pgmain, 1);
+    addButtons(layout);
 }
 
 void TfrmBaseCodeEdit::FormShow()

@@ -7,9 +7,11 @@
 #include "controls/RzEdit.h"
 #include "platform/data/Query.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <cstdint>
 
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -24,7 +26,35 @@ void edtMcKeyPress(TRzCustomEdit* Edit);
 // A picker edit that cannot be typed into: every key is swallowed (its button and shortcut still work).
 void SwallowKeys(TRzCustomEdit* Edit);
 
-class TfrmBaseCodeEdit : public QDialog {
+// What the record and category editors share: the title, the code, name and category edits with their key
+// rules, OK and Cancel, and the loading when the dialog is shown.
+class TCodeRowDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Runs when the dialog is shown.
+    virtual void FormShow() = 0;
+    virtual void btnOkClick() = 0;
+    virtual void edtflButtonClick() = 0;
+
+    QLabel* pnlTitle;
+    TRzEdit* edtBm = nullptr;
+    TRzEdit* edtMc = nullptr;
+    QLabel* lblfl = nullptr;
+    TRzButtonEdit* edtfl = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+    data::Query* rs;
+
+protected:
+    TCodeRowDialog(QWidget* parent, const QString& title);
+    // "编码", "名称" and the category row (caption CategoryLabel) in a form on Page, bound to their handlers.
+    QFormLayout* addFields(QWidget* Page, const QString& CategoryLabel);
+    // The row of "确定(&O)" and "取消(&C)".
+    void addButtons(QBoxLayout* Layout);
+    void showEvent(QShowEvent* e) override;
+};
+
+class TfrmBaseCodeEdit : public TCodeRowDialog {
     Q_OBJECT
 public:
     explicit TfrmBaseCodeEdit(QWidget* parent = nullptr);
@@ -34,11 +64,11 @@ public:
     virtual void SetupCaptions();
     virtual void LoadRecord();
 
-    // SetupCaptions, then LoadRecord; runs when the dialog is shown.
-    void FormShow();
+    // SetupCaptions, then LoadRecord.
+    void FormShow() override;
     // Checks, saves in one request, reports; subclasses with more fields override it.
-    virtual void btnOkClick();
-    virtual void edtflButtonClick();
+    void btnOkClick() override;
+    void edtflButtonClick() override;
 
     uint8_t Mode = 0;  // 0 new, 1 edit, 2 view
     QString TableName;
@@ -49,17 +79,6 @@ public:
     QString CategoryTable;
     QString CategoryCaption;
 
-    QLabel* pnlTitle;
     QTabWidget* pgmain;
     QWidget* TabSheet1;
-    TRzEdit* edtBm;
-    TRzEdit* edtMc;
-    QLabel* lblfl;
-    TRzButtonEdit* edtfl;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
-    data::Query* rs;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };

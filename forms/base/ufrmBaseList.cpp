@@ -22,11 +22,7 @@ TfrmBaseGridPage::TfrmBaseGridPage(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    RzToolbar1 = new QWidget(this);
-    RzToolbar1->setStyleSheet(u"background: white;"_s);
-    auto* bar = new QHBoxLayout(RzToolbar1);
-    bar->setContentsMargins(2, 2, 2, 2);
-    bar->addStretch();
+    RzToolbar1 = NewToolbar(this);
     btnQry = addButton(u"查询"_s);
     PrintPreview = addButton(u"预览"_s);
     Print = addButton(u"打印"_s);
@@ -43,11 +39,7 @@ TfrmBaseGridPage::TfrmBaseGridPage(QWidget* owner)
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
     auto* panel = new QVBoxLayout(Panel1);
-    lblTitle = new QLabel(u"单据列表"_s, Panel1);
-    lblTitle->setAlignment(Qt::AlignCenter);
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    lblTitle->setFont(bold);
+    lblTitle = NewTitleLabel(u"单据列表"_s, Panel1);
     panel->addWidget(lblTitle);
     FilterLayout = new QHBoxLayout;
     FilterLayout->addWidget(new QLabel(u"日期"_s, Panel1));
@@ -86,12 +78,7 @@ TfrmBaseGridPage::~TfrmBaseGridPage()
 
 QToolButton* TfrmBaseGridPage::addButton(const QString& caption, int Index)
 {
-    auto* b = new QToolButton(RzToolbar1);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    auto* bar = static_cast<QHBoxLayout*>(RzToolbar1->layout());
-    bar->insertWidget(Index < 0 ? bar->count() - 1 : Index, b);
-    return b;
+    return AddToolButton(RzToolbar1, caption, Index);
 }
 
 void TfrmBaseGridPage::InitFrame()
