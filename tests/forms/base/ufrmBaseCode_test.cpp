@@ -30,6 +30,13 @@ public:
     CodeTableInfo TableInfo() const override { return CodeTables::QY; }
 };
 
+// The doctors page: records of YS filed under the hospitals of YY.
+class TfrmTestYS : public TfrmBaseCode {
+public:
+    using TfrmBaseCode::TfrmBaseCode;
+    CodeTableInfo TableInfo() const override { return CodeTables::YS; }
+};
+
 // The departments-and-salesmen page, likewise.
 class TfrmTestBmYwy : public TfrmBaseCode {
 public:
@@ -395,6 +402,36 @@ TEST_F(BaseTest, NewCategoryGoesUnderTheSelectedNodeAndOnlyWhenTheTreeHasTheFocu
               QStringLiteral("12|0.12|1|900"));
     EXPECT_EQ(scalarSql(u"select cz from xtrz"_s), QStringLiteral("新增区域分类"));
     EXPECT_NE(findNode(page.tvCls, scalarSql(u"select id from qy where mc='江苏'"_s)), nullptr);
+}
+
+TEST_F(BaseTest, DoctorsAreFiledUnderALeafAndHospitalsAreNotEditedOrDeletedThere) {
+    insertTree(*this, u"ys"_s);
+    TfrmTestYS page;
+    page.initialize();
+    MessageRecorder boxes;
+    QString category;
+    ScriptedModal modal([&](QDialog& d) { category = dynamic_cast<TfrmBaseCodeEdit&>(d).CategoryId; });
+
+    page.btnNewDtlClick();  // no node yet
+    EXPECT_EQ(boxes.single().text, QStringLiteral("请选择的节点。"));
+    boxes.clear();
+    selectNode(page, "12");
+    page.btnNewDtlClick();
+    EXPECT_EQ(boxes.single().text, QStringLiteral("请选择末级节点。"));
+    EXPECT_EQ(modal.shown, 0);
+    page.btnEditClick();  // a hospital node, tree focused: not here
+    page.btnDelClick();   // has a child: the usual refusal
+    EXPECT_EQ(boxes.texts(), QStringList({u"请选择末级节点。"_s, u"请先选择末级节点"_s}));
+    EXPECT_EQ(modal.shown, 0);
+    boxes.clear();
+
+    selectNode(page, "7");
+    page.btnDelClick();  // a leaf without doctors: still nothing deleted, nothing asked
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(scalarSql(u"select scbz from ys where id='7'"_s), QStringLiteral("0"));
+    page.btnNewDtlClick();
+    EXPECT_EQ(modal.shown, 1);
+    EXPECT_EQ(category, QStringLiteral("7"));
 }
 
 TEST_F(BaseTest, FlatPageListsEveryRecordAndFilesNewOnesUnderTheRoot) {
