@@ -194,15 +194,15 @@ QString ProductListSql(const QString& DealerProductLines)
     return QStringLiteral("select * from cp where 1=1 ") + lines + QStringLiteral(" order by bm ");
 }
 
-QString ProductFilterText(ProductNodeLevel Level, const QString& NodeCaption, const QString& CodeText,
-                          const QString& NameText)
+QString ProductFilterText(ProductNodeLevel Level, const QString& NodeCaption, const QString& ParentCaption,
+                          const QString& CodeText, const QString& NameText)
 {
     QString filter;
     if (Level == ProductNodeLevel::LargeClass)
         filter = (NodeCaption == QStringView(kInstrumentsCaption) ? QStringLiteral("cplb=") : QStringLiteral("dl=")) +
                  QuotedStr(NodeCaption);
     else if (Level == ProductNodeLevel::SmallClass)
-        filter = QStringLiteral("xl=") + QuotedStr(NodeCaption);
+        filter = QStringLiteral("dl=") + QuotedStr(ParentCaption) + QStringLiteral(" and xl=") + QuotedStr(NodeCaption);
     const auto addLike = [&filter](const QString& field, const QString& text) {
         if (text.isEmpty())
             return;

@@ -71,9 +71,10 @@ QString ProductListSql(const QString& DealerProductLines);
 enum class ProductNodeLevel { Root, LargeClass, SmallClass };
 inline constexpr char16_t kInstrumentsCaption[] = u"器械产品";
 
-// The client-side filter of the product grid; empty for no filter.
-QString ProductFilterText(ProductNodeLevel Level, const QString& NodeCaption, const QString& CodeText,
-                          const QString& NameText);
+// The client-side filter of the product grid; empty for no filter. A small class is taken within its
+// large class (ParentCaption), since the same small class name occurs under several large classes.
+QString ProductFilterText(ProductNodeLevel Level, const QString& NodeCaption, const QString& ParentCaption,
+                          const QString& CodeText, const QString& NameText);
 
 // ---- batch, serial, consignee and document pickers ------------------------------------------------------
 

@@ -5,13 +5,12 @@
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
 #include "forms/base/uSelectSql.h"
+#include "forms/base/ufrmSelectGrid.h"
 #include "forms/base/ufrmSelectTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,11 +88,7 @@ TfrmSelectBaseCode::TfrmSelectBaseCode(QWidget* parent) : QDialog(parent)
     panel1Layout->addWidget(edtvalue, 1);
     rightLayout->addWidget(Panel1);
     grd = new ui::DBGrid(right);
-    grd->SetReadOnly(true);
-    grd->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grd->setToolTip(QStringLiteral("直接输入定位内容或Ctrl+F 查询"));
-    grd->SetTitleSortMode(ui::TitleSortMode::Server);
-    grd->SetDataSet(&rsData);
+    SetupPickerGrid(*grd, rsData);
     rightLayout->addWidget(grd, 1);
     Splitter1->setStretchFactor(1, 1);
     outer->addWidget(Panel4, 1);
@@ -331,12 +326,7 @@ void TfrmSelectBaseCode::btncyyyClick()
 
 bool TfrmSelectBaseCode::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtvalue && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
-            QCoreApplication::sendEvent(grd, event);
-            return true;
-        }
-    }
+    if (watched == edtvalue && PassCursorKey(*grd, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -162,16 +162,19 @@ TEST(ProductPickerSql, ProductLinesAreNumbersOrNothing) {
 TEST(ProductPickerSql, FilterOfNodeAndEdits) {
     using L = ProductNodeLevel;
     expectCases({
-        {"root", ProductFilterText(L::Root, "产品分类", "", ""), ""},
-        {"large class", ProductFilterText(L::LargeClass, "脊柱", "", ""), "dl='脊柱'"},
-        {"instruments by product type", ProductFilterText(L::LargeClass, "器械产品", "", ""), "cplb='器械产品'"},
-        {"small class", ProductFilterText(L::SmallClass, "螺钉", "", ""), "xl='螺钉'"},
-        {"class and code", ProductFilterText(L::LargeClass, "创伤", "12", ""), "dl='创伤' and bm like '%12%'"},
-        {"code only", ProductFilterText(L::Root, "产品分类", "12", ""), " bm like '%12%'"},
-        {"name only", ProductFilterText(L::Root, "产品分类", "", "钉"), " mc like '%钉%'"},
-        {"class, code and name", ProductFilterText(L::SmallClass, "螺钉", "S", "钉"),
-         "xl='螺钉' and bm like '%S%' and mc like '%钉%'"},
-        {"quote typed", ProductFilterText(L::Root, "", "a'b", ""), " bm like '%a''b%'"},
+        {"root", ProductFilterText(L::Root, "产品分类", "", "", ""), ""},
+        {"large class", ProductFilterText(L::LargeClass, "脊柱", "产品分类", "", ""), "dl='脊柱'"},
+        {"instruments by product type", ProductFilterText(L::LargeClass, "器械产品", "产品分类", "", ""),
+         "cplb='器械产品'"},
+        {"small class within its large class", ProductFilterText(L::SmallClass, "螺钉", "脊柱", "", ""),
+         "dl='脊柱' and xl='螺钉'"},
+        {"class and code", ProductFilterText(L::LargeClass, "创伤", "产品分类", "12", ""),
+         "dl='创伤' and bm like '%12%'"},
+        {"code only", ProductFilterText(L::Root, "产品分类", "", "12", ""), " bm like '%12%'"},
+        {"name only", ProductFilterText(L::Root, "产品分类", "", "", "钉"), " mc like '%钉%'"},
+        {"class, code and name", ProductFilterText(L::SmallClass, "螺钉", "脊柱", "S", "钉"),
+         "dl='脊柱' and xl='螺钉' and bm like '%S%' and mc like '%钉%'"},
+        {"quote typed", ProductFilterText(L::Root, "", "", "a'b", ""), " bm like '%a''b%'"},
     });
 }
 
