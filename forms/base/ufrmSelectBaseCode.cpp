@@ -7,6 +7,7 @@
 #include "forms/base/uSelectSql.h"
 #include "forms/base/ufrmSelectGrid.h"
 #include "forms/base/ufrmSelectTree.h"
+#include "forms/base/uSubtree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,22 +226,27 @@ void TfrmSelectBaseCode::loadRecords()
 bool TfrmSelectBaseCode::rsDataFilterRecord(data::DataSet& DataSet)
 {
     const QString text = edtvalue->text();
-    if (!text.isEmpty()) {
-        const auto field = DataSet.FindField(CBXFLD->currentData().toString());
-        if (!field || !field->AsString().contains(text))
-            return false;
-    }
-    if (!treeShown())
+    if (text.isEmpty())
         return true;
-    return InCategory(fieldText(DataSet, u"sjid"), fieldText(DataSet, u"sjids"), CategoryId, CategoryPath);
+    const auto field = DataSet.FindField(CBXFLD->currentData().toString());
+    return field && field->AsString().contains(text);
+}
+
+void TfrmSelectBaseCode::applyFilter()
+{
+    if (!rsData.Active())
+        return;
+    // The category part is the code tables' subtree condition, as the filter expression; the text part
+    // is rsDataFilterRecord. Without a tree there is no category to filter by.
+    const bool byCategory = treeShown() && rsData.FieldIndex(u"sjid") >= 0 && rsData.FieldIndex(u"sjids") >= 0;
+    rsData.SetFiltered(false);
+    rsData.SetFilter(byCategory ? SubtreeCondition(CategoryId, CategoryPath) : QString());
+    rsData.SetFiltered(true);
 }
 
 void TfrmSelectBaseCode::edtvalueChange()
 {
-    if (!rsData.Active())
-        return;
-    rsData.SetFiltered(true);
-    rsData.Refilter();
+    applyFilter();
 }
 
 void TfrmSelectBaseCode::tvClsChange()
@@ -252,11 +258,8 @@ void TfrmSelectBaseCode::tvClsChange()
         return;
     const CategoryNode n = NodeOf(*node);
     CategoryId = node->parent() ? n.id : QStringLiteral("0");
-    CategoryPath = node->parent() ? n.sjids + u'.' + n.id : QStringLiteral("0");
-    if (!rsData.Active())
-        return;
-    rsData.SetFiltered(true);
-    rsData.Refilter();
+    CategoryPath = ChildPath(n.id, n.sjids);
+    applyFilter();
 }
 
 void TfrmSelectBaseCode::BtOkClick()
@@ -285,7 +288,7 @@ void TfrmSelectBaseCode::BtOkClick()
     }
     const CategoryNode n = NodeOf(*node);
     ResultId = node->parent() ? n.id : QStringLiteral("0");
-    ResultPath = node->parent() ? n.sjids + u'.' + n.id : QStringLiteral("0");
+    ResultPath = ChildPath(n.id, n.sjids);
     ResultBm = n.bm;
     ResultMc = n.mc;
     accept();

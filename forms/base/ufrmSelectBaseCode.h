@@ -97,6 +97,7 @@ private:
     void loadTree();
     void loadRecords();
     void applyLayout();
+    void applyFilter();
 
     Request loadedFor_;
     bool loaded_ = false;

@@ -60,10 +60,3 @@ CategoryNode NodeOf(const QTreeWidgetItem& Item)
     return {Item.data(0, RoleId).toString(),   Item.data(0, RoleBm).toString(),    Item.data(0, RoleZjm).toString(),
             Item.data(0, RoleSjid).toString(), Item.data(0, RoleSjids).toString(), Item.data(0, RoleMc).toString()};
 }
-
-bool InCategory(const QString& Sjid, const QString& Sjids, const QString& CategoryId, const QString& CategoryPath)
-{
-    if (CategoryId == u"0" && CategoryPath == u"0")
-        return true;
-    return Sjid == CategoryId || Sjids == CategoryPath || Sjids.startsWith(CategoryPath + u'.');
-}

@@ -20,6 +20,3 @@ struct CategoryNode {
 void FillCategoryTree(QTreeWidget& Tree, data::DataSet& Rows, const QString& RootCaption, bool OneLevel);
 
 CategoryNode NodeOf(const QTreeWidgetItem& Item);
-
-// A record row (its sjid and sjids) lies in the selected category: "0" and "0" select everything.
-bool InCategory(const QString& Sjid, const QString& Sjids, const QString& CategoryId, const QString& CategoryPath);

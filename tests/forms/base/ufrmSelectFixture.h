@@ -1,9 +1,10 @@
 // Picker tests: one centrald with the demo data per test suite, and the kinds of login the pickers tell
-// apart (head office, outside warehouse, dealer, sub-dealer) set up as the login leaves the session.
+// apart (head office, outside warehouse, dealer, sub-dealer).
 #pragma once
 
 #include "app/session/Session.h"
 #include "tests/support/CentraldStarter.h"
+#include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
@@ -33,8 +34,7 @@ protected:
     {
         EnsureQtApp();
         central = new testsupport::CentraldInstance;
-        SetNetworkLine(QStringLiteral("dx"), QStringLiteral("127.0.0.1:%1").arg(central->port()), QString());
-        ConnectServer();
+        testsupport::ConnectSession(*central);
     }
     static void TearDownTestSuite()
     {
@@ -43,35 +43,15 @@ protected:
         central = nullptr;
     }
 
-    // The session globals the login sets, and the company's copy of the column dictionary.
+    // Logs in as the demo company's operator 999, as the login dialog does.
     static void LoginAs(Login l)
     {
-        struct Company {
-            const char* id;
-            const char* parent;
-            bool backOffice;
-            bool outWarehouse;
-            const char* lines;
-        };
-        static const Company companies[] = {
-            {"0", "0", true, false, "0"},
-            {"100", "0", false, true, "0"},
-            {"200", "0", false, false, "1,2,3"},
-            {"201", "200", false, false, "1,2"},
-        };
-        const Company& c = companies[static_cast<int>(l)];
-        DealerId = QString::fromLatin1(c.id);
-        ParentDealerId = QString::fromLatin1(c.parent);
-        IsBackOffice = c.backOffice;
-        IsOutWarehouse = c.outWarehouse;
-        DealerProductLines = QString::fromLatin1(c.lines);
-        central->exec(QStringLiteral("mirovell"),
-                      QStringLiteral("insert into userdict (ryid, dictkey, fldname, fldtype, dsc, xh, width, visible, "
-                                     "needsum, addtomenu, readonly, editor, maxlength, nullable) select '%1', dictkey, "
-                                     "fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly, editor, "
-                                     "maxlength, nullable from dict d where not exists (select 1 from userdict u where "
-                                     "u.ryid='%1' and u.dictkey=d.dictkey and u.fldname=d.fldname)")
-                          .arg(DealerId));
+        static const char* const logins[][2] = {
+            {"0", "admin888"}, {"WK01", "wk2026"}, {"JXS01", "jxs1001"}, {"JXS02", "jxs2002"}};
+        const auto& [company, password] = logins[static_cast<int>(l)];
+        ASSERT_EQ(testsupport::LoginAs(*central, QString::fromLatin1(company), QStringLiteral("999"),
+                                       QString::fromLatin1(password)),
+                  QString());
     }
 
     // A field of every visible row, in order.
