@@ -174,9 +174,11 @@ void TfrmSelectBaseCode::LoadData()
     ItemCaption = info.ItemCaption;
     applyLayout();
 
-    tvCls->clear();
+    // The tree is rebuilt only once its rows have arrived: a failed request leaves the previous one.
     if (treeShown())
         loadTree();
+    else
+        tvCls->clear();
     CategoryId = QStringLiteral("0");
     CategoryPath = QStringLiteral("0");
 
@@ -308,7 +310,6 @@ void TfrmSelectBaseCode::tvClsDblClick()
 void TfrmSelectBaseCode::btnReloadClick()
 {
     if (treeShown()) {
-        tvCls->clear();
         loadTree();
         CategoryId = QStringLiteral("0");
         CategoryPath = QStringLiteral("0");

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
@@ -192,7 +194,8 @@ TEST_F(BaseCodePickerTest, ShowModalReturnsThePickOfADealer) {
     LoginAs(Login::Dealer);
     auto p = picker("DEALER", "经销商", 2);
     QTimer::singleShot(0, p.get(), [&p] {
-        p->rsData.Last();
+        QTest::keyClick(p->edtvalue, Qt::Key_Down);  // the filter edit moves the grid's cursor
+        EXPECT_EQ(p->rsData.RecNo(), 2);
         p->BtOkClick();
     });
     ASSERT_EQ(p->ShowModal(), QDialog::Accepted);
@@ -268,6 +271,27 @@ TEST_F(BaseCodePickerTest, CachedPickerAppliesEachCallersKeyCaptionAndMode) {
     EXPECT_EQ(Column(p.rsData, "bm").join(u','), QStringLiteral("WK01"));
     FreePickers();
     EXPECT_EQ(OutsideWarehousePicker, nullptr);
+}
+
+TEST_F(BaseCodePickerTest, ServerFailureRaisesBeforeShowingAndTheNextShowLoads) {
+    LoginAs(Login::Dealer);
+    QTemporaryDir diagnostics;
+    const QString folder = TWebDbTool::WorkingFolder();
+    TWebDbTool::SetWorkingFolder(diagnostics.path());
+    auto p = picker("CK", "仓库", 2);
+    p->FormShow();
+    const QString url = WebDbTool->Url();
+    WebDbTool->SetUrl(QStringLiteral("http://127.0.0.1:1/ro?db=mirovell"));
+    p->TableKey = QStringLiteral("DEALER");
+    p->ItemCaption = QStringLiteral("经销商");
+    EXPECT_THROW(p->ShowModal(), DbError);
+    EXPECT_FALSE(p->isVisible());
+    ASSERT_NE(node(*p, QStringLiteral("仓库类别")), nullptr);  // the previous tree stays
+    WebDbTool->SetUrl(url);
+    TWebDbTool::SetWorkingFolder(folder);
+    p->FormShow();
+    EXPECT_EQ(Column(p->rsData, "bm").join(u','), QStringLiteral("0,JXS02"));
+    EXPECT_NE(node(*p, QStringLiteral("区域")), nullptr);
 }
 
 TEST_F(BaseCodePickerTest, FreePickersFreesTheListedCachesOnly) {
