@@ -10,7 +10,6 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,9 +55,9 @@ QPushButton* ToolButton(QToolBar* bar, const QString& name, const QString& capti
     return b;
 }
 
-QLineEdit* LabelledEdit(QWidget* page, QHBoxLayout* row, const QString& caption, const QString& name) {
+TRzEdit* LabelledEdit(QWidget* page, QHBoxLayout* row, const QString& caption, const QString& name) {
     row->addWidget(new QLabel(caption, page));
-    auto* e = new QLineEdit(page);
+    auto* e = new TRzEdit(page);
     e->setObjectName(name);
     row->addWidget(e);
     return e;
@@ -113,10 +112,8 @@ TfrmBaseVouch::TfrmBaseVouch(QWidget* parent) : QDialog(parent) {
     pgmain->addTab(TabSheet1, QStringLiteral("基本信息"));
     auto* head = new QHBoxLayout(TabSheet1);
     head->addWidget(new QLabel(QStringLiteral("单据日期"), TabSheet1));
-    edtRq = new QDateEdit(TabSheet1);
+    edtRq = new TRzDateTimeEdit(TabSheet1);
     edtRq->setObjectName(QStringLiteral("edtRq"));
-    edtRq->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edtRq->setCalendarPopup(true);
     head->addWidget(edtRq);
     edtBm = LabelledEdit(TabSheet1, head, QStringLiteral("单据号码"), QStringLiteral("edtBm"));
     edtBZ = LabelledEdit(TabSheet1, head, QStringLiteral("备    注"), QStringLiteral("edtBZ"));
@@ -152,7 +149,7 @@ TfrmBaseVouch::TfrmBaseVouch(QWidget* parent) : QDialog(parent) {
     for (auto [edit, caption] : {std::pair{&edtZdr, "制单"}, std::pair{&edtShr, "审核"}, std::pair{&edtJzr, "记账"}}) {
         auto* label = new QLabel(QString::fromUtf8(caption), Panel1);
         label->hide();
-        *edit = new QLineEdit(Panel1);
+        *edit = new TRzEdit(Panel1);
         (*edit)->hide();
         bottom->addWidget(label);
         bottom->addWidget(*edit);
@@ -169,7 +166,7 @@ TfrmBaseVouch::TfrmBaseVouch(QWidget* parent) : QDialog(parent) {
     connect(btnDownZjbg, &QPushButton::clicked, this, &TfrmBaseVouch::btnDownZjbgClick);
     connect(btnExit, &QPushButton::clicked, this, &TfrmBaseVouch::btnExitClick);
     connect(btnkc, &QPushButton::clicked, this, &TfrmBaseVouch::btnkcClick);
-    connect(edtRq, &QDateEdit::dateChanged, this, &TfrmBaseVouch::edtRqChange);
+    connect(edtRq, &QLineEdit::textChanged, this, &TfrmBaseVouch::edtRqChange);
     connect(edtTXM, &QLineEdit::returnPressed, this, &TfrmBaseVouch::edtTXMKeyPress);
     connect(Timer1, &QTimer::timeout, this, &TfrmBaseVouch::Timer1Timer);
     // The grid calls the slot, so an override of a subclass is used.
@@ -234,7 +231,7 @@ void TfrmBaseVouch::InitVoucher() {
     btnDownZjbg->setVisible(HasField(u"txm"));
     Loading = true;
     try {
-        edtRq->setDate(ServerDate.date());
+        edtRq->SetDate(ServerDate.date());
     } catch (...) {
         Loading = false;
         throw;
@@ -296,10 +293,14 @@ void TfrmBaseVouch::SetReadOnly(bool ReadOnly) {
     for (QPushButton* b : {btnNew, btnDel, btnSave, btnImpExcel}) b->setEnabled(!ReadOnly);
     for (int i = 0; i < pgmain->count(); ++i) {
         for (QObject* child : pgmain->widget(i)->children()) {
-            // Button edits carry HideButtonsOnReadOnly; without it their text is never typed.
-            const QVariant hideButtons = child->property("HideButtonsOnReadOnly");
-            if (auto* e = qobject_cast<QLineEdit*>(child))
-                e->setReadOnly(hideButtons.isValid() && !hideButtons.toBool() ? true : ReadOnly);
+            // A button edit's text is picked, never typed: it stays read-only unless the form set
+            // HideButtonsOnReadOnly on it, which hides its button instead.
+            if (auto* b = qobject_cast<TRzButtonEdit*>(child)) {
+                const bool hideButtons = b->property("HideButtonsOnReadOnly").toBool();
+                b->setReadOnly(hideButtons ? ReadOnly : true);
+                if (hideButtons) b->SetButtonVisible(!ReadOnly);
+            } else if (auto* e = qobject_cast<QLineEdit*>(child))
+                e->setReadOnly(ReadOnly);
             else if (auto* s = qobject_cast<QAbstractSpinBox*>(child))
                 s->setReadOnly(ReadOnly);
             else if (qobject_cast<QCheckBox*>(child) || qobject_cast<QRadioButton*>(child) ||
@@ -328,7 +329,7 @@ bool TfrmBaseVouch::CheckVoucher() {
         }
     }
     QString msg;
-    if (!edtRq->date().isValid()) msg += QStringLiteral("日期不能为空") + QStringLiteral("\r\n");
+    if (!edtRq->Date().isValid()) msg += QStringLiteral("日期不能为空") + QStringLiteral("\r\n");
     if (tbldtl->IsEmpty()) msg += QStringLiteral("产品不能为空");
     if (!msg.isEmpty()) {
         ShowWarning(msg);

@@ -7,12 +7,14 @@
 // operations, in slot order, are the contract the editors are written against.
 #pragma once
 
+#include "controls/RzBtnEdt.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uVouchSql.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QColor>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,17 +125,17 @@ public:
     QPushButton* btnExit;
     QTabWidget* pgmain;
     QWidget* TabSheet1;
-    QDateEdit* edtRq;
-    QLineEdit* edtBm;
-    QLineEdit* edtBZ;
-    QLineEdit* edtTXM;
+    TRzDateTimeEdit* edtRq;
+    TRzEdit* edtBm;
+    TRzEdit* edtBZ;
+    TRzEdit* edtTXM;
     QLabel* lblScanInfo;
     QWidget* Panel1;
     QDateTimeEdit* edtZdrq;
     QPushButton* btnkc;
-    QLineEdit* edtZdr;
-    QLineEdit* edtShr;
-    QLineEdit* edtJzr;
+    TRzEdit* edtZdr;
+    TRzEdit* edtShr;
+    TRzEdit* edtJzr;
     ui::DBGrid* grdmx;
     data::DataSet* tbldtl;
     data::Query* rs;

@@ -1,6 +1,6 @@
 // The test editor on the document editor base: a small header/detail document "TSD" of the test suite
 // (tables tsd and tsdmx, dictionary key TSDMX), and the fixture that runs it against an in-process centrald
-// with the session of company 200 (default warehouse 12).
+// with the session of JXS01 (company 200, default warehouse 12) logged in as the login dialog does it.
 #pragma once
 
 #include "app/session/Session.h"
@@ -8,9 +8,11 @@
 #include "forms/base/ufrmBaseVouch.h"
 #include "platform/workbook/XlsxWriter.h"
 #include "tests/support/CentraldStarter.h"
+#include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,7 +24,14 @@ public:
         TableName = QStringLiteral("TSD");
         DictKey = QStringLiteral("TSDMX");
         lblTitle->setText(QStringLiteral("测试单"));
+        edtKh = new TRzButtonEdit(TabSheet1);
+        edtYwy = new TRzButtonEdit(TabSheet1);
+        edtYwy->setProperty("HideButtonsOnReadOnly", true);
+        chkJz = new QCheckBox(QStringLiteral("记账"), TabSheet1);
     }
+    TRzButtonEdit* edtKh;   // a picked field: never typed
+    TRzButtonEdit* edtYwy;  // hides its button when read-only
+    QCheckBox* chkJz;
     int LoadCount = 0;
     int InitCount = 0;
 
@@ -61,18 +70,12 @@ protected:
 
     void SetUp() override {
         server = std::make_unique<testsupport::CentraldInstance>();
-        const QString host = QStringLiteral("127.0.0.1:%1").arg(server->port());
-        SetNetworkLine(QStringLiteral("dx"), host, host);
-        ConnectServer();
-        DealerId = QStringLiteral("200");
-        DealerProductLines = QStringLiteral("1,2,3");
-        IsOutWarehouse = false;
-        CanExportPdfZjbg = false;
         server->exec(QStringLiteral("mirovell"),
                      QStringLiteral("create table tsd (id TEXT primary key, did TEXT, djbm TEXT, rq TEXT, bz TEXT);"
                                     "create table tsdmx (id TEXT, tsdid TEXT, xh INTEGER, ckid TEXT, ckmc TEXT, cpbm TEXT,"
                                     " cpmc TEXT, ph TEXT, xlh TEXT, txm TEXT, sl INTEGER, ssjg REAL)"));
-        for (const QString& company : {QStringLiteral("200"), QStringLiteral("1")}) addDictionary(company);
+        addDictionary();
+        login(QStringLiteral("JXS01"), QStringLiteral("jxs1001"));
         savedPickers = CellPickers();
         savedDialogs = FileDialogs();
     }
@@ -85,8 +88,14 @@ protected:
         server.reset();
     }
 
+    // Operator 999 of a company; the login copies the dictionary into the company's userdict.
+    void login(const QString& company, const QString& password) {
+        ASSERT_EQ(testsupport::LoginAs(*server, company, QStringLiteral("999"), password), QString());
+        CanExportPdfZjbg = false;
+    }
+
     // The detail columns of TSDMX: (field, type, caption, visible, sum, read-only, editor, length, nullable).
-    void addDictionary(const QString& company) {
+    void addDictionary() {
         struct Col {
             const char* f;
             const char* t;
@@ -112,8 +121,8 @@ protected:
         QStringList sql;
         int xh = 0;
         for (const Col& c : cols)
-            sql << QStringLiteral("insert into userdict values ('%1','TSDMX','%2','%3','%4',%5,80,%6,%7,1,%8,'%9',%10,%11)")
-                       .arg(company, QString::fromLatin1(c.f), QString::fromLatin1(c.t), QString::fromUtf8(c.dsc))
+            sql << QStringLiteral("insert into dict values ('TSDMX','%1','%2','%3',%4,80,%5,%6,1,%7,'%8',%9,%10)")
+                       .arg(QString::fromLatin1(c.f), QString::fromLatin1(c.t), QString::fromUtf8(c.dsc))
                        .arg(++xh)
                        .arg(c.visible)
                        .arg(c.sum)

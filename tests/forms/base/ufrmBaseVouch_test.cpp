@@ -2,7 +2,6 @@
 // cell pickers, the date rule and closing.
 #include "tests/forms/base/ufrmBaseVouchFixture.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +20,7 @@ TEST_F(Vouch, FirstShowBuildsTypedDetailTableAndDefaultsFromTheServer) {
 
     EXPECT_EQ(e.DefaultCkId, "12");
     EXPECT_EQ(e.DefaultCkMc, "杭州主仓");
-    EXPECT_EQ(e.edtRq->date(), ServerTime.date());
+    EXPECT_EQ(e.edtRq->Date(), ServerTime.date());
     EXPECT_TRUE(e.edtRq->isReadOnly());
     EXPECT_FALSE(e.btnDownZjbg->isHidden());  // the rows carry txm
     EXPECT_EQ(e.grdmx->Hint, "TSDMX");
@@ -104,7 +103,7 @@ TEST_F(Vouch, BeforePostDropsAnEmptyRowSilentlyAndNamesEveryMissingValue) {
 
 TEST_F(Vouch, CompanyWithoutDefaultWarehouseIsAskedForIt) {
     MessageRecorder boxes;
-    DealerId = QStringLiteral("1");
+    login(QStringLiteral("1"), QStringLiteral("123456"));
     TfrmTsdEdit& e = open();
     EXPECT_EQ(e.DefaultCkId, "0");
     data::DataSet& t = *e.tbldtl;
@@ -133,6 +132,10 @@ TEST_F(Vouch, ViewModeLoadsTheDocumentAndLocksEverything) {
     EXPECT_TRUE(e.btnExit->isEnabled());
     EXPECT_TRUE(e.edtBZ->isReadOnly());
     EXPECT_TRUE(e.edtTXM->isReadOnly());
+    EXPECT_TRUE(e.edtKh->isReadOnly());
+    EXPECT_TRUE(e.edtYwy->isReadOnly());
+    EXPECT_TRUE(e.edtYwy->Button()->isHidden());
+    EXPECT_FALSE(e.chkJz->isEnabled());
     EXPECT_TRUE(e.grdmx->ReadOnly());
     EXPECT_TRUE(e.DetailReadOnly());
     e.grdEditButtonClick(e.grdmx->ColumnOfField(u"cpbm"));
@@ -147,6 +150,10 @@ TEST_F(Vouch, ViewModeLoadsTheDocumentAndLocksEverything) {
     EXPECT_TRUE(edit.btnSave->isEnabled());
     EXPECT_FALSE(edit.grdmx->ReadOnly());
     EXPECT_FALSE(edit.edtBZ->isReadOnly());
+    EXPECT_TRUE(edit.edtKh->isReadOnly());
+    EXPECT_FALSE(edit.edtYwy->isReadOnly());
+    EXPECT_FALSE(edit.edtYwy->Button()->isHidden());
+    EXPECT_TRUE(edit.chkJz->isEnabled());
 }
 
 TEST_F(Vouch, CellPickersFillTheRowByColumn) {
@@ -246,10 +253,10 @@ TEST_F(Vouch, DateChangeClearsTheNumberExceptWhileLoading) {
     TfrmTsdEdit& e = open();
     e.edtBm->setText("TSD20261201001");
     e.Loading = true;
-    e.edtRq->setDate(e.edtRq->date().addDays(-1));
+    e.edtRq->SetDate(e.edtRq->Date().addDays(-1));
     EXPECT_EQ(e.edtBm->text(), "TSD20261201001");
     e.Loading = false;
-    e.edtRq->setDate(e.edtRq->date().addDays(-1));
+    e.edtRq->SetDate(e.edtRq->Date().addDays(-1));
     EXPECT_TRUE(e.edtBm->text().isEmpty());
 }
 
@@ -273,6 +280,11 @@ TEST_F(Vouch, CheckVoucherPostsThenRefusesEmptyDocumentsAndChecksTheLines) {
     EXPECT_FALSE(e.CheckVoucher());
     EXPECT_EQ(boxes.single().text, "产品不能为空");
     boxes.clear();
+    e.edtRq->clear();
+    EXPECT_FALSE(e.CheckVoucher());
+    EXPECT_EQ(boxes.single().text, "日期不能为空\r\n产品不能为空");
+    boxes.clear();
+    e.edtRq->SetDate(QDate(2026, 12, 1));
 
     data::DataSet& t = *e.tbldtl;
     t.Append();
