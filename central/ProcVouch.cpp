@@ -3,6 +3,7 @@
 #include "central/ProcVouch.h"
 
 #include "central/FileStore.h"
+#include "central/Server.h"
 #include "central/Store.h"
 
 #include <QDateTime>
@@ -148,6 +149,41 @@ int ProcessInspectionRequests(Database& db, const FileStore& files) {
         u.step();
     }
     return int(pending.size());
+}
+
+InspectionReportJob::InspectionReportJob(Server& server, std::chrono::milliseconds interval)
+    : server_(server), interval_(interval) {
+    thread_ = std::thread([this] {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, interval_, [this] { return stop_; })) {
+            lock.unlock();
+            runOnce();
+            lock.lock();
+        }
+    });
+}
+
+InspectionReportJob::~InspectionReportJob() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+int InspectionReportJob::runOnce() {
+    Database* db = server_.database(QStringLiteral("mirovell"));
+    if (!db) return 0;
+    std::lock_guard lock(db->mutex());
+    try {
+        TransactionGuard tx(db->handle());
+        const int n = ProcessInspectionRequests(*db, server_.files());
+        tx.commit();
+        return n;
+    } catch (const std::exception&) {
+        return 0;  // the rows stay pending for the next run
+    }
 }
 
 void AddVouchProcedures(ProcedureRegistry& registry) {

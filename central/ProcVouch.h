@@ -6,11 +6,16 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace central {
 
 class Database;
 class FileStore;
+class Server;
 
 void AddVouchProcedures(ProcedureRegistry& registry);
 
@@ -20,6 +25,26 @@ void AddVouchProcedures(ProcedureRegistry& registry);
 // batch without registered report (zt -2) or a store failure (zt -3) gets its message in errlog.
 // Returns the number of rows processed. Runs on the caller's transaction.
 int ProcessInspectionRequests(Database& db, const FileStore& files);
+
+// The server's report job: every interval it processes the pending requests of the main database, each
+// run in a transaction of its own under the database's request lock. Stops with the object.
+class InspectionReportJob {
+public:
+    InspectionReportJob(Server& server, std::chrono::milliseconds interval = std::chrono::seconds(2));
+    ~InspectionReportJob();
+    InspectionReportJob(const InspectionReportJob&) = delete;
+    InspectionReportJob& operator=(const InspectionReportJob&) = delete;
+    // One run now (what each tick does); the rows processed. A failing run is rolled back and returns 0.
+    int runOnce();
+
+private:
+    Server& server_;
+    std::chrono::milliseconds interval_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;
+};
 
 // A one-page PDF with the lines as text (ASCII only; other characters are left out).
 QByteArray InspectionReportPdf(const QStringList& lines);

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,7 @@ TfrmBaseVouch::TfrmBaseVouch(QWidget* parent) : QDialog(parent) {
     grdmx->SetDataSet(tbldtl);
     grdmx->SetTitleSortMode(ui::TitleSortMode::Memory);
     grdmx->SetFooterVisible(true);
+    grdmx->verticalHeader()->setDefaultSectionSize(20);
     PopupMenu1 = new QMenu(this);
     grdmx->SetPopupMenu(PopupMenu1);
     top->addWidget(grdmx, 1);

@@ -98,6 +98,20 @@ TEST_F(ProcVouch, RequestedReportsAreGeneratedIntoTheFileStore) {
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }
 
+TEST_F(ProcVouch, ReportJobProcessesPendingRequestsInTheBackground) {
+    centrald.exec("mirovell", "insert into zjbg_scjl (id, did, batchid, txm) values ('1','200','80','6901001000011')");
+    {
+        central::InspectionReportJob job(centrald.server(), std::chrono::milliseconds(20));
+        for (int i = 0; i < 500 && centrald.scalar("mirovell", "select zt from zjbg_scjl where id='1'").isEmpty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(centrald.scalar("mirovell", "select zt from zjbg_scjl where id='1'"), "1");
+    centrald.exec("mirovell", "insert into zjbg_scjl (id, did, batchid, txm) values ('2','200','81','0000')");
+    central::InspectionReportJob idle(centrald.server(), std::chrono::hours(1));
+    EXPECT_EQ(idle.runOnce(), 1);
+    EXPECT_EQ(idle.runOnce(), 0);
+}
+
 TEST(ProcVouchPdf, GeneratedPageEscapesTextAndPointsAtItsObjects) {
     const QByteArray pdf = central::InspectionReportPdf({"a(b)\\c", "批号 P1"});
     EXPECT_TRUE(pdf.contains("(a\\(b\\)\\\\c) '"));

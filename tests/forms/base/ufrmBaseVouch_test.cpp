@@ -56,6 +56,23 @@ TEST_F(Vouch, FirstShowBuildsTypedDetailTableAndDefaultsFromTheServer) {
     EXPECT_TRUE(t.IsEmpty());
 }
 
+// The goods-out editor's rule: outside-warehouse logins do not see the amount.
+class TfrmOutEdit : public TfrmTsdEdit {
+public:
+    bool HidesAmountForOutWarehouse() const override { return true; }
+};
+
+TEST_F(Vouch, AmountColumnIsHiddenOnlyWhereTheEditorSaysSoForOutsideWarehouses) {
+    IsOutWarehouse = true;
+    TfrmOutEdit out;
+    out.FormShow();
+    const auto& je = out.grdmx->Columns()[size_t(out.grdmx->ColumnOfField(u"je"))];
+    EXPECT_FALSE(je.Visible);
+    EXPECT_FALSE(out.PopupMenu1->actions().back()->isChecked());
+    TfrmTsdEdit& plain = open();
+    EXPECT_TRUE(plain.grdmx->Columns()[size_t(plain.grdmx->ColumnOfField(u"je"))].Visible);
+}
+
 TEST_F(Vouch, NewRowsTakeTheDefaultWarehouseAndLineNumberAndTheAmountIsKept) {
     TfrmTsdEdit& e = open();
     data::DataSet& t = *e.tbldtl;
