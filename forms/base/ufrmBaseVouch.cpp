@@ -6,6 +6,7 @@
 #include "common/uColumnDict.h"
 #include "common/uGridExport.h"
 #include "common/upublic.h"
+#include "forms/base/uVouchGuard.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -162,17 +163,20 @@ TfrmBaseVouch::TfrmBaseVouch(QWidget* parent) : QDialog(parent) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);
 
-    connect(btnDel, &QPushButton::clicked, this, &TfrmBaseVouch::btnDelClick);
-    connect(btnImpExcel, &QPushButton::clicked, this, &TfrmBaseVouch::btnImpExcelClick);
-    connect(btnExportExcel, &QPushButton::clicked, this, &TfrmBaseVouch::btnExportExcelClick);
-    connect(btnDownZjbg, &QPushButton::clicked, this, &TfrmBaseVouch::btnDownZjbgClick);
-    connect(btnExit, &QPushButton::clicked, this, &TfrmBaseVouch::btnExitClick);
-    connect(btnkc, &QPushButton::clicked, this, &TfrmBaseVouch::btnkcClick);
-    connect(edtRq, &QLineEdit::textChanged, this, &TfrmBaseVouch::edtRqChange);
-    connect(edtTXM, &QLineEdit::returnPressed, this, &TfrmBaseVouch::edtTXMKeyPress);
-    connect(Timer1, &QTimer::timeout, this, &TfrmBaseVouch::Timer1Timer);
+    auto bind = [this](auto* sender, auto signal, void (TfrmBaseVouch::*handler)()) {
+        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
+    };
+    bind(btnDel, &QPushButton::clicked, &TfrmBaseVouch::btnDelClick);
+    bind(btnImpExcel, &QPushButton::clicked, &TfrmBaseVouch::btnImpExcelClick);
+    bind(btnExportExcel, &QPushButton::clicked, &TfrmBaseVouch::btnExportExcelClick);
+    bind(btnDownZjbg, &QPushButton::clicked, &TfrmBaseVouch::btnDownZjbgClick);
+    bind(btnExit, &QPushButton::clicked, &TfrmBaseVouch::btnExitClick);
+    bind(btnkc, &QPushButton::clicked, &TfrmBaseVouch::btnkcClick);
+    bind(edtRq, &QLineEdit::textChanged, &TfrmBaseVouch::edtRqChange);
+    bind(edtTXM, &QLineEdit::returnPressed, &TfrmBaseVouch::edtTXMKeyPress);
+    bind(Timer1, &QTimer::timeout, &TfrmBaseVouch::Timer1Timer);
     // The grid calls the slot, so an override of a subclass is used.
-    connect(grdmx, &ui::DBGrid::EditButtonClick, this, [this](int column) { grdEditButtonClick(column); });
+    connect(grdmx, &ui::DBGrid::EditButtonClick, this, [this](int column) { RunHandler([&] { grdEditButtonClick(column); }); });
     tbldtl->AfterInsert = [this](data::DataSet&) { tbldtlAfterInsert(); };
     tbldtl->BeforePost = [this](data::DataSet&) { tbldtlBeforePost(); };
     tbldtl->AfterScroll = [this](data::DataSet&) { tbldtlAfterScroll(); };
@@ -202,7 +206,7 @@ void TfrmBaseVouch::SetRowText(QStringView name, const QString& value) {
 
 void TfrmBaseVouch::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    RunHandler([this] { FormShow(); });
 }
 
 void TfrmBaseVouch::FormShow() {

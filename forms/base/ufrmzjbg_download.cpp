@@ -3,6 +3,7 @@
 
 #include "app/session/Session.h"
 #include "common/upublic.h"
+#include "forms/base/uVouchGuard.h"
 #include "forms/base/uVouchSql.h"
 #include "forms/base/ufrmBaseVouch.h"
 
@@ -84,16 +85,16 @@ Tfrmzjbg_download::Tfrmzjbg_download(QWidget* parent) : QDialog(parent) {
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);
     rs = new data::Query(this);
-    connect(Timer1, &QTimer::timeout, this, &Tfrmzjbg_download::Timer1Timer);
-    connect(btndownLoad, &QPushButton::clicked, this, &Tfrmzjbg_download::btndownLoadClick);
-    connect(Button2, &QPushButton::clicked, this, &Tfrmzjbg_download::Button2Click);
+    connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
+    connect(btndownLoad, &QPushButton::clicked, this, [this] { RunHandler([this] { btndownLoadClick(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
 }
 
 Tfrmzjbg_download::~Tfrmzjbg_download() { Timer1->stop(); }
 
 void Tfrmzjbg_download::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    RunHandler([this] { FormShow(); });
 }
 
 void Tfrmzjbg_download::fillFrom(data::DataSet& source) {
@@ -147,8 +148,9 @@ void Tfrmzjbg_download::Timer1Timer() {
             }
         }
         QApplication::processEvents();
-    } catch (const DbError& e) {
-        ShowError(e.Message());
+    } catch (const std::exception& e) {
+        // A failing tick ends with its message; polling goes on unless the batch is finished.
+        ShowError(QString::fromUtf8(e.what()));
     }
     if (!Finished) Timer1->start();
 }

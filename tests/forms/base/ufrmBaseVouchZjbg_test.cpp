@@ -126,6 +126,25 @@ TEST_F(VouchZjbg, BatchWhereEveryReportFailedEndsWithoutDownload) {
     EXPECT_TRUE(proposals.isEmpty());
 }
 
+TEST_F(VouchZjbg, FailingTickShowsItsMessageAndPollingGoesOn) {
+    MessageRecorder boxes;
+    Tfrmzjbg_download d;
+    d.BatchId = "1'2";
+    d.FormShow();
+    EXPECT_TRUE(d.tblmain->IsEmpty());
+    const QString url = WebDbTool->Url();
+    TWebDbTool::SetWorkingFolder(tmp.path());
+    WebDbTool->SetUrl("http://127.0.0.1:1/ro?db=mirovell");
+    d.Timer1Timer();
+    WebDbTool->SetUrl(url);
+    EXPECT_EQ(boxes.single().text, QString::fromUtf16(kNetworkFault));
+    EXPECT_TRUE(d.Timer1->isActive());
+    EXPECT_FALSE(d.Finished);
+    d.Timer1Timer();  // an empty batch is processed at once: nothing to offer
+    EXPECT_TRUE(d.Finished);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
 TEST_F(VouchZjbg, DocumentWithoutSavedBarcodesIsRefusedBeforeAnyBatch) {
     for (bool serverReports : {true, false}) {
         CanExportPdfZjbg = serverReports;

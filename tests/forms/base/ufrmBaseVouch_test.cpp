@@ -354,4 +354,20 @@ TEST_F(Vouch, InfoColumnAndScanLineAndCurrentStock) {
     EXPECT_EQ(e.btnkc->text(), "当前库存");
 }
 
+TEST_F(Vouch, ServerFailureInAClickedHandlerEndsWithItsMessage) {
+    TfrmTsdEdit& e = open();
+    e.ScanBarcode(QStringLiteral("6903001000018"), DealerId);
+    MessageRecorder boxes;
+    TWebDbTool::SetWorkingFolder(tmp.path());
+    const QString url = WebDbTool->Url();
+    WebDbTool->SetUrl(QStringLiteral("http://127.0.0.1:1/ro?db=mirovell"));
+    e.btnkc->click();
+    e.edtTXM->setText("6901001000011");
+    emit e.edtTXM->returnPressed();
+    WebDbTool->SetUrl(url);
+    EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf16(kNetworkFault), QString::fromUtf16(kNetworkFault)}));
+    EXPECT_EQ(e.btnkc->text(), "当前库存");
+    EXPECT_EQ(column("cpbm"), QStringList{"C3001"});
+}
+
 }  // namespace
