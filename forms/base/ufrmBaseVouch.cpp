@@ -10,7 +10,6 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -498,11 +497,10 @@ void TfrmBaseVouch::btnExitClick() { close(); }
 
 bool TfrmBaseVouch::FormCloseQuery() { return AskYesNo(QStringLiteral("确实要关闭吗")); }
 
-void TfrmBaseVouch::closeEvent(QCloseEvent* e) {
-    if (FormCloseQuery())
-        QDialog::closeEvent(e);
-    else
-        e->ignore();
+// Closing by the window, by Esc or by "关闭" comes here (QDialog's close event rejects); accept() after a
+// save does not ask.
+void TfrmBaseVouch::reject() {
+    if (FormCloseQuery()) QDialog::reject();
 }
 
 void TfrmBaseVouch::FormDestroy() {

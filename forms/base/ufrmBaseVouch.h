@@ -57,6 +57,7 @@ class TfrmBaseVouch : public QDialog {
 public:
     explicit TfrmBaseVouch(QWidget* parent = nullptr);
     ~TfrmBaseVouch() override;
+    void reject() override;
 
     // ---- fields ----------------------------------------------------------------------------------------
     QString TableName;   // header table ("SHD"); the detail table is TableName + "MX", its key TableName + "id"
@@ -145,7 +146,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     bool HasField(QStringView name) const;

@@ -284,6 +284,15 @@ TEST_F(Vouch, ClosingAsksAndTheLayoutIsStored) {
     EXPECT_FALSE(e.FormCloseQuery());
     EXPECT_TRUE(e.FormCloseQuery());
     EXPECT_EQ(boxes.texts(), (QStringList{"确实要关闭吗", "确实要关闭吗"}));
+    boxes.clear();
+    e.show();
+    boxes.answer({false});
+    e.btnExit->click();
+    EXPECT_TRUE(e.isVisible());
+    boxes.answer({true});
+    e.btnExit->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(boxes.boxes().size(), 2u);
 
     e.grdmx->Columns()[size_t(e.grdmx->ColumnOfField(u"gg"))].Width = 222;
     e.grdmx->ColumnsChanged();
