@@ -16,8 +16,10 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 28, 40, 28);
     layout->setSpacing(12);
+    setMinimumSize(340, 170);
     auto line = [&](const char* key, const QString& def) {
         auto* l = new QLabel(ini.value(u"about", QString::fromLatin1(key), def), this);
+        l->setAlignment(Qt::AlignCenter);
         layout->addWidget(l);
         return l;
     };
