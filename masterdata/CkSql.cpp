@@ -12,6 +12,14 @@ bool IsReservedWarehouseCode(const QString& Code)
     return Code.contains(QLatin1String("QX"));
 }
 
+QString CheckWarehouse(const QString& Caption, const QString& Code, const QString& Name)
+{
+    if (Code.trimmed().isEmpty()) return Caption + QStringLiteral("编码不能为空");
+    if (Name.trimmed().isEmpty()) return Caption + QStringLiteral("名称不能为空");
+    if (IsReservedWarehouseCode(Code)) return Caption + QStringLiteral("编码错误");
+    return {};
+}
+
 QStringList SaveWarehouseSql(const WarehouseRecord& r, const SysLogEntry& Log)
 {
     const QString c = QStringLiteral(",");

@@ -12,6 +12,10 @@ bool IsSystemWarehouse(const QString& Id);
 // The code marker reserved for instrument warehouses (case-sensitive).
 bool IsReservedWarehouseCode(const QString& Code);
 
+// The first refusal of a save, in order: empty trimmed code, empty trimmed name, the reserved marker in the
+// code; empty when the warehouse may be saved. Caption is the record caption ("仓库").
+QString CheckWarehouse(const QString& Caption, const QString& Code, const QString& Name);
+
 struct WarehouseRecord {
     int Mode = 0;  // 0 new, 1 edit
     QString TableName = QStringLiteral("Ck");

@@ -92,6 +92,13 @@ QString OperatorCodeCountSql(const QString& DealerId, const QString& Code, int M
     return sql;
 }
 
+QString CheckOperator(const QString& Caption, const QString& Code, const QString& Name)
+{
+    if (Code.trimmed().isEmpty()) return Caption + QStringLiteral("编码不能为空");
+    if (Name.trimmed().isEmpty()) return Caption + QStringLiteral("名称不能为空");
+    return {};
+}
+
 QStringList SaveOperatorSql(const OperatorRecord& r, const SysLogEntry& Log)
 {
     const QString c = QStringLiteral(",");

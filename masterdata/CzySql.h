@@ -47,6 +47,9 @@ QStringList ChangePasswordSql(const QString& OperatorId, const QString& NewCiphe
 // itself is left out.
 QString OperatorCodeCountSql(const QString& DealerId, const QString& Code, int Mode, const QString& RecordId);
 
+// The first refusal before the uniqueness query: empty trimmed code, then empty trimmed name.
+QString CheckOperator(const QString& Caption, const QString& Code, const QString& Name);
+
 // An operator as the editor saves it; code and name as typed.
 struct OperatorRecord {
     int Mode = 0;  // 0 new, 1 edit

@@ -90,6 +90,13 @@ TEST(CzySql, ListsRightsPasswordsAndSaves)
     });
 }
 
+TEST(CzySql, CodeBeforeNameBothTrimmed)
+{
+    EXPECT_EQ(CheckOperator(QStringLiteral("操作员"), QStringLiteral(" "), QString()), QStringLiteral("操作员编码不能为空"));
+    EXPECT_EQ(CheckOperator(QStringLiteral("操作员"), QStringLiteral("QX1"), QStringLiteral("\t")), QStringLiteral("操作员名称不能为空"));
+    EXPECT_EQ(CheckOperator(QStringLiteral("操作员"), QStringLiteral("QX1"), QStringLiteral(" 甲")), QString());
+}
+
 TEST(CzySql, RightsTreeGroupsByTwoCharacterCodes)
 {
     const std::vector<MenuEntry> rows = {
@@ -166,8 +173,18 @@ TEST(CkSql, SystemWarehousesCodesAndTheOneDefault)
     for (const auto& c : {IdCase{"200QXCK", true}, IdCase{"QX", true}, IdCase{"200JCKC", true}, IdCase{"200qxck", false},
                           IdCase{"200jckc", false}, IdCase{"JCK", false}, IdCase{"12", false}})
         EXPECT_EQ(IsSystemWarehouse(QString::fromLatin1(c.id)), c.system) << c.id;
-    EXPECT_TRUE(IsReservedWarehouseCode(QStringLiteral("AQXB")));
-    EXPECT_FALSE(IsReservedWarehouseCode(QStringLiteral("aqxb")));
+    struct CheckCase {
+        const char* code;
+        const char* name;
+        const char* message;
+    };
+    for (const auto& c : {CheckCase{"  ", "", "仓库编码不能为空"}, CheckCase{"01", " ", "仓库名称不能为空"},
+                          CheckCase{"AQXB", "甲", "仓库编码错误"}, CheckCase{"aqxb", "甲", ""},
+                          CheckCase{" 01", "甲", ""}}) {
+        EXPECT_EQ(CheckWarehouse(QStringLiteral("仓库"), QString::fromUtf8(c.code), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.message))
+            << c.code;
+    }
 
     WarehouseRecord add;
     add.DealerId = QStringLiteral("200");
