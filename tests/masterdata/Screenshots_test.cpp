@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ScreenshotTest, Dialogs)
 {
-    loginAs(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("999"));
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
     {
         TfrmModiPassword form;
         form.edtOldPass->setText(QStringLiteral("admin888"));

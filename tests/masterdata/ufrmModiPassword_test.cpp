@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         MasterdataTest::SetUp();
-        loginAs(QStringLiteral("201"), QStringLiteral("6"), QStringLiteral("001"));  // JXS02 / 001 / abc
+        loginAs(QStringLiteral("JXS02"), QStringLiteral("001"), QStringLiteral("abc"));
     }
     QString storedCipher() { return scalar(QStringLiteral("select mm from czy where id='6'")); }
 };

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         MasterdataTest::SetUp();
-        loginAs(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("999"));
+        loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
         exec(QStringLiteral("delete from xtrz"));
     }
     // The main window's pop-up statement: the live notice with the highest id.
