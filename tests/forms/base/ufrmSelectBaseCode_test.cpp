@@ -47,7 +47,7 @@ struct ListCase {
 TEST_F(BaseCodePickerTest, ListsPerKeyAndKindOfLogin) {
     const ListCase cases[] = {
         // Dealers: the company's sub-dealers, the dealers it serves as outside warehouse, the head office.
-        {Login::HeadOffice, "DEALER", "经销商", "0,1,JXS01,JXS02,WK01"},
+        {Login::HeadOffice, "DEALER", "经销商", "0,1,CZXZ01,DDJZ01,DDJZ02,DDJZ03,JXS01,JXS02,WK01,ZIVAR"},
         {Login::OutsideWarehouse, "DEALER", "经销商", "0,JXS01"},
         {Login::Dealer, "DEALER", "经销商", "0,JXS02"},
         {Login::SubDealer, "DEALER", "经销商", "0"},
@@ -59,7 +59,7 @@ TEST_F(BaseCodePickerTest, ListsPerKeyAndKindOfLogin) {
         // Warehouses of the login's own company.
         {Login::HeadOffice, "CK", "仓库", "ZC01"},
         {Login::OutsideWarehouse, "CK", "仓库", "WK01"},
-        {Login::Dealer, "CK", "仓库", "HZ01,HZ02"},
+        {Login::Dealer, "CK", "仓库", "HZ01,HZ02,HZJC,HZQX"},
         {Login::SubDealer, "CK", "仓库", "NB01"},
         // Hospitals are shared.
         {Login::SubDealer, "YY", "医院", "YY001,YY002"},

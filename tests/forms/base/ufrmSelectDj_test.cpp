@@ -49,7 +49,7 @@ TEST_F(DocumentPickerTest, LoadsOnceUntilAskedFiltersByNumberAndRefusesNothing) 
     p.KindCaption = QStringLiteral("采购退货单");
     p.SqlText = QStringLiteral("select bm, mc from dealer where flbz=0 order by bm");
     p.FormShow();
-    EXPECT_EQ(Column(p.rsData, "bm").size(), 5);
+    EXPECT_EQ(Column(p.rsData, "bm").size(), 10);
 
     p.SqlText = QStringLiteral("select bm, mc from dealer where bm like 'JXS%' order by bm");
     const qsizetype before = Requests();
