@@ -162,9 +162,9 @@ TEST_F(StartUpTest, OldClientHandsOverToTheUpdaterAndTheNewClientRuns)
     publish("vamoru", read(kVamoru));
     publish("version.ini", "[vamoru]\r\nversion=" VAMORU_STAMP_VERSION "\r\nfiles=vamoru\r\n");
 
+    // The old client ends after starting the updater, or is ended by it when it has not yet.
     QProcess* old = startClient();
     ASSERT_TRUE(old->waitForFinished(60000));
-    EXPECT_EQ(old->exitCode(), 0);
 
     const QString client = local("vamoru");
     ASSERT_TRUE(waitUntil(
