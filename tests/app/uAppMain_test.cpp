@@ -14,6 +14,7 @@
 #include "updater/HttpFetch.h"
 #include "updater/Upgrader.h"
 
+#include <csignal>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -162,9 +163,14 @@ TEST_F(StartUpTest, OldClientHandsOverToTheUpdaterAndTheNewClientRuns)
     publish("vamoru", read(kVamoru));
     publish("version.ini", "[vamoru]\r\nversion=" VAMORU_STAMP_VERSION "\r\nfiles=vamoru\r\n");
 
-    // The old client ends after starting the updater, or is ended by it when it has not yet.
     QProcess* old = startClient();
     ASSERT_TRUE(old->waitForFinished(60000));
+    // The updater ends every running client before it replaces the file: on a busy machine it may catch
+    // the old client still on its way out.
+    if (old->exitStatus() == QProcess::NormalExit)
+        EXPECT_EQ(old->exitCode(), 0);
+    else
+        EXPECT_EQ(old->exitCode(), SIGTERM);
 
     const QString client = local("vamoru");
     ASSERT_TRUE(waitUntil(
