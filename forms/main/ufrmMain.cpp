@@ -425,6 +425,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;  // FormShow
+    const int barWidth = std::max(177, width() * 13 / 100);
+    RzSplitter1->setSizes({barWidth, std::max(1, RzSplitter1->width() - barWidth)});
     reportErrors([this] { RefreshSession(); });
 }
 
@@ -432,10 +434,6 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     placeLinks();
-    const int barWidth = std::max(177, width() * 13 / 100);
-    const int total = RzSplitter1->width();
-    if (total > barWidth)
-        RzSplitter1->setSizes({barWidth, total - barWidth});
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
