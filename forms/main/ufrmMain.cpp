@@ -248,6 +248,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     frmMain = this;
     setWindowTitle(Settings().ProductTitle);
     setFont(QFont(QStringLiteral("微软雅黑"), 10));
+    setWindowState(Qt::WindowMaximized);
     buildLayout();
     buildGroupBar();
     buildTemplateMenu();

@@ -518,6 +518,7 @@ TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
 TEST_F(MainWindowTest, ScreenshotAfterADemoLogin)
 {
     TfrmMain w;
+    w.setWindowState(Qt::WindowNoState);  // a fixed size instead of the screen's
     w.resize(1280, 800);
     w.show();  // the first show runs the session refresh
     w.BarItem(QStringLiteral("收货单"))->click();
