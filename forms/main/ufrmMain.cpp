@@ -1,6 +1,7 @@
 #include "forms/main/ufrmMain.h"
 
 #include "app/login/ufrmLogin.h"
+#include "app/login/ufrmUpdateHint.h"
 #include "app/session/Session.h"
 #include "common/Settings.h"
 #include "common/SqlText.h"
@@ -282,8 +283,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
         return login.exec() == QDialog::Accepted;
     };
     UpdateHint = [] {
-        if (TWebDbTool::UpgradeHintHook)
-            TWebDbTool::UpgradeHintHook();
+        if (TWebDbTool::UpgradeHintHook) {
+            TWebDbTool::UpgradeHintHook();  // the start-up's: the hint, then the end of the program
+            return;
+        }
+        TfrmUpdateHint hint;
+        hint.raise();
+        hint.exec();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
 
