@@ -4,6 +4,7 @@
 #include "forms/base/ufrmBaseClassEdit.h"
 #include "forms/base/ufrmBaseCode.h"
 #include "forms/base/ufrmBaseCodeEdit.h"
+#include "forms/base/ufrmSelectBaseCode.h"
 #include "tests/forms/base/BaseTestSession.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -457,6 +459,35 @@ TEST_F(BaseTest, FlatPageListsEveryRecordAndFilesNewOnesUnderTheRoot) {
     page.btnNewDtlClick();
     EXPECT_EQ(scalarSql(u"select sjid || '|' || sjids || '|' || did from ck where bm='C4'"_s), QStringLiteral("0|0|900"));
     EXPECT_EQ(gridIds(page).size(), 3u);
+}
+
+TEST_F(BaseTest, CategoryButtonPicksFromATreeOfTheMasterDataPicker) {
+    ensureSalesmanTables(*this);
+    insertTree(*this, u"ry"_s);
+    MessageRecorder boxes;
+    TfrmBaseCodeEdit dlg;
+    dlg.TableName = u"Ry"_s;
+    dlg.CategoryId = dlg.CategoryPath = u"0"_s;
+    dlg.SetupCaptions();
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* picker = qobject_cast<TfrmSelectBaseCode*>(w);
+            if (!picker || !picker->isVisible())
+                continue;
+            EXPECT_TRUE(picker->grd->isHidden());  // a category, from the tree only
+            const auto found = picker->tvCls->findItems(u"浙江"_s, Qt::MatchContains | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            picker->tvCls->setCurrentItem(found.front());
+            picker->BtOkClick();
+            picked = true;
+        }
+    });
+    dlg.edtflButtonClick();
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(dlg.CategoryId, QStringLiteral("1201"));
+    EXPECT_EQ(dlg.CategoryPath, QStringLiteral("0.12.1201"));
+    EXPECT_EQ(dlg.edtfl->text(), QStringLiteral("浙江"));
 }
 
 TEST(BaseCodeEdit, SaveRefusesMissingCodeNameAndHospitalWithAllMessages) {
