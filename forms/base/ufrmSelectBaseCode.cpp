@@ -4,6 +4,7 @@
 #include "app/session/Session.h"
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uSelectSql.h"
 #include "forms/base/ufrmSelectGrid.h"
 #include "forms/base/ufrmSelectTree.h"
@@ -131,6 +132,27 @@ int TfrmSelectBaseCode::ShowModal()
 {
     FormShow();
     return exec();
+}
+
+void TfrmSelectBaseCode::FillLookup(TRzCustomEdit& Edit, bool NumericId) const
+{
+    if (NumericId) {
+        bool ok = false;
+        const qint64 id = ResultId.toLongLong(&ok);
+        Edit.SetID(ok ? id : 0);
+    } else {
+        Edit.SetSID(ResultId);
+    }
+    Edit.SetBM(ResultBm);
+    Edit.SetMC(ResultMc);
+}
+
+bool TfrmSelectBaseCode::PickInto(TRzCustomEdit& Edit, bool NumericId)
+{
+    if (ShowModal() != QDialog::Accepted)
+        return false;
+    FillLookup(Edit, NumericId);
+    return true;
 }
 
 TfrmSelectBaseCode::Request TfrmSelectBaseCode::currentRequest() const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+class TRzCustomEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -49,6 +50,12 @@ public:
     // FormShow, then the modal loop. A server failure raises the server client's DbError before the dialog
     // shows (the previous tree stays). Returns QDialog::Accepted on a pick.
     int ShowModal();
+
+    // The caller's side of a pick: SID (or ID, for edits keyed by number) := ResultId, MC := ResultMc, which
+    // also shows it, and BM := ResultBm.
+    void FillLookup(TRzCustomEdit& Edit, bool NumericId = false) const;
+    // ShowModal, then FillLookup on a pick; true when something was picked (the edit is left alone otherwise).
+    bool PickInto(TRzCustomEdit& Edit, bool NumericId = false);
 
     // Handlers (public so that tests and subclasses drive them).
     // Loads on the first show, on every show for doctors, and whenever the caller's key, caption, mode or

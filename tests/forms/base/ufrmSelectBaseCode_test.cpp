@@ -3,6 +3,7 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 
 #include "common/upublic.h"
+#include "controls/RzBtnEdt.h"
 #include "forms/base/ufrmSelectCp.h"
 #include "forms/base/ufrmSelectShrxx.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,27 +43,26 @@ struct ListCase {
     Login login;
     const char* key;
     const char* caption;
-    const char* expectedBm;  // codes of the rows listed, in order
+    const char* expectedBm;  // codes of the rows listed, in order; nullptr: every dealer row
 };
 
 TEST_F(BaseCodePickerTest, ListsPerKeyAndKindOfLogin) {
     const ListCase cases[] = {
         // Dealers: the company's sub-dealers, the dealers it serves as outside warehouse, the head office.
-        {Login::HeadOffice, "DEALER", "经销商", "0,1,JXS01,JXS02,WK01"},
-        {Login::OutsideWarehouse, "DEALER", "经销商", "0,JXS01"},
-        {Login::Dealer, "DEALER", "经销商", "0,JXS02"},
-        {Login::SubDealer, "DEALER", "经销商", "0"},
         // Outside warehouses: those under the head office, or a dealer's parent and assigned warehouses.
+        // Warehouses: the login's own company's. Hospitals: shared by all.
+        {Login::HeadOffice, "DEALER", "经销商", nullptr},
         {Login::HeadOffice, "DEALER", "外库", "0,WK01"},
-        {Login::OutsideWarehouse, "DEALER", "外库", "0,WK01"},
-        {Login::Dealer, "DEALER", "外库", "0,WK01"},
-        {Login::SubDealer, "DEALER", "外库", "0,JXS01"},
-        // Warehouses of the login's own company.
         {Login::HeadOffice, "CK", "仓库", "ZC01"},
+        {Login::OutsideWarehouse, "DEALER", "经销商", "0,JXS01"},
+        {Login::OutsideWarehouse, "DEALER", "外库", "0,WK01"},
         {Login::OutsideWarehouse, "CK", "仓库", "WK01"},
+        {Login::Dealer, "DEALER", "经销商", "0,JXS02"},
+        {Login::Dealer, "DEALER", "外库", "0,WK01"},
         {Login::Dealer, "CK", "仓库", "HZ01,HZ02"},
+        {Login::SubDealer, "DEALER", "经销商", "0"},
+        {Login::SubDealer, "DEALER", "外库", "0,JXS01"},
         {Login::SubDealer, "CK", "仓库", "NB01"},
-        // Hospitals are shared.
         {Login::SubDealer, "YY", "医院", "YY001,YY002"},
     };
     for (const auto& c : cases) {
@@ -69,7 +70,11 @@ TEST_F(BaseCodePickerTest, ListsPerKeyAndKindOfLogin) {
         LoginAs(c.login);
         auto p = picker(c.key, c.caption, 2);
         p->FormShow();
-        EXPECT_EQ(Column(p->rsData, "bm").join(u','), QString::fromLatin1(c.expectedBm));
+        const QString expected =
+            c.expectedBm ? QString::fromLatin1(c.expectedBm)
+                         : central->scalar("mirovell", "select group_concat(bm, ',') from (select bm from dealer "
+                                                       "where flbz=0 order by bm)");
+        EXPECT_EQ(Column(p->rsData, "bm").join(u','), expected);
     }
 }
 
@@ -203,6 +208,35 @@ TEST_F(BaseCodePickerTest, ShowModalReturnsThePickOfADealer) {
     EXPECT_EQ(p->ResultPath, QStringLiteral("0.200.201"));  // dids + "." + id for dealers
     EXPECT_EQ(p->ResultMc, QStringLiteral("宁波医疗科技有限公司"));
     EXPECT_EQ(p->CBXFLD->currentData().toString(), QStringLiteral("mc"));  // names first for dealers
+}
+
+TEST_F(BaseCodePickerTest, PickFillsTheLookupEdit) {
+    LoginAs(Login::Dealer);
+    auto p = picker("CK", "仓库", 2);
+    TRzButtonEdit edit;
+    edit.setText(QStringLiteral("typed"));
+    QTimer::singleShot(0, p.get(), [&p] { p->BtCanel->click(); });
+    EXPECT_FALSE(p->PickInto(edit));  // cancelled: the edit keeps what it had
+    EXPECT_EQ(edit.text(), QStringLiteral("typed"));
+    EXPECT_FALSE(edit.HasLookup());
+
+    QTimer::singleShot(0, p.get(), [&p] {
+        p->rsData.Last();
+        p->BtOkClick();
+    });
+    ASSERT_TRUE(p->PickInto(edit));
+    EXPECT_EQ(edit.SID(), QStringLiteral("13"));
+    EXPECT_EQ(edit.BM(), QStringLiteral("HZ02"));
+    EXPECT_EQ(edit.MC(), QStringLiteral("杭州备用仓"));
+    EXPECT_EQ(edit.text(), QStringLiteral("杭州备用仓"));
+
+    TRzEdit byNumber;
+    p->FillLookup(byNumber, true);
+    EXPECT_EQ(byNumber.ID(), 13);
+    EXPECT_TRUE(byNumber.SID().isEmpty());
+    p->ResultId = QStringLiteral("x1");
+    p->FillLookup(byNumber, true);  // a key that is no number is none
+    EXPECT_EQ(byNumber.ID(), 0);
 }
 
 TEST_F(BaseCodePickerTest, FavouriteHospitalsAreSetOnceAndFilterTheList) {
