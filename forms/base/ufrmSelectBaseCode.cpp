@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -86,7 +85,7 @@ TfrmSelectBaseCode::TfrmSelectBaseCode(QWidget* parent) : QDialog(parent)
     CBXFLD = new QComboBox(Panel1);
     panel1Layout->addWidget(CBXFLD);
     panel1Layout->addWidget(new QLabel(QStringLiteral("过滤值"), Panel1));
-    edtvalue = new QLineEdit(Panel1);
+    edtvalue = new TRzEdit(Panel1);
     panel1Layout->addWidget(edtvalue, 1);
     rightLayout->addWidget(Panel1);
     grd = new ui::DBGrid(right);

@@ -13,7 +13,7 @@
 class TRzCustomEdit;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+class TRzEdit;
 class QPushButton;
 class QSplitter;
 class QTreeWidget;
@@ -76,7 +76,7 @@ public:
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel1 = nullptr;
     QComboBox* CBXFLD = nullptr;
-    QLineEdit* edtvalue = nullptr;
+    TRzEdit* edtvalue = nullptr;
     ui::DBGrid* grd = nullptr;
     QWidget* Panel3 = nullptr;
     QPushButton* BtOk = nullptr;

@@ -2,9 +2,9 @@
 // class and code filters together, the pick, and loading once.
 #include "forms/base/ufrmSelectCp.h"
 
+#include "controls/RzEdit.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
 
-#include <QLineEdit>
 #include <QTreeWidget>
 #include <memory>
 

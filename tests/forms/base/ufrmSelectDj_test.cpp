@@ -3,10 +3,10 @@
 #include "forms/base/ufrmSelectDate.h"
 #include "forms/base/ufrmSelectDj.h"
 
+#include "controls/RzEdit.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
 
 #include <QCalendarWidget>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
