@@ -141,6 +141,7 @@ void execSqlite(sqlite3* db, const QString& sql) {
 }
 
 void Catalog::applyDdl(sqlite3* db, const QString& script) {
+    ++generation_;
     execSqlite(db, QString::fromLatin1(kCatalogDdl));
     static const QRegularExpression isCreateTable(QStringLiteral(R"(^create\s+table\s)"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -157,7 +158,8 @@ void Catalog::applyDdl(sqlite3* db, const QString& script) {
 }
 
 void Catalog::createTable(sqlite3* db, const QString& stmt) {
-    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+([A-Za-z0-9_]+)\s*\((.*)\)\s*$)"),
+    // Names may be Chinese, as the ERP database's tables and columns are.
+    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s*\((.*)\)\s*$)"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
     auto m = head.match(stmt);
@@ -166,7 +168,7 @@ void Catalog::createTable(sqlite3* db, const QString& stmt) {
     t.name = m.captured(1).toLower();
     QStringList sqliteDefs;
     static const QRegularExpression colRe(
-        QStringLiteral(R"(^([A-Za-z0-9_]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)(.*)$)"),
+        QStringLiteral(R"(^([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)(.*)$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     for (const QString& def : splitTopLevel(m.captured(2))) {
         const QString lower = def.toLower();
@@ -234,6 +236,7 @@ void Catalog::installLengthCheck(sqlite3* db, const TableType& t) {
 }
 
 void Catalog::load(sqlite3* db) {
+    ++generation_;
     tables_.clear();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db,
@@ -298,6 +301,7 @@ bool Catalog::alterModify(sqlite3* db, const QString& sql) {
         if (tooLong) throw SchemaError("ORA-01441: 无法减小列长度, 因为一些值过大");
     }
     type->notNull = col->notNull;
+    ++generation_;
     *col = *type;
     record(db, *it);
     return true;
