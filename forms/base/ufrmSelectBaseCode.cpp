@@ -5,6 +5,7 @@
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
 #include "controls/RzEdit.h"
+#include "forms/base/uBaseForms.h"
 #include "forms/base/uSelectSql.h"
 #include "forms/base/ufrmSelectGrid.h"
 #include "forms/base/ufrmSelectTree.h"
@@ -130,7 +131,7 @@ TfrmSelectBaseCode::~TfrmSelectBaseCode() = default;
 int TfrmSelectBaseCode::ShowModal()
 {
     FormShow();
-    return exec();
+    return ::ShowModal(*this);
 }
 
 void TfrmSelectBaseCode::FillLookup(TRzCustomEdit& Edit, bool NumericId) const

@@ -47,7 +47,7 @@ public:
     QString ResultMc;
     QString ResultPath;
 
-    // FormShow, then the modal loop. A server failure raises the server client's DbError before the dialog
+    // FormShow, then the modal loop (through the shared modal runner, which tests replace). A server failure raises the server client's DbError before the dialog
     // shows (the previous tree stays). Returns QDialog::Accepted on a pick.
     int ShowModal();
 
