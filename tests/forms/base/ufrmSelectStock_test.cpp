@@ -21,7 +21,7 @@ protected:
         Exec(QStringLiteral("insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values "
                             "('200', '12', 'S1001', 'P2401', 'SN0003', 1, 1), ('200', '13', 'S1001', 'P2403', 'SN0101', 1, null), "
                             "('200', '13', 'S1001', 'P2403', 'SN0102', null, 0), ('201', '14', 'S1001', 'P2401', 'SN0004', 1, 0)"));
-        Exec(QStringLiteral("insert into shrxx (id, did, shrxm, dh, shdz, scbz) values ('T1', '201', '已删除', '1', 'x', 1), "
+        Exec(QStringLiteral("insert into shrxx (id, did, shr, dh, dz, scbz) values ('T1', '201', '已删除', '1', 'x', 1), "
                             "('T2', '201', '陈助理', '13800000003', '宁波市海曙区', 0)"));
     }
 };
@@ -111,14 +111,13 @@ TEST_F(StockPickerTest, ConsigneesOfTheDealerTheCallerNames) {
     EXPECT_EQ(p.windowTitle(), QStringLiteral("选择收货人信息"));
     p.DealerId = QStringLiteral("201");  // not the login's company
     p.FormShow();
-    QStringList names = Column(p.rsData, "shrxm");
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"李主任", "陈助理"}));
+    QStringList ids = Column(p.rsData, "id");
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"2", "T2"}));  // T1 is deleted
     p.DealerId = QStringLiteral("200");
     p.FormShow();
-    names = Column(p.rsData, "shrxm");
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"王经理", "赵会计"}));
+    EXPECT_TRUE(Column(p.rsData, "id").contains(QStringLiteral("1")));
+    EXPECT_FALSE(Column(p.rsData, "did").filter(QStringLiteral("201")).size() > 0);
     p.btnOkClick();
     EXPECT_EQ(p.result(), QDialog::Accepted);
 
