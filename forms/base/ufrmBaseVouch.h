@@ -68,7 +68,7 @@ public:
     bool Loading = false;  // set while the editor fills rows or the date itself
     QString DefaultCkId = QStringLiteral("0");
     QString DefaultCkMc;
-    QDateTime ServerDate;  // read by InitVoucher
+    QDateTime ServerDate;  // the server's date, read by InitVoucher; the default document date
 
     // ---- own virtual operations, in slot order ----------------------------------------------------------
     virtual void grdEditButtonClick(int Column);
@@ -100,7 +100,8 @@ public:
     void btnExitClick();
     void btnDelClick();
     void edtRqChange();
-    void edtTXMKeyPress();  // Enter in the barcode line
+    // Enter in the barcode line; the receipt editor puts its own first and calls this one as inherited.
+    virtual void edtTXMKeyPress();
     void btnkcClick();
     void btnImpExcelClick();
     void Timer1Timer();

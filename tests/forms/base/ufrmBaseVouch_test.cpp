@@ -243,6 +243,9 @@ TEST_F(Vouch, CellPickersFillTheRowByColumn) {
     click(u"yxq");
     EXPECT_EQ(t.FieldByName(u"yxq").AsDate(), QDate(2030, 6, 30));
     EXPECT_EQ(calls, (QStringList{"serial S1002 ", "batch S1002 12", "serial S1002 P2402"}));
+    // The grid's button reaches the editor's override of the slot.
+    emit e.grdmx->EditButtonClick(e.grdmx->ColumnOfField(u"ckmc"));
+    EXPECT_EQ(e.ButtonFields.last(), "ckmc");
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
