@@ -141,6 +141,7 @@ void execSqlite(sqlite3* db, const QString& sql) {
 }
 
 void Catalog::applyDdl(sqlite3* db, const QString& script) {
+    ++generation_;
     execSqlite(db, QString::fromLatin1(kCatalogDdl));
     static const QRegularExpression isCreateTable(QStringLiteral(R"(^create\s+table\s)"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -235,6 +236,7 @@ void Catalog::installLengthCheck(sqlite3* db, const TableType& t) {
 }
 
 void Catalog::load(sqlite3* db) {
+    ++generation_;
     tables_.clear();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db,
@@ -299,6 +301,7 @@ bool Catalog::alterModify(sqlite3* db, const QString& sql) {
         if (tooLong) throw SchemaError("ORA-01441: 无法减小列长度, 因为一些值过大");
     }
     type->notNull = col->notNull;
+    ++generation_;
     *col = *type;
     record(db, *it);
     return true;

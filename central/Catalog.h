@@ -56,12 +56,16 @@ public:
     // (Oracle's ORA-01441). Returns false when sql is not such a statement.
     bool alterModify(sqlite3* db, const QString& sql);
 
+    // Changes whenever a declared type may have changed (what the adapter's translations depend on).
+    quint64 generation() const { return generation_; }
+
 private:
     void createTable(sqlite3* db, const QString& stmt);
     void createSequence(sqlite3* db, const QString& stmt);
     void record(sqlite3* db, const TableType& t);
     static void installLengthCheck(sqlite3* db, const TableType& t);
     QHash<QString, TableType> tables_;
+    quint64 generation_ = 0;
 };
 
 // Runs plain SQLite text (no results); throws SchemaError with SQLite's message.

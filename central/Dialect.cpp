@@ -51,6 +51,16 @@ TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, co
     return t;
 }
 
+TranslatedStatement TranslationCache::translate(const QString& sql, DbDialect dialect, const Catalog& catalog) {
+    if (generation_ != catalog.generation() || map_.size() >= kMaxEntries) {
+        map_.clear();
+        generation_ = catalog.generation();
+    }
+    auto it = map_.constFind(sql);
+    if (it == map_.constEnd()) it = map_.insert(sql, translateStatement(sql, dialect, catalog));  // errors are not kept
+    return *it;
+}
+
 void registerDialectFunctions(sqlite3* db, DbDialect dialect) { sqladapter::registerFunctions(db, adapterDialect(dialect)); }
 
 }  // namespace central

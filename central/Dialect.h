@@ -5,6 +5,7 @@
 #include "central/Store.h"
 #include "platform/data/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -30,5 +31,17 @@ public:
 // The catalog's declared types let the adapter tell dates from numbers and texts.
 TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, const Catalog& catalog);
 void registerDialectFunctions(sqlite3* db, DbDialect dialect);
+
+// Translations of one database's client statements, kept while its catalog stays as it was: the same text
+// always translates the same way, and the requests repeat their statements.
+class TranslationCache {
+public:
+    TranslatedStatement translate(const QString& sql, DbDialect dialect, const Catalog& catalog);
+
+private:
+    static constexpr qsizetype kMaxEntries = 4096;
+    QHash<QString, TranslatedStatement> map_;
+    quint64 generation_ = 0;
+};
 
 }  // namespace central

@@ -109,27 +109,59 @@ private:
     template <typename Bind>
     void forEachStatement(const QString& sql, Bind bind) {
         const QByteArray text = sql.toUtf8();
+        if (sqlite3_stmt* kept = db_.takeStatement(text)) {
+            Statement h{db_, &text, kept};
+            runOne(h.st, bind);
+            return;
+        }
         const char* p = text.constData();
         const char* end = p + text.size();
         while (p < end) {
-            StmtHandle h;
+            Statement h{db_, nullptr, nullptr};
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(db_.handle(), p, int(end - p), &h.st, &tail) != SQLITE_OK)
                 throw StatementError(sqlite3_errmsg(db_.handle()));
+            const bool first = p == text.constData();
             p = tail ? tail : end;
             if (!h.st) continue;  // blanks or a comment
-            bind(h.st);
-            if (sqlite3_column_count(h.st) > 0) {
-                QByteArray block = writeResultSet(h.st, db_.catalog(), db_.dialect(), hidden_);
-                if (blocks_) blocks_->push_back(std::move(block));
-                continue;
-            }
-            int rc;
-            while ((rc = sqlite3_step(h.st)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(db_.handle()));
+            if (first && isBlank(p, end)) h.keepAs = &text;  // the whole text is this one statement
+            runOne(h.st, bind);
         }
     }
+
+    template <typename Bind>
+    void runOne(sqlite3_stmt* st, Bind& bind) {
+        bind(st);
+        if (sqlite3_column_count(st) > 0) {
+            QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_);
+            if (blocks_) blocks_->push_back(std::move(block));
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(db_.handle()));
+    }
+
+    static bool isBlank(const char* p, const char* end) {
+        for (; p < end; ++p)
+            if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != ';') return false;
+        return true;
+    }
+
+    // A prepared statement, handed back to the database's cache when it is one to keep, else finalized.
+    struct Statement {
+        Database& db;
+        const QByteArray* keepAs;
+        sqlite3_stmt* st;
+        ~Statement() {
+            if (!st) return;
+            if (keepAs)
+                db.giveStatement(*keepAs, st);
+            else
+                sqlite3_finalize(st);
+        }
+    };
 
     Database& db_;
     const std::vector<RequestParameter>& params_;
@@ -199,7 +231,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
                 catalogChanged = true;
                 continue;
             }
-            const TranslatedStatement t = translateStatement(stmt, db.dialect(), db.catalog());
+            const TranslatedStatement t = db.translations().translate(stmt, db.dialect(), db.catalog());
             if (t.isCall) {
                 call(t.procedure, t.callArgs);
                 continue;

@@ -6,6 +6,7 @@
 #include "platform/wire/Recordset.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <cstring>
@@ -25,12 +26,67 @@ constexpr uint16_t kAdBinary = 0x80;
 constexpr uint32_t kMayBeNull = 0x60;
 constexpr uint32_t kLong = 0x80;
 
+// One buffered value, 16 bytes: a big result holds millions of them.
 struct Cell {
-    int type = SQLITE_NULL;
-    int64_t i = 0;
-    double d = 0;
-    size_t off = 0;  // text or blob bytes in the arena
-    size_t len = 0;
+    union {
+        int64_t i;
+        double d;
+        const char* p;  // text or blob bytes in the arena (GBK once converted)
+    };
+    uint32_t len;
+    uint8_t type;
+};
+
+// Cells in chunks, so that growing never moves what is already stored: a small first chunk for the many
+// small results, then big ones.
+class CellStore {
+public:
+    Cell& add() {
+        if (chunks_.empty() || used_ == (chunks_.size() == 1 ? kFirst : kChunk)) {
+            chunks_.emplace_back(new Cell[chunks_.empty() ? kFirst : kChunk]);
+            used_ = 0;
+        }
+        return chunks_.back()[used_++];
+    }
+    Cell& operator[](size_t i) {
+        if (i < kFirst) return chunks_[0][i];
+        i -= kFirst;
+        return chunks_[1 + (i >> kShift)][i & (kChunk - 1)];
+    }
+
+private:
+    static constexpr size_t kFirst = 1024;
+    static constexpr size_t kShift = 16;
+    static constexpr size_t kChunk = size_t{1} << kShift;
+    std::vector<std::unique_ptr<Cell[]>> chunks_;
+    size_t used_ = 0;
+};
+
+// Bytes of texts and blobs, in chunks that never move, growing from small to 1 MiB.
+class Arena {
+public:
+    const char* copy(const char* p, size_t n) {
+        if (n == 0) return "";
+        if (n > room_) {
+            next_ = std::min(next_ * 2, kMaxChunk);
+            const size_t size = std::max(n, next_);
+            chunks_.emplace_back(new char[size]);
+            at_ = chunks_.back().get();
+            room_ = size;
+        }
+        char* out = at_;
+        std::memcpy(out, p, n);
+        at_ += n;
+        room_ -= n;
+        return out;
+    }
+
+private:
+    static constexpr size_t kMaxChunk = size_t{1} << 20;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char* at_ = nullptr;
+    size_t room_ = 0;
+    size_t next_ = 2048;
 };
 
 struct Timestamp {
@@ -82,6 +138,14 @@ void trimZeros(data::Decimal& v) {
 std::optional<data::Decimal> decimalOfDouble(double v) {
     if (!std::isfinite(v) || std::fabs(v) >= 1e36) return std::nullopt;
     if (v == 0) return data::Decimal{0, 0};
+    // Most values are a short decimal m / 10^k that rounds to v: then that decimal is the answer (no other
+    // decimal of at most 15 digits rounds to the same double), found without formatting v.
+    static constexpr double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    for (int k = 0; k < 10; ++k) {
+        const double m = std::nearbyint(v * kTen[k]);
+        if (std::fabs(m) >= 1e15) break;
+        if (m / kTen[k] == v) return data::Decimal{static_cast<int64_t>(m), k};
+    }
     const int mag = int(std::floor(std::log10(std::fabs(v))));
     const int scale = std::clamp(14 - mag, 0, 30);
     data::Decimal d = data::Decimal::fromDouble(v, scale);
@@ -137,8 +201,8 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     }
 
     // Rows are taken in full first: computed columns get their type from their values.
-    std::vector<Cell> cells;
-    std::string arena;
+    CellStore cells;
+    Arena arena;
     size_t rows = 0;
     for (;;) {
         const int rc = sqlite3_step(st);
@@ -146,28 +210,27 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
         if (rc != SQLITE_ROW) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
         ++rows;
         for (int c = 0; c < n; ++c) {
-            Cell cell;
-            cell.type = sqlite3_column_type(st, c);
+            Cell& cell = cells.add();
+            cell.i = 0;
+            cell.len = 0;
+            cell.type = uint8_t(sqlite3_column_type(st, c));
             switch (cell.type) {
             case SQLITE_INTEGER: cell.i = sqlite3_column_int64(st, c); break;
             case SQLITE_FLOAT: cell.d = sqlite3_column_double(st, c); break;
             case SQLITE_TEXT: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                cell.len = size_t(sqlite3_column_bytes(st, c));
-                cell.off = arena.size();
-                arena.append(p, cell.len);
+                cell.len = uint32_t(sqlite3_column_bytes(st, c));
+                cell.p = arena.copy(p, cell.len);
                 break;
             }
             case SQLITE_BLOB: {
                 const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-                cell.len = size_t(sqlite3_column_bytes(st, c));
-                cell.off = arena.size();
-                if (cell.len) arena.append(p, cell.len);
+                cell.len = uint32_t(sqlite3_column_bytes(st, c));
+                cell.p = arena.copy(p, cell.len);
                 break;
             }
             default: break;
             }
-            cells.push_back(cell);
         }
     }
 
@@ -183,7 +246,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
             if (seen == SQLITE_NULL) seen = cell.type;
             if (cell.type == SQLITE_TEXT) {
                 Timestamp t;
-                if (cell.len != 19 || !parseTimestamp(arena.data() + cell.off, cell.len, &t)) allDates = false;
+                if (cell.len != 19 || !parseTimestamp(cell.p, cell.len, &t)) allDates = false;
             }
         }
         if (seen == SQLITE_INTEGER || seen == SQLITE_FLOAT)
@@ -197,24 +260,29 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     }
 
     // Text widths: the declared length, widened where stored values are longer; computed ones by their values.
-    std::vector<std::optional<QByteArray>> converted;  // GBK of non-ASCII texts, per cell where needed
-    converted.resize(cells.size());
+    // Non-ASCII texts are turned into GBK here, once.
+    Arena gbkArena;
+    size_t payload = 0;  // bytes of texts and blobs, for sizing the output
     for (int c = 0; c < n; ++c) {
         OutColumn& o = cols[size_t(c)];
-        if (o.kind != OutKind::Text) continue;
+        if (o.kind != OutKind::Text) {
+            if (o.kind == OutKind::Blob)
+                for (size_t r = 0; r < rows; ++r) payload += cells[r * size_t(n) + size_t(c)].len;
+            continue;
+        }
         int width = o.length;
         for (size_t r = 0; r < rows; ++r) {
             const size_t idx = r * size_t(n) + size_t(c);
-            const Cell& cell = cells[idx];
+            Cell& cell = cells[idx];
             int len = 0;
             if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) {
-                const char* p = arena.data() + cell.off;
-                if (isAscii(p, cell.len)) {
-                    len = int(cell.len);
-                } else {
-                    converted[idx] = text::toGbk(QString::fromUtf8(p, qsizetype(cell.len)));
-                    len = int(converted[idx]->size());
+                if (!isAscii(cell.p, cell.len)) {
+                    const QByteArray g = text::toGbk(QString::fromUtf8(cell.p, qsizetype(cell.len)));
+                    cell.p = gbkArena.copy(g.constData(), size_t(g.size()));
+                    cell.len = uint32_t(g.size());
                 }
+                len = int(cell.len);
+                payload += cell.len;
             } else if (cell.type == SQLITE_INTEGER) {
                 len = int(std::to_string(cell.i).size());
             } else if (cell.type == SQLITE_FLOAT) {
@@ -270,22 +338,22 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     }
 
     wire::AdtgWriter w(defs);
+    // Every value takes at most its bytes plus a 4-byte length, or 24 bytes for a number or date.
+    w.reserve(1024 + rows * (1 + (size_t(n) + 7) / 8 + size_t(n) * 24) + payload);
     for (size_t r = 0; r < rows; ++r) {
         w.beginRow();
         for (int c = 0; c < n; ++c) {
             const size_t idx = r * size_t(n) + size_t(c);
             const Cell& cell = cells[idx];
             const OutColumn& o = cols[size_t(c)];
-            const char* p = arena.data() + cell.off;
+            const char* p = cell.p;
             if (cell.type == SQLITE_NULL) {
                 w.putNull();
                 continue;
             }
             switch (o.kind) {
             case OutKind::Text:
-                if (converted[idx])
-                    w.putText(*converted[idx]);
-                else if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
+                if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
                     w.putText(QByteArrayView(p, qsizetype(cell.len)));
                 else if (cell.type == SQLITE_INTEGER)
                     w.putText(QByteArray::number(qlonglong(cell.i)));

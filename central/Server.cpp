@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <httplib.h>
 
 namespace central {
@@ -113,6 +114,33 @@ Query parseQuery(const httplib::Request& req) {
     }
     return q;
 }
+
+// A reply body kept alive until the socket has taken it.
+struct Reply {
+    QByteArray message;
+    QByteArray file;
+    QByteArray lengths;
+    std::vector<QByteArray> blocks;
+    std::vector<QByteArrayView> pieces;
+
+    // The envelope through a small buffer: few system calls, no copy of the whole body.
+    bool send(httplib::DataSink& sink) const {
+        std::string buffer;
+        buffer.reserve(kFlushAt);
+        auto flush = [&] {
+            const bool ok = buffer.empty() || sink.write(buffer.data(), buffer.size());
+            buffer.clear();
+            return ok;
+        };
+        return wire::EmitStoredEnvelope(pieces, [&](const char* p, size_t n) {
+                   if (buffer.size() + n > kFlushAt && !flush()) return false;
+                   if (n >= kFlushAt) return sink.write(p, n);
+                   buffer.append(p, n);
+                   return true;
+               }) && flush();
+    }
+    static constexpr size_t kFlushAt = size_t{1} << 18;
+};
 
 QByteArray gbkMessage(const QString& message) {
     if (auto b = text::tryToGbk(message)) return *b;
@@ -216,17 +244,34 @@ void Server::routes() {
             result.message = QString::fromUtf8(e.what());
             result.blocks.clear();
         }
-        const QByteArray msg = result.message.isEmpty() ? QByteArray() : gbkMessage(result.message);
-        QByteArray plainReply;
+        // Replies travel as stored zlib blocks: on loopback, deflating and inflating them would cost more
+        // than the bytes they save, and any zlib stream is a valid envelope. The body goes to the socket
+        // straight from the result blocks.
+        auto reply = std::make_shared<Reply>();
+        reply->message = result.message.isEmpty() ? QByteArray() : gbkMessage(result.message);
         try {
-            plainReply = isGetFile && result.message.isEmpty() ? wire::WriteFileReply(msg, fileBytes)
-                                                                : wire::WriteReply(msg, result.blocks);
+            if (isGetFile && result.message.isEmpty()) {
+                reply->file = wire::WriteFileReply(reply->message, fileBytes);
+                reply->pieces = {reply->file};
+            } else {
+                reply->blocks = std::move(result.blocks);
+                reply->pieces = wire::ReplyPieces(reply->message, reply->blocks, &reply->lengths);
+            }
         } catch (const std::exception& e) {
             result.message = QString::fromUtf8(e.what());
-            plainReply = wire::WriteReply(gbkMessage(result.message), {});
+            reply->message = gbkMessage(result.message);
+            reply->blocks.clear();
+            reply->pieces = wire::ReplyPieces(reply->message, {}, &reply->lengths);
         }
-        const QByteArray body = wire::CompressEnvelope(plainReply);
-        res.set_content(body.constData(), size_t(body.size()), "application/octet-stream");
+        int64_t plain = 0;
+        for (const auto& p : reply->pieces) plain += p.size();
+        if (wire::StoredEnvelopeSize(plain) <= int64_t(Reply::kFlushAt)) {
+            const QByteArray body = wire::StoreEnvelope(reply->pieces);
+            res.set_content(body.constData(), size_t(body.size()), "application/octet-stream");
+        } else {
+            res.set_content_provider(size_t(wire::StoredEnvelopeSize(plain)), "application/octet-stream",
+                                     [reply](size_t, size_t, httplib::DataSink& sink) { return reply->send(sink); });
+        }
         QString note = result.message;
         if (!result.warning.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + result.warning;
         logLine(dbName, verb, result.statements, timer.elapsed(), note);

@@ -52,7 +52,7 @@ void gbkLengthFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 Database::Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
                    const QStringList& seedScripts)
-    : name_(std::move(name)), dialect_(dialect) {
+    : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()) {
     const bool fresh = !QFile::exists(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
@@ -87,7 +87,40 @@ Database::Database(QString name, DbDialect dialect, const QString& path, const Q
 }
 
 Database::~Database() {
+    for (const auto& c : std::as_const(statements_)) sqlite3_finalize(c.st);
     if (db_) sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::takeStatement(const QByteArray& sqliteText) {
+    auto it = statements_.find(sqliteText);
+    if (it == statements_.end() || it->busy) return nullptr;
+    it->busy = true;
+    return it->st;
+}
+
+void Database::giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    auto it = statements_.find(sqliteText);
+    if (it != statements_.end()) {
+        if (it->st == st) {
+            it->busy = false;
+            return;
+        }
+        sqlite3_finalize(st);  // a second copy, made while the kept one was in use
+        return;
+    }
+    if (statements_.size() >= kMaxStatements) {
+        for (auto i = statements_.begin(); i != statements_.end();) {
+            if (i->busy) {
+                ++i;
+                continue;
+            }
+            sqlite3_finalize(i->st);
+            i = statements_.erase(i);
+        }
+    }
+    statements_.insert(sqliteText, CachedStatement{st, false});
 }
 
 void Database::registerFunctions() {

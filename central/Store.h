@@ -4,14 +4,19 @@
 
 #include "central/Catalog.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <mutex>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace central {
 
 enum class DbDialect { Oracle, SqlServer };
+class TranslationCache;
 
 class Database {
 public:
@@ -33,6 +38,14 @@ public:
     // half-applied batch and no write is lost to a busy error.
     std::mutex& mutex() { return mutex_; }
 
+    // Prepared statements of single-statement SQLite texts run before, so that the requests that repeat
+    // them (logins, pickers, lists) skip SQLite's parser and planner. take() hands one out (nullptr when
+    // there is none free); give() returns it, reset and unbound, or keeps a new one. Under mutex().
+    sqlite3_stmt* takeStatement(const QByteArray& sqliteText);
+    void giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st);
+    // The adapter's translations of the client statements seen before (Dialect.h). Under mutex().
+    TranslationCache& translations() { return *translations_; }
+
 private:
     void registerFunctions();
     QString name_;
@@ -41,6 +54,13 @@ private:
     bool created_ = false;
     Catalog catalog_;
     std::mutex mutex_;
+    static constexpr qsizetype kMaxStatements = 512;
+    struct CachedStatement {
+        sqlite3_stmt* st = nullptr;
+        bool busy = false;
+    };
+    QHash<QByteArray, CachedStatement> statements_;
+    std::unique_ptr<TranslationCache> translations_;
 };
 
 // Begins a transaction; rolls it back on destruction unless commit() succeeded.

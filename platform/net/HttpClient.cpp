@@ -18,6 +18,7 @@ void globalInit() {
 }
 
 struct Transfer {
+    CURL* handle;
     HttpClient* client;
     long timeoutMs;
     QByteArray reply;
@@ -27,8 +28,17 @@ struct Transfer {
     bool aborted = false;
 };
 
+constexpr curl_off_t kMaxReserve = curl_off_t{1} << 31;
+
 size_t onWrite(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (t->reply.isEmpty()) {
+        // The whole body at once: a big reply is not copied while it grows.
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(t->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0 && announced <= kMaxReserve)
+            t->reply.reserve(static_cast<qsizetype>(announced));
+    }
     t->reply.append(data, static_cast<qsizetype>(size * count));
     return size * count;
 }
@@ -116,7 +126,7 @@ QByteArray HttpClient::perform(const QString& url, const QByteArrayView* postBod
     }
     std::unique_ptr<curl_slist, SlistFree> headerList(headers);
 
-    Transfer t{this, timeoutMs_, {}};
+    Transfer t{h, this, timeoutMs_, {}};
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(h, CURLOPT_CURLU, parsed.get());
     curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);

@@ -63,7 +63,7 @@ AdtgWriter::~AdtgWriter() = default;
 
 AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
     if (fields.size() > 0xFFFF) throw std::invalid_argument("too many columns");
-    out_.resize(1 << 16);
+    out_.resize(1 << 10);  // small results are the common case; big ones reserve()
     std::memcpy(grow(sizeof kPrefix), kPrefix, sizeof kPrefix);
     put16(reinterpret_cast<uint8_t*>(out_.data()) + kVisibleColumnsAt, uint16_t(fields.size()));
     put16(reinterpret_cast<uint8_t*>(out_.data()) + kTotalColumnsAt, uint16_t(fields.size()));
@@ -108,6 +108,10 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
     }
     for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &defs_[i];
     bitmapBytes_ = size_t(bits + 7) / 8;
+}
+
+void AdtgWriter::reserve(size_t bytes) {
+    if (bytes > size_t(out_.size())) out_.resize(qsizetype(bytes));
 }
 
 uint8_t* AdtgWriter::grow(size_t n) {

@@ -26,6 +26,8 @@ public:
     // kind, out of range, longer than the column, Null in a required column) throws std::invalid_argument;
     // a put past the last column or a short row throws std::logic_error.
     void beginRow();
+    // Room for about this many bytes of output in all, so that a big recordset is not copied while it grows.
+    void reserve(size_t bytes);
     void putNull();
     void putBool(bool v);
     void putInt(int64_t v);

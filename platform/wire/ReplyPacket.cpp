@@ -42,6 +42,24 @@ QByteArray WriteReply(QByteArrayView messageGbk, const std::vector<QByteArray>& 
     return out;
 }
 
+std::vector<QByteArrayView> ReplyPieces(QByteArrayView messageGbk, const std::vector<QByteArray>& blocks,
+                                        QByteArray* lengths) {
+    if (messageGbk.size() > std::numeric_limits<int32_t>::max()) throw std::length_error("reply message over 2 GiB");
+    lengths->clear();
+    LeWrite::i32(*lengths, static_cast<int32_t>(messageGbk.size()));
+    for (const QByteArray& b : blocks) LeWrite::i64(*lengths, b.size());
+    const QByteArrayView all(*lengths);
+    std::vector<QByteArrayView> pieces;
+    pieces.reserve(2 + 2 * blocks.size());
+    pieces.push_back(all.first(4));
+    pieces.push_back(messageGbk);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        pieces.push_back(all.sliced(qsizetype(4 + 8 * i), 8));
+        pieces.push_back(blocks[i]);
+    }
+    return pieces;
+}
+
 QByteArray WriteFileReply(QByteArrayView messageGbk, QByteArrayView fileBytes) {
     QByteArray out;
     putMessage(out, messageGbk);

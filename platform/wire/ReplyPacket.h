@@ -17,6 +17,10 @@ namespace wire {
 // A message of no bytes is written as M = 0, i.e. as no message.
 QByteArray WriteReply(QByteArrayView messageGbk, const std::vector<QByteArray>& blocks);
 QByteArray WriteFileReply(QByteArrayView messageGbk, QByteArrayView fileBytes);
+// WriteReply's body as pieces in order (for StoreEnvelope and EmitStoredEnvelope, ZlibEnvelope.h), without
+// copying the blocks; the length fields go into *lengths, which must outlive the views like the blocks.
+std::vector<QByteArrayView> ReplyPieces(QByteArrayView messageGbk, const std::vector<QByteArray>& blocks,
+                                        QByteArray* lengths);
 
 // Views into the parsed body; valid while the body lives.
 struct ReplyView {

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string>
@@ -66,6 +67,69 @@ QByteArray CompressEnvelope(QByteArrayView plain) {
         outLeft -= outStep - d.zs.avail_out;
     }
     out.resize(8 + static_cast<qsizetype>(bound - outLeft));
+    return out;
+}
+
+// zlib header 78 01 (deflate, 32 KiB window, no dictionary); then stored blocks, each: one header byte
+// (BFINAL in bit 0, BTYPE 00), LEN and NLEN as 16-bit little-endian, LEN bytes; then the Adler-32 of the
+// plain bytes, big-endian. An empty body is one empty final block.
+constexpr int64_t kStoredMax = 65535;
+
+int64_t StoredEnvelopeSize(int64_t plainLength) {
+    const int64_t blocks = std::max<int64_t>(1, (plainLength + kStoredMax - 1) / kStoredMax);
+    return 8 + 2 + plainLength + 5 * blocks + 4;
+}
+
+bool EmitStoredEnvelope(const std::vector<QByteArrayView>& pieces, const std::function<bool(const char*, size_t)>& put) {
+    int64_t left = 0;
+    for (const auto& p : pieces) left += p.size();
+    if (left > kMaxPlainLength) throw std::length_error("envelope body too long");
+    char head[10];
+    for (int i = 0; i < 8; ++i) head[i] = char((uint64_t(left) >> (8 * i)) & 0xFF);
+    head[8] = 0x78;
+    head[9] = 0x01;
+    if (!put(head, sizeof head)) return false;
+    auto blockHeader = [&put](int64_t len, bool last) {
+        const char h[5] = {char(last ? 0x01 : 0x00), char(len & 0xFF), char((len >> 8) & 0xFF), char(~len & 0xFF),
+                           char((~len >> 8) & 0xFF)};
+        return put(h, sizeof h);
+    };
+    if (left == 0 && !blockHeader(0, true)) return false;
+    uLong adler = adler32(0, nullptr, 0);
+    int64_t blockLeft = 0;
+    for (const auto& piece : pieces) {
+        const char* p = piece.data();
+        int64_t n = piece.size();
+        while (n > 0) {
+            if (blockLeft == 0) {
+                blockLeft = std::min(left, kStoredMax);
+                if (!blockHeader(blockLeft, blockLeft == left)) return false;
+            }
+            const int64_t step = std::min(n, blockLeft);
+            adler = adler32_z(adler, reinterpret_cast<const Bytef*>(p), size_t(step));
+            if (!put(p, size_t(step))) return false;
+            p += step;
+            n -= step;
+            blockLeft -= step;
+            left -= step;
+        }
+    }
+    char tail[4];
+    for (int i = 0; i < 4; ++i) tail[i] = char((adler >> (24 - 8 * i)) & 0xFF);
+    return put(tail, sizeof tail);
+}
+
+QByteArray StoreEnvelope(const std::vector<QByteArrayView>& pieces) {
+    int64_t plain = 0;
+    for (const auto& p : pieces) plain += p.size();
+    if (plain > kMaxPlainLength) throw std::length_error("envelope body too long");
+    QByteArray out(qsizetype(StoredEnvelopeSize(plain)), Qt::Uninitialized);
+    char* at = out.data();
+    EmitStoredEnvelope(pieces, [&at](const char* p, size_t n) {
+        std::memcpy(at, p, n);
+        at += n;
+        return true;
+    });
     return out;
 }
 

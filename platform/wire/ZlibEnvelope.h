@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace wire {
 
@@ -34,6 +36,16 @@ inline constexpr int64_t kMaxPlainLength = int64_t{1} << 30;
 
 // Plain length as Int64 followed by the zlib stream at level 1 (fastest).
 QByteArray CompressEnvelope(QByteArrayView plain);
+
+// The envelope of the plain body made of the pieces one after another, its zlib stream made of stored
+// (uncompressed) deflate blocks: valid for every zlib reader, and costing writer and reader no more than a
+// copy. For bodies that travel on loopback, where compressing costs more than the bytes it saves.
+QByteArray StoreEnvelope(const std::vector<QByteArrayView>& pieces);
+// Its size in bytes for a plain body of plainLength bytes.
+int64_t StoredEnvelopeSize(int64_t plainLength);
+// The same bytes handed to put in order, as spans of the pieces and of the framing between them, so that a
+// big body can go to a socket without being copied; stops when put returns false (and returns false).
+bool EmitStoredEnvelope(const std::vector<QByteArrayView>& pieces, const std::function<bool(const char*, size_t)>& put);
 
 // The plain body of an envelope. Throws BusyError for the busy page; AllocError when L exceeds
 // kMaxPlainLength or cannot be allocated; DecodeError (Invalid) for a negative L, an L beyond what the

@@ -14,6 +14,7 @@
 #include "updater/HttpFetch.h"
 #include "updater/Upgrader.h"
 
+#include <csignal>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -161,7 +162,12 @@ TEST_F(StartUpTest, OldClientHandsOverToTheUpdaterAndTheNewClientRuns)
 
     QProcess* old = startClient();
     ASSERT_TRUE(old->waitForFinished(60000));
-    EXPECT_EQ(old->exitCode(), 0);
+    // The updater ends every running client before it replaces the file: on a busy machine it may catch
+    // the old client still on its way out.
+    if (old->exitStatus() == QProcess::NormalExit)
+        EXPECT_EQ(old->exitCode(), 0);
+    else
+        EXPECT_EQ(old->exitCode(), SIGTERM);
 
     const QString client = local("vamoru");
     ASSERT_TRUE(waitUntil(

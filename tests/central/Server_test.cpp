@@ -242,4 +242,30 @@ TEST_F(ServerTest, UploadedFilesAreStoredWithTheBatchAndServedBack) {
     EXPECT_TRUE(client.getFile("mirovell", "..\\mirovell.db").message);
 }
 
+// Statements are kept prepared between requests: a kept statement that failed half-way serves again, and
+// the same text answers from the data of the moment, in one request or the next.
+TEST_F(ServerTest, RepeatedStatementsAnswerFromTheDataOfTheMoment) {
+    const QString select = "select to_number(bt) n from tzgg where id in ('k1', 'k2') order by id";
+    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values ('k1', '0', '7', 0)",
+                                 "insert into tzgg (id, did, bt, scbz) values ('k2', '0', 'abc', 0)"})
+                     .message);
+    for (int i = 0; i < 2; ++i) {
+        const auto bad = run("opensql", {select});
+        ASSERT_TRUE(bad.message);
+        EXPECT_EQ(*bad.message, QStringLiteral("ORA-01722: 无效数字"));
+    }
+    ASSERT_FALSE(run("ExecSql", {"update tzgg set bt = '8' where id = 'k2'"}).message);
+    const auto r = run("opensql", {select, select});
+    ASSERT_FALSE(r.message) << r.message->toStdString();
+    ASSERT_EQ(r.blocks.size(), 2u);
+    for (const QByteArray& block : r.blocks) {
+        data::DataSet ds;
+        load(block, ds);
+        ASSERT_EQ(ds.RecordCount(), 2);
+        EXPECT_EQ(ds.FieldByName(u"N").AsInteger(), 7);
+        ds.Next();
+        EXPECT_EQ(ds.FieldByName(u"N").AsInteger(), 8);
+    }
+}
+
 }  // namespace

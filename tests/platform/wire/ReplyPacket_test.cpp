@@ -39,6 +39,16 @@ TEST(ReplyPacket, BlocksAreCountedFromOne) {
     EXPECT_EQ(v.blocks[2], QByteArrayView("third!"));
 }
 
+TEST(ReplyPacket, PiecesAreTheWrittenReply) {
+    const std::vector<QByteArray> blocks = {"first", "", "third!"};
+    for (const QByteArray& message : {QByteArray(), kMessage}) {
+        QByteArray lengths;
+        QByteArray joined;
+        for (QByteArrayView p : wire::ReplyPieces(message, blocks, &lengths)) joined += p.toByteArray();
+        EXPECT_EQ(joined.toHex(' '), wire::WriteReply(message, blocks).toHex(' '));
+    }
+}
+
 TEST(ReplyPacket, MessageAndNegativeLength) {
     const QByteArray reply = wire::WriteReply(kMessage, {});
     EXPECT_EQ(reply, le(8, 4) + kMessage);

@@ -36,6 +36,31 @@ TEST(ZlibEnvelope, RoundTrips) {
     }
 }
 
+// Stored envelopes: sizes around the 65,535-byte block limit, bodies given in uneven pieces.
+TEST(ZlibEnvelope, StoredEnvelopeReadsBackWhateverThePieces) {
+    QByteArray big;
+    for (int i = 0; i < 200000; ++i) big.append(static_cast<char>(i * 7 % 251));
+    for (const qsizetype size : {0, 1, 65534, 65535, 65536, 131070, 131071, 200000}) {
+        const QByteArrayView plain = QByteArrayView(big).first(size);
+        std::vector<QByteArrayView> pieces;
+        for (qsizetype at = 0, step = 1; at < size; at += step, step = step * 3 + 1)
+            pieces.push_back(plain.sliced(at, std::min(step, size - at)));
+        pieces.insert(pieces.begin(), QByteArrayView());  // empty pieces are nothing
+        const QByteArray env = wire::StoreEnvelope(pieces);
+        EXPECT_EQ(env.size(), wire::StoredEnvelopeSize(size)) << size;
+        EXPECT_EQ(env.first(8), withLength(size, {})) << size;
+        EXPECT_EQ(wire::DecompressEnvelope(env), plain.toByteArray()) << size;
+    }
+    EXPECT_EQ(wire::StoreEnvelope({}).toHex(' '), QByteArray("00 00 00 00 00 00 00 00 78 01 01 00 00 ff ff 00 00 00 01"));
+}
+
+TEST(ZlibEnvelope, StoredEnvelopeStopsWhenItsReceiverRefuses) {
+    const QByteArray plain(100000, 'z');
+    int calls = 0;
+    EXPECT_FALSE(wire::EmitStoredEnvelope({plain}, [&](const char*, size_t) { return ++calls < 3; }));
+    EXPECT_EQ(calls, 3);
+}
+
 TEST(ZlibEnvelope, BusyPageIsRecognisedByItsFirstEightBytes) {
     for (const QByteArray& page : {QByteArray("<html><t"), QByteArray("<html><title>503</title>\xFF\xFF")}) {
         try {
