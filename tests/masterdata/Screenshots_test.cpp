@@ -1,7 +1,7 @@
 // Every master-data page and dialog built with the demo data and painted offscreen. With VAMORU_SCREENSHOTS
 // set to a folder, each picture is also written there as masterdata_<name>.png (docs/screenshots/).
 #include "masterdata/ufrmModiPassword.h"
-#include "masterdata/ufrmShdzEdit.h"
+#include "masterdata/ufrmshdzEdit.h"
 #include "masterdata/ufrmTzGg.h"
 #include "masterdata/ufrmTzggEdit.h"
 #include "masterdata/ufrmabout.h"
