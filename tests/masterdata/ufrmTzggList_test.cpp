@@ -4,6 +4,7 @@
 #include "masterdata/ufrmXtrzcx.h"
 
 #include "controls/RzBtnEdt.h"
+#include "forms/base/ufrmSelectBaseCode.h"
 #include "tests/masterdata/MasterdataFixture.h"
 
 #include <QLineEdit>
@@ -78,7 +79,20 @@ TEST_F(BackOfficeTest, SystemLogFilters)
     EXPECT_EQ(page->rsData->FieldByName(u"czymc").AsString(), QString());  // its operator is gone
     EXPECT_EQ(page->rsData->FieldByName(u"dmc").AsString(), QStringLiteral("杭州医疗器械有限公司"));
 
-    page->edtKh->SetSID(QStringLiteral("200"));
+    {
+        ModalScript pick([](QDialog& d) {
+            auto& picker = static_cast<TfrmSelectBaseCode&>(d);
+            for (int i = 1; i <= picker.rsData.RecordCount(); ++i) {
+                picker.rsData.SetRecNo(i);
+                if (picker.rsData.FieldByName(u"bm").AsString() == QLatin1String("JXS01")) break;
+            }
+            picker.BtOkClick();
+            return picker.result();
+        });
+        page->edtKhButtonClick();
+    }
+    EXPECT_EQ(page->edtKh->SID(), QStringLiteral("200"));
+    EXPECT_EQ(page->edtKh->text(), QStringLiteral("杭州医疗器械有限公司"));
     page->btnQryClick();
     const QStringList picked = column(*page->rsData, u"dbm");
     EXPECT_EQ(QSet<QString>(picked.begin(), picked.end()), QSet<QString>{QStringLiteral("JXS01")});
