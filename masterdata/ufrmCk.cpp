@@ -15,6 +15,16 @@ TfrmCk::TfrmCk(QWidget* owner) : TfrmBaseCode(owner)
     lblTitle->setText(QStringLiteral("仓库管理"));
 }
 
+void TfrmCk::InitFrame()
+{
+    TfrmBaseCode::InitFrame();
+    if (const int c = grd->ColumnOfField(u"mrbz"); c >= 0) {
+        grd->Columns()[size_t(c)].HideZero = true;
+        grd->Columns()[size_t(c)].Alignment = Qt::AlignCenter;
+        grd->ColumnsChanged();
+    }
+}
+
 TfrmBaseCodeEdit* TfrmCk::NewRecordEditor()
 {
     return new TfrmCkEdit(this);

@@ -10,6 +10,8 @@ public:
     explicit TfrmCk(QWidget* owner = nullptr);
 
     CodeTableInfo TableInfo() const override { return CodeTables::Ck; }
+    // The default column marks the default warehouse alone (zeros hidden).
+    void InitFrame() override;
     TfrmBaseCodeEdit* NewRecordEditor() override;
     void btnEditClick() override;
     void btnDelClick() override;

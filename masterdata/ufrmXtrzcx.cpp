@@ -14,7 +14,7 @@ TfrmXtrzcx::TfrmXtrzcx(QWidget* owner) : TfrmBaseCx(owner)
 {
     lblTitle->setText(QStringLiteral("系统日志"));
     for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == QLatin1String("日期")) l->setText(QStringLiteral("日  期"));
+        if (l->text() == QStringLiteral("日期")) l->setText(QStringLiteral("日  期"));
     edtKh = new TRzButtonEdit(Panel1);
     edtKh->setMinimumWidth(200);
     const int at = FilterLayout->count() - 1;  // before the stretch
