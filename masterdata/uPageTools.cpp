@@ -1,6 +1,8 @@
 #include "masterdata/uPageTools.h"
 
 #include "forms/base/uBaseForms.h"
+#include "forms/base/ufrmBaseCodeEdit.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -26,4 +28,14 @@ void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title
     c.Visible = Visible;
     c.ReadOnly = true;
     Grid.AddColumn(c);
+}
+
+void FinishRecordSave(TfrmBaseCodeEdit& Editor)
+{
+    ui::ShowInfo(QStringLiteral("保存成功"));
+    if (Editor.Mode == 1) {
+        Editor.accept();
+        return;
+    }
+    if (Editor.edtBm->isEnabled()) Editor.edtBm->setFocus();
 }

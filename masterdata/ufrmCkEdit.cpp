@@ -1,10 +1,10 @@
 #include "masterdata/ufrmCkEdit.h"
 
 #include "app/session/Session.h"
-#include "common/SqlText.h"
 #include "common/upublic.h"
 #include "forms/base/uCodeTableSql.h"
 #include "masterdata/CkSql.h"
+#include "masterdata/uPageTools.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -20,27 +20,11 @@ TfrmCkEdit::TfrmCkEdit(QWidget* parent) : TfrmBaseCodeEdit(parent)
 
 void TfrmCkEdit::LoadRecord()
 {
-    if (Mode != 1) {
-        TfrmBaseCodeEdit::LoadRecord();
-        return;
-    }
-    rs->Close();
-    rs->SQL = RowWithCategorySql(TableName, CategoryTable, RecordId);
-    WebDbTool->OpenSql(*rs);
-    if (!rs->Active() || rs->RecordCount() == 0) {
-        ShowError(QStringLiteral("未找到") + RecordCaption + QStringLiteral("数据,id=") + QuotedStr(RecordId));
-        return;
-    }
-    edtBm->setText(rs->FieldByName(u"bm").AsString());
-    edtMc->setText(rs->FieldByName(u"mc").AsString());
-    edtmr->setChecked(rs->FieldByName(u"mrbz").AsInteger() == 1);
-    CategoryId = rs->FieldByName(u"sjid").AsString();
-    CategoryPath = rs->FieldByName(u"sjids").AsString();
-    WebDbTool->SelectResult(2, *rs);
-    if (rs->Active() && rs->RecordCount() > 0) {
-        CategoryId = rs->FieldByName(u"id").AsString();
-        CategoryPath = rs->FieldByName(u"sjids").AsString() + u'.' + CategoryId;
-    }
+    TfrmBaseCodeEdit::LoadRecord();
+    if (Mode != 1) return;
+    // The record is block 1 of the reply the base has just read.
+    WebDbTool->SelectResult(1, *rs);
+    edtmr->setChecked(rs->Active() && rs->RecordCount() > 0 && rs->FieldByName(u"mrbz").AsInteger() == 1);
     rs->Close();
 }
 
@@ -66,10 +50,5 @@ void TfrmCkEdit::btnOkClick()
     WebDbTool->ExecSql(*rs);
     ResetEditors();
     edtmr->setChecked(r.Default);  // the default switch survives the reset
-    ShowInfo(QStringLiteral("保存成功"));
-    if (Mode == 1) {
-        accept();
-        return;
-    }
-    if (edtBm->isEnabled()) edtBm->setFocus();
+    FinishRecordSave(*this);
 }

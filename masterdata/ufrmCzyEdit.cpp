@@ -6,6 +6,7 @@
 #include "common/upublic.h"
 #include "forms/base/uCodeTableSql.h"
 #include "masterdata/CzySql.h"
+#include "masterdata/uPageTools.h"
 
 #include <QLabel>
 
@@ -46,10 +47,5 @@ void TfrmCzyEdit::btnOkClick()
     rs->SQL = SaveOperatorSql(r, SessionLogEntry({}, {}, {}));
     WebDbTool->ExecSql(*rs);
     ResetEditors();
-    ShowInfo(QStringLiteral("保存成功"));
-    if (Mode == 1) {
-        accept();
-        return;
-    }
-    if (edtBm->isEnabled()) edtBm->setFocus();
+    FinishRecordSave(*this);
 }

@@ -20,12 +20,7 @@ TfrmShdz::TfrmShdz(QWidget* owner) : TfrmBaseCode(owner)
 void TfrmShdz::btnNewDtlClick()
 {
     TfrmShdzEdit dlg(this);
-    if (ShowModal(dlg) != QDialog::Accepted) return;
-    rs->Close();
-    rs->SQL = QStringList{InsertConsigneeSql(DealerId, dlg.Record())};
-    WebDbTool->ExecSql(*rs);
-    ShowInfo(QStringLiteral("保存成功"));
-    btnCxClick();
+    if (ShowModal(dlg) == QDialog::Accepted) save(InsertConsigneeSql(DealerId, dlg.Record()));
 }
 
 void TfrmShdz::btnEditClick()
@@ -36,9 +31,13 @@ void TfrmShdz::btnEditClick()
                    rsData->FieldByName(u"dh").AsString(), rsData->FieldByName(u"sj").AsString(),
                    rsData->FieldByName(u"yb").AsString()});
     const QString id = rsData->FieldByName(u"id").AsString();
-    if (ShowModal(dlg) != QDialog::Accepted) return;
+    if (ShowModal(dlg) == QDialog::Accepted) save(UpdateConsigneeSql(id, dlg.Record()));
+}
+
+void TfrmShdz::save(const QString& sql)
+{
     rs->Close();
-    rs->SQL = QStringList{UpdateConsigneeSql(id, dlg.Record())};
+    rs->SQL = QStringList{sql};
     WebDbTool->ExecSql(*rs);
     ShowInfo(QStringLiteral("保存成功"));
     btnCxClick();

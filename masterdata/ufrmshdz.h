@@ -13,4 +13,8 @@ public:
     void btnNewDtlClick() override;
     void btnEditClick() override;
     void btnDelClick() override;
+
+private:
+    // One statement of the dialog's save, then the list again.
+    void save(const QString& sql);
 };
