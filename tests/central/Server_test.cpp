@@ -108,6 +108,23 @@ TEST_F(ServerTest, ErrorsAreReportedInTheDatabasesOwnWords) {
     const Case cases[] = {
         {"mirovell", "select nosuch from dealer", "ORA-00904: \"NOSUCH\": 标识符无效"},
         {"mirovell", "select d.nosuch from dealer d", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select nosuch.bm from dealer", "ORA-00904: \"NOSUCH\".\"BM\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d order by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d, cp where d.bm = cp.nosuch(+)", "ORA-00904: \"CP\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where exists (select 1 from cp c where c.nosuch = d.bm)", "ORA-00904: \"C\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where rownum = 1 order by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select bm from (select d.bm from dealer d) where d.bm = 1", "ORA-00904: \"D\".\"BM\": 标识符无效"},
+        {"mirovell", "update dealer d set d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer set nosuch = 1", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set d.mc = 'x' where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "delete from dealer d where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "insert into dealer (nosuch) values (1)", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set mc = 'd.nosuch', d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set mc = 'd.nosuch', nosuch = 1", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"esapp", "insert into inventory (nosuch) values (1)", "列名 'nosuch' 无效。"},
+        {"mirovell", "select d.\"NOSUCH\" from dealer d", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm, count(*) from dealer d group by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
         {"mirovell", "insert into czy (id, did, bm) values ('1', '0', '999')", "ORA-00001: 违反唯一约束条件 (QXRT.PK_CZY)"},
         {"mirovell", "insert into czy (id, did) values ('99', '0')", "ORA-01400: 无法将 NULL 插入 (\"QXRT\".\"CZY\".\"BM\")"},
         {"dhpt", "select * from nosuch", "ORA-00942: 表或视图不存在"},
@@ -117,7 +134,7 @@ TEST_F(ServerTest, ErrorsAreReportedInTheDatabasesOwnWords) {
     for (const auto& c : cases) {
         const auto r = run("ExecSql", {c.sql}, c.db);
         ASSERT_TRUE(r.message) << c.sql;
-        EXPECT_EQ(*r.message, QString::fromUtf8(c.message)) << c.sql;
+        EXPECT_EQ(r.message->toStdString(), c.message) << c.sql;
     }
 }
 
