@@ -158,7 +158,8 @@ void Catalog::applyDdl(sqlite3* db, const QString& script) {
 }
 
 void Catalog::createTable(sqlite3* db, const QString& stmt) {
-    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+([A-Za-z0-9_]+)\s*\((.*)\)\s*$)"),
+    // Names may be Chinese, as the ERP database's tables and columns are.
+    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s*\((.*)\)\s*$)"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
     auto m = head.match(stmt);
@@ -167,7 +168,7 @@ void Catalog::createTable(sqlite3* db, const QString& stmt) {
     t.name = m.captured(1).toLower();
     QStringList sqliteDefs;
     static const QRegularExpression colRe(
-        QStringLiteral(R"(^([A-Za-z0-9_]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)(.*)$)"),
+        QStringLiteral(R"(^([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)(.*)$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     for (const QString& def : splitTopLevel(m.captured(2))) {
         const QString lower = def.toLower();

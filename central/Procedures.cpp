@@ -1,6 +1,8 @@
 // Procedure registry and the built-in procedures.
 #include "central/Procedures.h"
 
+#include "central/ProcVouch.h"
+
 namespace central {
 
 ProcedureRegistry ProcedureRegistry::withBuiltins() {
@@ -9,6 +11,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     r.add(QStringLiteral("qxrt.server_time"), [](ProcedureContext& ctx, const std::vector<data::Value>&) {
         ctx.select(QStringLiteral("select datetime('now','localtime') as sysdate"));
     });
+    AddVouchProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -23,6 +23,9 @@ InstallSettings InstallSettings::defaults()
     s.MobileHost = QStringLiteral("127.0.0.1");
     s.PasswordKey = QStringLiteral("73pqwsuTMgZbaxx");
     s.InstallerPath = QStringLiteral("Orvane销售管理系统_升级安装程序.exe");
+    s.TemplateFolder = QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\");
+    s.PrivilegedOperator = QStringLiteral("tsczy");
+    s.QualityCompanyCode = QStringLiteral("ZIVAR");
     return s;
 }
 
@@ -35,6 +38,9 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.MobileHost = read(ini, "MobileHost", d.MobileHost);
     s.PasswordKey = read(ini, "PasswordKey", d.PasswordKey);
     s.InstallerPath = read(ini, "InstallerPath", d.InstallerPath);
+    s.TemplateFolder = read(ini, "TemplateFolder", d.TemplateFolder);
+    s.PrivilegedOperator = read(ini, "PrivilegedOperator", d.PrivilegedOperator);
+    s.QualityCompanyCode = read(ini, "QualityCompanyCode", d.QualityCompanyCode);
     return s;
 }
 

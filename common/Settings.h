@@ -15,6 +15,9 @@ struct InstallSettings {
     QString MobileHost;     // server host of the mobile line ("yd")
     QString PasswordKey;    // key of the password cipher; must be the one the stored passwords were made with
     QString InstallerPath;  // server path of the installer offered by the upgrade hint
+    QString TemplateFolder;      // server folder of the Excel import templates
+    QString PrivilegedOperator;  // operator code that sees the shipment and sales-confirmation items regardless
+    QString QualityCompanyCode;  // company code that keeps the quality-record pages
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

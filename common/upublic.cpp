@@ -1,6 +1,9 @@
 #include "common/upublic.h"
 
 #include "common/ProgramFolder.h"
+#include "app/session/Session.h"
+#include "platform/os/FileVersion.h"
+#include "platform/os/MacAddress.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "server/uWebDbTool.h"
@@ -328,4 +331,45 @@ bool ValidateImportLines(TWebDbTool& Tool, data::Query& Query, data::Query& Quer
         return true;
     ShowWarning(verdict.message);
     return false;
+}
+
+void AddSysLog(data::Query& Query, const QString& Operation, const QString& DocId, const QString& DocNo,
+               const QString& TableName)
+{
+    AddSysLog(Query, SysLogEntry{DealerId, Operation, ClientIP, DocId, DocNo, TableName, AppVersion, MacAddress,
+                                 OperatorId});
+}
+
+namespace {
+
+// Before the first login there are no session clients: the routines fail as an unreachable server does.
+void requireSession()
+{
+    if (!WebDbTool || !SharedQuery || !SharedQuery2)
+        throw DbError(QString::fromUtf16(kNetworkFault));
+}
+
+}  // namespace
+
+QString GetSeqValue(const QString& SeqName)
+{
+    requireSession();
+    return GetSeqValue(*WebDbTool, *SharedQuery, SeqName);
+}
+
+bool ValidateImportLines(data::DataSet& Table, bool CheckQuantity, bool MarkLines, bool CheckBatchSerial)
+{
+    requireSession();
+    return ValidateImportLines(*WebDbTool, *SharedQuery, *SharedQuery2, Table, CheckQuantity, MarkLines,
+                               CheckBatchSerial);
+}
+
+QString GetFileVersion(const QString& FileName)
+{
+    return os::GetFileVersion(QFileInfo(FileName).isAbsolute() ? FileName : ProgramFile(FileName));
+}
+
+QString GetMacAddress()
+{
+    return os::GetMacAddress();
 }

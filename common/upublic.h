@@ -69,6 +69,19 @@ void MarkImportLines(data::DataSet& Table, const std::vector<QString>& Marks);
 void AddSysLog(data::Query& Query, const SysLogEntry& Entry);
 void AddStockRequest(data::Query& Query, const QString& CompanyId);
 
+// The session's forms of the routines above: the system-log line of the logged-in company and operator
+// (DealerId, ClientIP, AppVersion, MacAddress, OperatorId); the sequence value and the line check through
+// WebDbTool, SharedQuery and SharedQuery2.
+void AddSysLog(data::Query& Query, const QString& Operation, const QString& DocId = QString(),
+               const QString& DocNo = QString(), const QString& TableName = QString());
+QString GetSeqValue(const QString& SeqName);
+bool ValidateImportLines(data::DataSet& Table, bool CheckQuantity, bool MarkLines, bool CheckBatchSerial);
+
+// The stamp of FileName (a bare name is taken from the program folder); "0.0.0.0" without one.
+QString GetFileVersion(const QString& FileName);
+// The first non-loopback adapter's address as 12 upper-case hex digits; empty when there is none.
+QString GetMacAddress();
+
 // Next value of a database sequence, read through Tool into Query (the session's WebDbTool and
 // SharedQuery). Raises the server client's DbError.
 QString GetSeqValue(TWebDbTool& Tool, data::Query& Query, const QString& SeqName);

@@ -298,13 +298,20 @@ create table zjbg (
   khao VARCHAR2(50),
   ph VARCHAR2(50),
   cpbm VARCHAR2(50),
+  mc VARCHAR2(200),
+  jyy VARCHAR2(50),
+  jyrq DATE,
+  filename VARCHAR2(200),
+  file_path VARCHAR2(400),
   pdfwjlj VARCHAR2(400),
   tybz NUMBER(1) default 0
 );
 
 create table zjbg_scjl (
   id VARCHAR2(20) not null primary key,
+  did VARCHAR2(20),
   batchid VARCHAR2(20),
+  txm VARCHAR2(100),
   cpbm VARCHAR2(50),
   ph VARCHAR2(50),
   khao VARCHAR2(50),

@@ -262,16 +262,16 @@ TEST_F(ServerTest, UploadedFilesAreStoredWithTheBatchAndServedBack) {
 // Statements are kept prepared between requests: a kept statement that failed half-way serves again, and
 // the same text answers from the data of the moment, in one request or the next.
 TEST_F(ServerTest, RepeatedStatementsAnswerFromTheDataOfTheMoment) {
-    const QString select = "select to_number(bt) n from tzgg where id in ('k1', 'k2') order by id";
-    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values ('k1', '0', '7', 0)",
-                                 "insert into tzgg (id, did, bt, scbz) values ('k2', '0', 'abc', 0)"})
+    const QString select = "select to_number(bt) n from tzgg where id in (9001, 9002) order by id";
+    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values (9001, '0', '7', 0)",
+                                 "insert into tzgg (id, did, bt, scbz) values (9002, '0', 'abc', 0)"})
                      .message);
     for (int i = 0; i < 2; ++i) {
         const auto bad = run("opensql", {select});
         ASSERT_TRUE(bad.message);
         EXPECT_EQ(*bad.message, QStringLiteral("ORA-01722: 无效数字"));
     }
-    ASSERT_FALSE(run("ExecSql", {"update tzgg set bt = '8' where id = 'k2'"}).message);
+    ASSERT_FALSE(run("ExecSql", {"update tzgg set bt = '8' where id = 9002"}).message);
     const auto r = run("opensql", {select, select});
     ASSERT_FALSE(r.message) << r.message->toStdString();
     ASSERT_EQ(r.blocks.size(), 2u);

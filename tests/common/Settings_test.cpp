@@ -16,6 +16,9 @@ TEST(InstallSettings, DefaultsWhenFileOrKeysAreMissing)
     EXPECT_EQ(s.TelecomHost, "127.0.0.1");
     EXPECT_EQ(s.MobileHost, "127.0.0.1");
     EXPECT_EQ(s.InstallerPath, QStringLiteral("Orvane销售管理系统_升级安装程序.exe"));
+    EXPECT_EQ(s.TemplateFolder, QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\"));
+    EXPECT_EQ(s.PrivilegedOperator, "tsczy");
+    EXPECT_EQ(s.QualityCompanyCode, "ZIVAR");
 }
 
 TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
@@ -25,7 +28,7 @@ TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
         QFile f(dir.filePath("settings.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text::toGbk(QStringLiteral("[install]\r\nProductTitle=测试系统\r\nTelecomHost=10.0.0.1\r\n"
-                                           "mobilehost = 10.0.0.2 \r\nPasswordKey=abc\r\n")));
+                                           "mobilehost = 10.0.0.2 \r\nPasswordKey=abc\r\nQualityCompanyCode=QA01\r\n")));
     }
     SetProgramFolder(dir.path());
     LoadSettings();
@@ -36,5 +39,7 @@ TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
     EXPECT_EQ(s.MobileHost, "10.0.0.2");
     EXPECT_EQ(s.PasswordKey, "abc");
     EXPECT_EQ(s.InstallerPath, InstallSettings::defaults().InstallerPath);
+    EXPECT_EQ(s.QualityCompanyCode, "QA01");
+    EXPECT_EQ(s.PrivilegedOperator, "tsczy");
     SetSettings(InstallSettings::defaults());
 }

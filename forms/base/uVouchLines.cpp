@@ -1,0 +1,231 @@
+// Document editor base: the barcode scan, the Excel import of lines and the stock checks.
+#include "app/session/Session.h"
+#include "common/upublic.h"
+#include "forms/base/ufrmBaseVouch.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtMath>
+
+namespace {
+
+// Holds the detail table's change notifications back for a walk over its rows, in every case.
+class ControlsOff {
+public:
+    explicit ControlsOff(data::DataSet* ds) : ds_(ds) { ds_->DisableControls(); }
+    ~ControlsOff() { ds_->EnableControls(); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    data::DataSet* ds_;
+};
+
+bool IsSerial(const QString& xlh) {
+    return !xlh.isEmpty() && xlh != QLatin1String("/") && xlh != QLatin1String("\\");
+}
+
+void CancelPending(data::DataSet* ds) {
+    if (ds->State() == data::DataSetState::Edit || ds->State() == data::DataSetState::Insert) ds->Cancel();
+}
+
+}  // namespace
+
+void TfrmBaseVouch::ScanBarcode(const QString& Barcode, const QString& CompanyId) {
+    if (detailReadOnly_) return;
+    rs->Close();
+    rs->SQL.clear();
+    rs->Parameters.clear();
+    rs->SQL << ScanSql(Barcode, CompanyId);
+    WebDbTool->OpenQuery(*rs);
+    if (!rs->Active() || rs->IsEmpty()) {
+        ShowScanInfo(QStringLiteral("条码不存在！"), Qt::red);
+        edtTXM->selectAll();
+        return;
+    }
+    auto got = [this](QStringView f) { return rs->FindField(f) ? rs->FieldByName(f).AsString() : QString(); };
+    const QString cpbm = got(u"cpbm"), ph = got(u"ph"), xlh = got(u"xlh"), txm = got(u"txm");
+
+    int found = -1;
+    const int iCpbm = tbldtl->FieldIndex(u"CPBM"), iPh = tbldtl->FieldIndex(u"PH"), iXlh = tbldtl->FieldIndex(u"XLH"),
+              iTxm = tbldtl->FieldIndex(u"TXM");
+    for (int r = 0; r < tbldtl->RecordCount() && found < 0; ++r) {
+        if (tbldtl->StringAt(r, iCpbm) == cpbm && tbldtl->StringAt(r, iPh) == ph && tbldtl->StringAt(r, iXlh) == xlh &&
+            tbldtl->StringAt(r, iTxm) == txm)
+            found = r;
+    }
+    if (found >= 0) {
+        tbldtl->SetRecNo(found + 1);
+        if (IsSerial(xlh)) {
+            ShowWarning(QStringLiteral("该条码产品已经存在"));
+            edtTXM->setFocus();
+            return;
+        }
+        tbldtl->Edit();
+        tbldtl->FieldByName(u"sl").SetInteger(tbldtl->FieldByName(u"sl").AsInteger() + 1);
+        ShowScanInfo(QStringLiteral("扫描成功，该条码已经存在，数量加1"), Qt::black);
+    } else {
+        ShowScanInfo(QStringLiteral("扫描成功！"), Qt::black);
+        tbldtl->Append();
+        auto take = [&](QStringView to, QStringView from) {
+            if (HasField(to) && rs->FindField(from)) tbldtl->FieldByName(to).SetValue(rs->FieldByName(from).AsValue());
+        };
+        for (QStringView f : {u"cpbm", u"cpmc", u"zczh", u"DL", u"XL", u"CPLB", u"gg", u"txm", u"ph", u"xlh"}) take(f, f);
+        take(u"XHO", u"XH");
+        tbldtl->FieldByName(u"sl").SetInteger(1);
+        if (HasField(u"fhsl")) tbldtl->FieldByName(u"fhsl").SetInteger(1);
+        take(u"cpfjxx", u"fjxx");
+        for (QStringView f : {u"scrq", u"yxq", u"ZCZH", u"ZCPM", u"jg", u"ssjg"}) take(f, f);
+    }
+    if (HasField(u"fhzbid")) tbldtl->FieldByName(u"fhzbid").SetString(got(u"fhzbid"));
+    try {
+        tbldtl->Post();
+    } catch (const data::Abort&) {
+        return;  // the row rules have said why
+    }
+    edtTXM->clear();
+    edtTXM->setFocus();
+}
+
+void TfrmBaseVouch::btnImpExcelClick() {
+    if (detailReadOnly_) return;
+    if (tbldtl->Active() && !tbldtl->IsEmpty() &&
+        !AskYesNo(QStringLiteral("导入数据将清除当前表单数据，是否继续")))
+        return;
+    const QString path = FileDialogs().OpenFile ? FileDialogs().OpenFile(QStringLiteral("Excel文件|*.XLSX;*.XLS")) : QString();
+    if (path.isEmpty()) return;
+    // The file is read and measured before any line of the document is removed.
+    workbook::Workbook book;
+    try {
+        book = workbook::Workbook::Load(path);
+    } catch (const workbook::WorkbookError& e) {
+        return ShowError(e.message());
+    }
+    if (book.SheetCount() == 0) return ShowError(QStringLiteral("错误:最大行数0>") + QString::number(ImportRowLimit()) + QStringLiteral("行"));
+    const workbook::Sheet& sheet = book.Sheets(0);
+    const int last = sheet.LastRow();
+    const QString tooLarge = ImportLimitError(last, ImportRowLimit());
+    if (!tooLarge.isEmpty()) return ShowError(tooLarge);
+
+    QStringList skipped;
+    {
+        ControlsOff off(tbldtl);
+        CancelPending(tbldtl);
+        tbldtl->EmptyTable();
+        const bool hasQty = HasField(u"sl");
+        int r = 1;
+        try {
+            for (; r <= last; ++r) {
+                const QString code = sheet.Cells(r, 0).AsString().trimmed();
+                if (code.isEmpty()) {
+                    CancelPending(tbldtl);
+                    break;
+                }
+                if (!InProductLines(code, DealerProductLines)) {
+                    skipped << QStringLiteral("第") + QString::number(r + 1) + QStringLiteral("行 产品编码:") + code;
+                    continue;
+                }
+                tbldtl->Append();
+                tbldtl->FieldByName(u"cpbm").SetString(code);
+                SetRowText(u"ph", sheet.Cells(r, 1).AsString());
+                if (hasQty) tbldtl->FieldByName(u"sl").SetFloat(sheet.Cells(r, 2).AsFloat());
+                tbldtl->Post();
+            }
+        } catch (const data::Abort&) {
+            CancelPending(tbldtl);
+        } catch (const workbook::WorkbookError& e) {
+            CancelPending(tbldtl);
+            ShowError(QStringLiteral("第") + QString::number(r + 1) + QStringLiteral("行") + e.message());
+        } catch (const std::exception& e) {
+            CancelPending(tbldtl);
+            ShowError(QStringLiteral("第") + QString::number(r + 1) + QStringLiteral("行") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!skipped.isEmpty())
+        ShowWarning(QStringLiteral("以下产品不属于本公司的产品线，未导入：\r\n") + skipped.join(QStringLiteral("\r\n")));
+    fillImportNames();
+}
+
+void TfrmBaseVouch::fillImportNames() {
+    if (tbldtl->IsEmpty()) return;
+    const int iCode = tbldtl->FieldIndex(u"cpbm");
+    QStringList codes;
+    for (int r = 0; r < tbldtl->RecordCount(); ++r) codes << tbldtl->StringAt(r, iCode);
+    rs->Close();
+    rs->SQL = QStringList{ImportNamesSql(codes, DealerProductLines)};
+    WebDbTool->OpenSql(*rs);
+    if (!rs->Active()) return;
+    // Products by code, as the filter on BM would find them (ignoring case).
+    QHash<QString, int> productRow;
+    const int iBm = rs->FieldIndex(u"BM");
+    for (int r = 0; r < rs->RecordCount(); ++r) productRow.insert(rs->StringAt(r, iBm).toUpper(), r);
+    ControlsOff off(tbldtl);
+    for (int r = 0; r < tbldtl->RecordCount(); ++r) {
+        const auto it = productRow.constFind(tbldtl->StringAt(r, iCode).toUpper());
+        if (it == productRow.constEnd()) continue;
+        tbldtl->SetRecNo(r + 1);
+        rs->SetRecNo(*it + 1);
+        tbldtl->Edit();
+        auto take = [&](QStringView to, QStringView from) {
+            if (HasField(to) && rs->FindField(from)) tbldtl->FieldByName(to).SetValue(rs->FieldByName(from).AsValue());
+        };
+        take(u"cpmc", u"mc");
+        for (QStringView f : {u"DL", u"XL", u"CPLB", u"gg", u"ZCPM"}) take(f, f);
+        take(u"XHO", u"XH");
+        try {
+            tbldtl->Post();
+        } catch (const data::Abort&) {
+            CancelPending(tbldtl);
+        }
+    }
+}
+
+bool TfrmBaseVouch::CheckStock(const QString& QtyField, int /*Mode*/) {
+    std::vector<StockLine> lines;
+    {
+        ControlsOff off(tbldtl);
+        const int iQty = tbldtl->FieldIndex(QtyField), iCk = tbldtl->FieldIndex(u"ckid"),
+                  iCp = tbldtl->FieldIndex(u"cpbm"), iPh = tbldtl->FieldIndex(u"ph"), iYsl = tbldtl->FieldIndex(u"YSL");
+        if (iQty < 0 || iYsl < 0) throw data::DataSetError("Field '" + (iQty < 0 ? QtyField : QStringLiteral("YSL")).toStdString() + "' not found");
+        for (int r = 0; r < tbldtl->RecordCount(); ++r) {
+            StockLine l;
+            l.qty = int(data::valueToInt(tbldtl->ValueAt(r, iQty)));
+            l.ysl = int(data::valueToInt(tbldtl->ValueAt(r, iYsl)));
+            l.ckid = iCk >= 0 ? tbldtl->StringAt(r, iCk) : QString();
+            l.cpbm = iCp >= 0 ? tbldtl->StringAt(r, iCp) : QString();
+            l.ph = iPh >= 0 ? tbldtl->StringAt(r, iPh) : QString();
+            lines.push_back(l);
+        }
+    }
+    const std::vector<TCheck_kc> groups = StockGroups(lines);
+    const QString sql = CheckStockSql(groups, DealerId);
+    if (sql.isEmpty()) return true;
+    rs->Close();
+    rs->SQL = QStringList{sql};
+    WebDbTool->OpenSql(*rs);
+    QString msg;
+    const int iIdx = rs->FieldIndex(u"idx"), iCnt = rs->FieldIndex(u"cnt");
+    for (int r = 0; r < rs->RecordCount(); ++r) {
+        const int64_t idx = data::valueToInt(rs->ValueAt(r, iIdx));
+        if (idx < 0 || size_t(idx) >= groups.size()) continue;
+        if (data::valueToInt(rs->ValueAt(r, iCnt)) == 0) msg += StockShortageLine(groups[size_t(idx)]);
+    }
+    if (!msg.isEmpty()) {
+        ShowWarning(msg);
+        return false;
+    }
+    return true;
+}
+
+void TfrmBaseVouch::btnkcClick() {
+    const QString ck = RowText(u"ckid"), cp = RowText(u"cpbm");
+    if (ck.isEmpty() || cp.isEmpty()) return;
+    rs2->Close();
+    rs2->SQL = QStringList{CurrentStockSql(DealerId, ck, cp, RowText(u"ph"))};
+    WebDbTool->OpenSql(*rs2);
+    const double sum = rs2->Active() && !rs2->IsEmpty() ? rs2->Fields(0).AsFloat() : 0;
+    btnkc->setText(QStringLiteral("库存数量:") + QString::number(qRound64(sum)));
+}

@@ -1,0 +1,166 @@
+// TfrmBaseVouch: the modal form every header/detail document editor derives from. Header on a page control,
+// detail rows in an in-memory table whose columns come from the column dictionary, the toolbar, the barcode
+// scan line, the Excel import of lines, the stock checks and the inspection-report button.
+//
+// A subclass sets TableName and DictKey in its constructor before anything else runs, loads and saves the
+// document in its overrides and calls the base's row rules, pickers, scan and checks. The own virtual
+// operations, in slot order, are the contract the editors are written against.
+#pragma once
+
+#include "controls/RzBtnEdt.h"
+#include "controls/RzEdit.h"
+#include "forms/base/uVouchSql.h"
+#include "platform/data/Query.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QColor>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <optional>
+
+// Subclasses place their header controls on the pages of pgmain, so the widget classes come with the form.
+
+// The pickers the detail grid's cell buttons call. Each returns the dataset whose current row is the
+// picked record, or nullptr when the user cancelled. By default the cached pickers of the login
+// (ProductPicker, BatchPicker, SerialPicker, WarehousePicker); tests put their own in place.
+struct VouchCellPickers {
+    // Product picker: row fields bm, mc, zczh, DL, XL, CPLB, gg, XH, and where present ZCPM, fjxx, jg.
+    std::function<data::DataSet*()> Product;
+    // Batch picker of a product (WarehouseId empty: any warehouse): fields ph, sl.
+    std::function<data::DataSet*(const QString& ProductCode, const QString& WarehouseId)> Batch;
+    // Serial picker of a product (BatchNo empty: any batch): fields PH, xlh, sl.
+    std::function<data::DataSet*(const QString& ProductCode, const QString& BatchNo)> Serial;
+    // Warehouse picker (code table "CK"): fields id, mc.
+    std::function<data::DataSet*()> Warehouse;
+    // Empty by default: the editor's own DateForm.
+    std::function<std::optional<QDate>()> Date;
+};
+VouchCellPickers& CellPickers();
+
+// The open and save dialogs of the editors; empty result: cancelled. Until replaced, file dialogs.
+struct VouchFileDialogs {
+    std::function<QString(const QString& Filter)> OpenFile;
+    std::function<QString(const QString& ProposedName, const QString& Filter)> SaveFile;
+};
+VouchFileDialogs& FileDialogs();
+
+class TfrmSelectDate;
+
+class TfrmBaseVouch : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBaseVouch(QWidget* parent = nullptr);
+    ~TfrmBaseVouch() override;
+    void reject() override;
+
+    // ---- fields ----------------------------------------------------------------------------------------
+    QString TableName;   // header table ("SHD"); the detail table is TableName + "MX", its key TableName + "id"
+    QString DictKey;     // dictionary key of the detail grid ("SHDMX")
+    QString VoucherId;   // the document of modes 1 and 2
+    int Mode = 0;        // 0 new, 1 edit, 2 view
+    bool FirstShow = true;
+    bool Loading = false;  // set while the editor fills rows or the date itself
+    QString DefaultCkId = QStringLiteral("0");
+    QString DefaultCkMc;
+    TfrmSelectDate* DateForm = nullptr;  // the editor's own date picker, made on first use
+    QDateTime ServerDate;  // the server's date, read by InitVoucher; the default document date
+
+    // ---- own virtual operations, in slot order ----------------------------------------------------------
+    virtual void grdEditButtonClick(int Column);
+    virtual void SetReadOnly(bool ReadOnly);
+    virtual void LoadVoucher();
+    virtual bool CheckVoucher();
+    virtual bool CheckStock(const QString& QtyField, int Mode);
+    virtual void ScanBarcode(const QString& Barcode, const QString& CompanyId);
+    virtual void InitVoucher();
+
+    // ---- operations for subclasses -------------------------------------------------------------------
+    void BuildDetailGrid();
+    void ClearVoucher();
+    void ShowScanInfo(const QString& Text, const QColor& Colour);
+    // A read-only information column and its field appended to the open detail table; returns its index.
+    int AddInfoColumn(data::FieldType FieldType, const QString& FieldName, const QString& Caption, int Size);
+    // The row limit of the Excel import; the return-request editor raises it.
+    virtual int ImportRowLimit() const { return 2000; }
+    // The order editor passes its rows without the product and barcode check.
+    virtual bool ChecksImportLines() const { return true; }
+    // The goods-out editor hides the amount column for outside-warehouse logins.
+    virtual bool HidesAmountForOutWarehouse() const { return false; }
+    bool DetailReadOnly() const { return detailReadOnly_; }
+
+    // ---- handlers --------------------------------------------------------------------------------------
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+    void btnExitClick();
+    void btnDelClick();
+    void edtRqChange();
+    // Enter in the barcode line; the receipt editor puts its own first and calls this one as inherited.
+    virtual void edtTXMKeyPress();
+    void btnkcClick();
+    void btnImpExcelClick();
+    void Timer1Timer();
+    void tbldtlAfterInsert();
+    void tbldtlBeforePost();
+    void tbldtlAfterScroll();
+    void tbldtlCalcFields();
+    void btnExportExcelClick();
+    void btnDownZjbgClick();
+    void grdmxTitleClick(int Column);
+
+    // ---- components ------------------------------------------------------------------------------------
+    QLabel* lblTitle;
+    QToolBar* RzToolbar1;
+    QPushButton* btnNew;
+    QPushButton* btnDel;
+    QPushButton* btnSave;
+    QPushButton* btnPrintPreview;
+    QPushButton* btnPrint;
+    QPushButton* btnImpExcel;
+    QPushButton* btnExportExcel;
+    QPushButton* btnDownZjbg;
+    QPushButton* btnExit;
+    QTabWidget* pgmain;
+    QWidget* TabSheet1;
+    TRzDateTimeEdit* edtRq;
+    TRzEdit* edtBm;
+    TRzEdit* edtBZ;
+    TRzEdit* edtTXM;
+    QLabel* lblScanInfo;
+    QWidget* Panel1;
+    QDateTimeEdit* edtZdrq;
+    QPushButton* btnkc;
+    TRzEdit* edtZdr;
+    TRzEdit* edtShr;
+    TRzEdit* edtJzr;
+    ui::DBGrid* grdmx;
+    data::DataSet* tbldtl;
+    data::Query* rs;
+    data::Query* rs2;
+    QMenu* PopupMenu1;
+    QTimer* Timer1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool HasField(QStringView name) const;
+    QString RowText(QStringView name) const;
+    void SetRowText(QStringView name, const QString& value);
+    void pickProduct();
+    void pickBatch();
+    void pickSerial();
+    void pickDate();
+    void pickWarehouse();
+    void fillImportNames();
+    bool detailReadOnly_ = false;
+};

@@ -1,0 +1,133 @@
+// Every master-data page and dialog built with the demo data and painted offscreen. With VAMORU_SCREENSHOTS
+// set to a folder, each picture is also written there as masterdata_<name>.png (docs/screenshots/).
+#include "masterdata/ufrmBmYwy.h"
+#include "masterdata/ufrmCk.h"
+#include "masterdata/ufrmCzy.h"
+#include "masterdata/ufrmModiPassword.h"
+#include "masterdata/ufrmTzggList.h"
+#include "masterdata/ufrmXtrzcx.h"
+#include "masterdata/ufrmshdz.h"
+#include "masterdata/ufrmshdzEdit.h"
+#include "masterdata/ufrmTzGg.h"
+#include "masterdata/ufrmTzggEdit.h"
+#include "masterdata/ufrmabout.h"
+
+#include "tests/masterdata/MasterdataFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+class ScreenshotTest : public MasterdataTest {
+protected:
+    // Paints the widget at its size; fails when nothing was painted.
+    void shoot(QWidget& w, const char* name, QSize size = {})
+    {
+        if (size.isValid()) w.resize(size);
+        else w.adjustSize();
+        w.show();
+        QCoreApplication::processEvents();
+        const QPixmap pix = w.grab();
+        ASSERT_FALSE(pix.isNull()) << name;
+        const QImage img = pix.toImage();
+        EXPECT_GT(img.width(), 100) << name;
+        const QString dir = qEnvironmentVariable("VAMORU_SCREENSHOTS");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(pix.save(dir + QStringLiteral("/masterdata_%1.png").arg(QLatin1String(name)))) << name;
+        }
+        w.hide();
+    }
+};
+
+TEST_F(ScreenshotTest, Dialogs)
+{
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
+    {
+        TfrmModiPassword form;
+        form.edtOldPass->setText(QStringLiteral("admin888"));
+        shoot(form, "ModiPassword");
+    }
+    {
+        Tfrmabout form;
+        shoot(form, "about");
+    }
+    {
+        TfrmTzggEdit form;
+        form.Mode = 1;
+        form.Id = QStringLiteral("503");
+        form.show();
+        EXPECT_EQ(form.edtBt->text(), QStringLiteral("春节放假通知"));
+        shoot(form, "TzggEdit");
+    }
+    {
+        TfrmTzGg form;
+        form.lblBt->setText(scalar(QStringLiteral("select bt from tzgg where id=503")));
+        form.memNr->setPlainText(NoticeTextForMemo(scalar(QStringLiteral("select nr from tzgg where id=503"))));
+        shoot(form, "TzGg", {520, 360});
+    }
+    {
+        TfrmShdzEdit form;
+        form.SetRecord({QStringLiteral("王经理"), QStringLiteral("杭州市滨江区江南大道88号"), QStringLiteral("0571-88880001"),
+                        QStringLiteral("13900000001"), QStringLiteral("310052")});
+        shoot(form, "ShdzEdit");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const QSize kPage(1100, 560);
+
+TEST_F(ScreenshotTest, DealerPages)
+{
+    loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));
+    {
+        auto page = OpenPage<TfrmCzy>();
+        EXPECT_GT(page->chkqx->topLevelItemCount(), 0);
+        shoot(*page, "Czy", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmCk>();
+        EXPECT_EQ(page->rsData->RecordCount(), 4);
+        shoot(*page, "Ck", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmShdz>();
+        EXPECT_EQ(page->rsData->RecordCount(), 2);
+        shoot(*page, "Shdz", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmBmYwy>();
+        page->tvCls->setCurrentItem(page->tvCls->topLevelItem(0));
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        shoot(*page, "BmYwy", kPage);
+    }
+}
+
+TEST_F(ScreenshotTest, BackOfficePages)
+{
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
+    {
+        auto page = OpenPage<TfrmTzggList>();
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        shoot(*page, "TzggList", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmXtrzcx>();
+        page->edtRq1->SetDate(QDate(2026, 12, 1));
+        page->edtRq2->SetDate(QDate(2026, 12, 31));
+        page->btnQryClick();
+        EXPECT_GE(page->rsData->RecordCount(), 7);
+        shoot(*page, "Xtrzcx", kPage);
+    }
+}
+
+}  // namespace
