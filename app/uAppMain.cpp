@@ -79,8 +79,7 @@ int AppMain(int argc, char** argv, const MainWindowStep& ShowMainWindow)
     ui::SetApplicationTitle(Settings().ProductTitle);
     QApplication::setApplicationDisplayName(Settings().ProductTitle);
     Tdm module;
-    if (ShowMainWindow)
-        ShowMainWindow();
+    std::unique_ptr<QWidget> mainForm = ShowMainWindow ? ShowMainWindow() : nullptr;
     if (TerminateRequested())
         return 0;
     return QApplication::exec();

@@ -2,10 +2,13 @@
 // product title, data module, main window, message loop.
 #pragma once
 
+#include <QWidget>
 #include <functional>
+#include <memory>
 
 // Creates and shows the main window (the application's main form); run after a successful login, last.
-using MainWindowStep = std::function<void()>;
+// AppMain keeps the window until the message loop ends and frees it before the application object.
+using MainWindowStep = std::function<std::unique_ptr<QWidget>()>;
 
 // Environment variable for start-up measurements: when set, the program ends as soon as the login dialog is
 // shown, as if it had been cancelled.

@@ -1,5 +1,6 @@
 // centrald --root DIR [--listen ADDR] [--port N] [--demo]: runs the stand-in central server until SIGINT or
 // SIGTERM.
+#include "central/ProcVouch.h"
 #include "central/Server.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     try {
         central::Server server(options);
         server.start();
+        // Requested inspection reports are generated in the background, as the real server does.
+        central::InspectionReportJob reports(server);
         std::fprintf(stderr, "centrald: serving %s on %s:%d\n", options.root.toLocal8Bit().constData(),
                      options.listen.toLocal8Bit().constData(), server.port());
         int sig = 0;

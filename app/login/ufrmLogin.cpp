@@ -26,10 +26,15 @@ bool isOne(data::DataSet& ds, const char16_t* field)
     return ds.FieldByName(field).AsInteger() == 1;
 }
 
+bool hasRow(data::DataSet& ds)
+{
+    return ds.Active() && !ds.IsEmpty();
+}
+
 // Column VALUE of the block's first row, empty without one.
 QString parameterValue(data::DataSet& ds)
 {
-    return ds.Active() && !ds.IsEmpty() ? ds.FieldByName(u"value").AsString() : QString();
+    return hasRow(ds) ? ds.FieldByName(u"value").AsString() : QString();
 }
 
 }  // namespace
@@ -183,71 +188,18 @@ QString TfrmLogin::Login()
     rs->Close();
     rs->SQL = LoginRequestSql(company, op, DesEncryptHex(edtDLMM->text(), settings.PasswordKey));
     WebDbTool->OpenSql(*rs);
-    if (rs->IsEmpty())
+    if (!hasRow(*rs))
         return Refuse(QStringLiteral("经销商不正确"), edtJxsbm);
-    WebDbTool->SelectResult(2, *rs);
-    if (!rs->Active() || rs->IsEmpty())
+    if (!hasRow(Block(2)))
         return Refuse(QStringLiteral("操作员编码不正确"), edtczybm);
-    WebDbTool->SelectResult(3, *rs);
-    if (!rs->Active() || rs->IsEmpty())
+    if (!hasRow(Block(3)))
         return Refuse(QStringLiteral("登录密码不正确"), edtDLMM);
 
-    OperatorId = rs->FieldByName(u"id").AsString();
-    OperatorCode = rs->FieldByName(u"bm").AsString();
-    OperatorName = rs->FieldByName(u"mc").AsString();
-    IsAdmin = rs->FieldByName(u"glybz").AsString() == QLatin1String("1");
-    try {
-        MacAddress = GetMacAddress();
-    } catch (const std::exception&) {
-        MacAddress.clear();
-    }
-
-    WebDbTool->SelectResult(1, *rs);
-    DealerId = rs->FieldByName(u"id").AsString();
-    ParentDealerId = rs->FieldByName(u"did").AsString();
-    DealerCode = rs->FieldByName(u"bm").AsString();
-    DealerName = rs->FieldByName(u"mc").AsString();
-    DealerCzxz = rs->FieldByName(u"czxz").AsInteger();
-    IsOutWarehouse = isOne(*rs, u"wkbz") && ParentDealerId == QLatin1String("0");
-    IsBackOffice = IsBackOfficeId(DealerId);
-    DealerSpbvsb = isOne(*rs, u"spbvsb");
-    DealerYsdbz = isOne(*rs, u"ysdbz");
-    DealerDdjzbz = rs->FieldByName(u"ddjzbz").AsInteger();
-    DealerProductLines = rs->FieldByName(u"cpxs").AsString();
-    DealerType = rs->FieldByName(u"lx").AsInteger();
-
-    WebDbTool->SelectResult(4, *rs);
-    if (!rs->Active() || rs->IsEmpty()) {
-        ParentDealerId = QStringLiteral("0");
-        ParentDealerName.clear();
-        ParentIsOutWarehouse = false;
-    } else {
-        ParentDealerId = rs->FieldByName(u"id").AsString();
-        ParentDealerName = rs->FieldByName(u"mc").AsString();
-        ParentIsOutWarehouse = isOne(*rs, u"wkbz") && rs->FieldByName(u"did").AsString() == QLatin1String("0");
-    }
-
-    auto block = [this](int n) -> data::DataSet& {
-        WebDbTool->SelectResult(n, *rs);
-        return *rs;
-    };
-    FileUploadPath = parameterValue(block(5));
-    ShowAdv = parameterValue(block(6)) == QLatin1String("1");
-    data::DataSet& address = block(7);
-    DealerAddress = address.Active() && !address.IsEmpty() ? address.FieldByName(u"dz").AsString() : QString();
-    ZxdUploadPath = parameterValue(block(8));
-    AppCptpPath = parameterValue(block(9));
-    JckcxhdUploadPath = parameterValue(block(10));
-    JxsShqrts = parameterValue(block(11));
-    JxsShqrKssj = parameterValue(block(12));
-    AppUploadPath = parameterValue(block(13));
-    CanExportPdfZjbg = parameterValue(block(14)) == QLatin1String("1");
-    const QString licenceStart = parameterValue(block(15));
-    const QDateTime licenceDate = FmtSettings.StrToDateTime(licenceStart);
-    if (!licenceDate.isValid())
-        return Refuse(QStringLiteral("'%1' is not a valid date and time").arg(licenceStart), nullptr);
-    ZzzlKsxzsj = licenceDate;
-
+    LoadOperator();
+    LoadCompany();
+    const QString refusal = LoadParameters();
+    if (!refusal.isEmpty())
+        return Refuse(refusal, nullptr);
     ClientIP = WebDbTool->GetMyIP();
 
     rs->SetFiltered(false);
@@ -268,6 +220,75 @@ QString TfrmLogin::Login()
     else if (edtyd->isChecked())
         WriteConfig(QStringLiteral("network_line"), QStringLiteral("yd"));
     accept();
+    return {};
+}
+
+data::DataSet& TfrmLogin::Block(int n)
+{
+    WebDbTool->SelectResult(n, *rs);
+    return *rs;
+}
+
+void TfrmLogin::LoadOperator()
+{
+    // rs holds block 3: the operator with this password.
+    OperatorId = rs->FieldByName(u"id").AsString();
+    OperatorCode = rs->FieldByName(u"bm").AsString();
+    OperatorName = rs->FieldByName(u"mc").AsString();
+    IsAdmin = rs->FieldByName(u"glybz").AsString() == QLatin1String("1");
+    try {
+        MacAddress = GetMacAddress();
+    } catch (const std::exception&) {
+        MacAddress.clear();
+    }
+}
+
+void TfrmLogin::LoadCompany()
+{
+    data::DataSet& company = Block(1);
+    DealerId = company.FieldByName(u"id").AsString();
+    ParentDealerId = company.FieldByName(u"did").AsString();
+    DealerCode = company.FieldByName(u"bm").AsString();
+    DealerName = company.FieldByName(u"mc").AsString();
+    DealerCzxz = company.FieldByName(u"czxz").AsInteger();
+    IsOutWarehouse = isOne(company, u"wkbz") && ParentDealerId == QLatin1String("0");
+    IsBackOffice = IsBackOfficeId(DealerId);
+    DealerSpbvsb = isOne(company, u"spbvsb");
+    DealerYsdbz = isOne(company, u"ysdbz");
+    DealerDdjzbz = company.FieldByName(u"ddjzbz").AsInteger();
+    DealerProductLines = company.FieldByName(u"cpxs").AsString();
+    DealerType = company.FieldByName(u"lx").AsInteger();
+
+    data::DataSet& parent = Block(4);
+    if (!hasRow(parent)) {
+        ParentDealerId = QStringLiteral("0");
+        ParentDealerName.clear();
+        ParentIsOutWarehouse = false;
+    } else {
+        ParentDealerId = parent.FieldByName(u"id").AsString();
+        ParentDealerName = parent.FieldByName(u"mc").AsString();
+        ParentIsOutWarehouse = isOne(parent, u"wkbz") && parent.FieldByName(u"did").AsString() == QLatin1String("0");
+    }
+}
+
+QString TfrmLogin::LoadParameters()
+{
+    FileUploadPath = parameterValue(Block(5));
+    ShowAdv = parameterValue(Block(6)) == QLatin1String("1");
+    data::DataSet& address = Block(7);
+    DealerAddress = hasRow(address) ? address.FieldByName(u"dz").AsString() : QString();
+    ZxdUploadPath = parameterValue(Block(8));
+    AppCptpPath = parameterValue(Block(9));
+    JckcxhdUploadPath = parameterValue(Block(10));
+    JxsShqrts = parameterValue(Block(11));
+    JxsShqrKssj = parameterValue(Block(12));
+    AppUploadPath = parameterValue(Block(13));
+    CanExportPdfZjbg = parameterValue(Block(14)) == QLatin1String("1");
+    const QString licenceStart = parameterValue(Block(15));
+    const QDateTime licenceDate = FmtSettings.StrToDateTime(licenceStart);
+    if (!licenceDate.isValid())
+        return QStringLiteral("'%1' is not a valid date and time").arg(licenceStart);
+    ZzzlKsxzsj = licenceDate;
     return {};
 }
 

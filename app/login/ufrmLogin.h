@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 namespace data {
+class DataSet;
 class Query;
 }
 
@@ -62,6 +63,13 @@ protected:
 
 private:
     QString Login();
+    // Block n of the login's reply, loaded into rs (closed, so empty, when the reply has no such block).
+    data::DataSet& Block(int n);
+    // The globals of the operator (rs at block 3), the company and its parent, the system parameters; the
+    // last returns the refusal of a licence date that does not convert.
+    void LoadOperator();
+    void LoadCompany();
+    QString LoadParameters();
     QString Refuse(const QString& text, QWidget* field);
 
     bool lockMode_ = false;

@@ -108,7 +108,10 @@ protected:
         ScopedEnv quit(kQuitAtLoginEnv, "1");
         static char name[] = "vamoru";
         static char* argv[] = {name, nullptr};
-        return AppMain(1, argv, [] { ADD_FAILURE() << "no main window without a login"; });
+        return AppMain(1, argv, [] {
+            ADD_FAILURE() << "no main window without a login";
+            return std::unique_ptr<QWidget>();
+        });
     }
 
     QString title;

@@ -30,6 +30,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path());
         server = std::make_unique<testsupport::CentraldInstance>();
+        // The demo data brings log lines of its own; these tests count only what the login writes.
+        server->exec(QStringLiteral("mirovell"), QStringLiteral("delete from xtrz"));
         testsupport::PointSettingsAt(*server);
     }
     void TearDown() override
@@ -147,18 +149,19 @@ TEST_F(LoginTest, BatchWritesTheSystemLogAndCopiesOnlyMissingDictionaryRows)
     server->exec(QStringLiteral("mirovell"),
                  QStringLiteral("insert into userdict (ryid, dictkey, fldname, dsc, width) "
                                 "values ('200', 'CP_LIST', 'bm', '我的编码', 999)"));
+    const int logged0 = sql(QStringLiteral("select count(*) from xtrz")).toInt();
     ASSERT_EQ(testsupport::LoginAs(*server, QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001")),
               QString());
 
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from xtrz")), QStringLiteral("1"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from xtrz")).toInt(), logged0 + 1);
     EXPECT_EQ(sql(QStringLiteral("select did||'|'||cz||'|'||ip||'|'||coalesce(dyid,'')||'|'||coalesce(dydjbm,'')||'|'"
                                  "||coalesce(bmc,'')||'|'||appversion||'|'||coalesce(mac,'')||'|'||extinfo||'|'||czyid"
-                                 " from xtrz")),
+                                 " from xtrz order by rowid desc limit 1")),
               QStringLiteral("200|系统登录|127.0.0.1||||0.0.0.0|") + os::GetMacAddress()
                   + QStringLiteral("|123456789012345678901234567|4"));
-    const QDateTime logged = QDateTime::fromString(sql(QStringLiteral("select czsj from xtrz")), Qt::ISODate);
+    const QDateTime logged = QDateTime::fromString(sql(QStringLiteral("select czsj from xtrz order by rowid desc limit 1")), Qt::ISODate);
     EXPECT_LE(std::abs(logged.secsTo(ServerTime)), 60) << logged.toString().toStdString();
-    EXPECT_NE(sql(QStringLiteral("select id from xtrz")), QString());
+    EXPECT_NE(sql(QStringLiteral("select id from xtrz order by rowid desc limit 1")), QString());
 
     EXPECT_EQ(sql(QStringLiteral("select count(*) from userdict where ryid='200'")),
               sql(QStringLiteral("select count(*) from dict")));
@@ -173,7 +176,7 @@ TEST_F(LoginTest, BatchWritesTheSystemLogAndCopiesOnlyMissingDictionaryRows)
               QString());
     EXPECT_EQ(sql(QStringLiteral("select count(*) from userdict where ryid='200'")),
               sql(QStringLiteral("select count(*) from dict")));
-    EXPECT_EQ(sql(QStringLiteral("select count(*) from xtrz")), QStringLiteral("2"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from xtrz")).toInt(), logged0 + 2);
 }
 
 TEST_F(LoginTest, RemembersTheCodesAsTypedAndTheLine)
@@ -262,6 +265,7 @@ TEST_F(LoginTest, RefusalsShowTheirMessageAndFocusTheirField)
             testsupport::PointSettingsAt(*server);
             c.arrange(*server);
         }
+        const QString logged0 = server->scalar(QStringLiteral("mirovell"), QStringLiteral("select count(*) from xtrz"));
         MessageRecorder boxes;
         TfrmLogin dlg;
         const QString refusal =
@@ -277,7 +281,7 @@ TEST_F(LoginTest, RefusalsShowTheirMessageAndFocusTheirField)
         EXPECT_EQ(ReadConfig(QStringLiteral("dlm")), QString());
         if (c.focus != Button) {
             EXPECT_EQ(server->scalar(QStringLiteral("mirovell"), QStringLiteral("select count(*) from xtrz")),
-                      QStringLiteral("0"));
+                      logged0);
         }
     }
 }
