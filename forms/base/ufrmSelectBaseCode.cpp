@@ -32,22 +32,14 @@ TfrmSelectBaseCode* FeeSettlementPicker = nullptr;
 
 namespace {
 
-void registerCached(const char* name, TfrmSelectBaseCode*& instance)
-{
-    RegisterPicker(QString::fromLatin1(name), [&instance] {
-        delete instance;
-        instance = nullptr;
-    });
-}
-
 const bool kCachedRegistered = [] {
-    registerCached("DealerPicker", DealerPicker);
-    registerCached("OutsideWarehousePicker", OutsideWarehousePicker);
-    registerCached("DepartmentPicker", DepartmentPicker);
-    registerCached("SalesmanPicker", SalesmanPicker);
-    registerCached("WarehousePicker", WarehousePicker);
-    registerCached("HospitalPicker", HospitalPicker);
-    registerCached("DoctorPicker", DoctorPicker);
+    RegisterCachedPicker("DealerPicker", DealerPicker);
+    RegisterCachedPicker("OutsideWarehousePicker", OutsideWarehousePicker);
+    RegisterCachedPicker("DepartmentPicker", DepartmentPicker);
+    RegisterCachedPicker("SalesmanPicker", SalesmanPicker);
+    RegisterCachedPicker("WarehousePicker", WarehousePicker);
+    RegisterCachedPicker("HospitalPicker", HospitalPicker);
+    RegisterCachedPicker("DoctorPicker", DoctorPicker);
     return true;
 }();
 

@@ -2,6 +2,7 @@
 // and, for the batch, serial and consignee pickers, a query on every show with the fields the caller set.
 #pragma once
 
+#include "common/upublic.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
@@ -26,6 +27,16 @@ T& EnsurePicker(T*& Instance)
     if (!Instance)
         Instance = new T(nullptr);
     return *Instance;
+}
+
+// Lets FreePickers free and clear a cached picker variable.
+template <class T>
+void RegisterCachedPicker(const char* Name, T*& Instance)
+{
+    RegisterPicker(QString::fromLatin1(Name), [&Instance] {
+        delete Instance;
+        Instance = nullptr;
+    });
 }
 
 class TfrmSelectGrid : public QDialog {
