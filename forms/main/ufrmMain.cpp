@@ -9,6 +9,7 @@
 #include "common/uGridExport.h"
 #include "common/upublic.h"
 #include "forms/base/uFrameRegistry.h"
+#include "forms/base/ufrmBaseVouch.h"
 #include "forms/main/ufrmMyHomePage.h"
 #include "platform/os/FileVersion.h"
 #include "platform/ui/DBGrid.h"
@@ -273,6 +274,22 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
         sd.FileName = defaultName;
         return sd.Execute(this) ? sd.FileName : QString();
     });
+    // The document editors' imports and report downloads go through the window's own dialogs.
+    previousOpenFile_ = FileDialogs().OpenFile;
+    previousSaveFile_ = FileDialogs().SaveFile;
+    FileDialogs().OpenFile = [this](const QString& filter) {
+        openExcel.Filter = filter;
+        openExcel.FileName.clear();
+        return openExcel.Execute(this) ? openExcel.FileName : QString();
+    };
+    FileDialogs().SaveFile = [this](const QString& proposedName, const QString& filter) {
+        const QString keptFilter = sd.Filter;
+        sd.Filter = filter;
+        sd.FileName = proposedName;
+        const bool chosen = sd.Execute(this);
+        sd.Filter = keptFilter;
+        return chosen ? sd.FileName : QString();
+    };
     ColumnMenuHandler = [this](QAction* item, ui::DBGrid* grid) {
         reportErrors([&] { ColumnMenuClick(item, grid); });
     };
@@ -300,6 +317,8 @@ TfrmMain::~TfrmMain()
 {
     ColumnMenuHandler = nullptr;
     SetSaveFileNameProvider(nullptr);
+    FileDialogs().OpenFile = previousOpenFile_;
+    FileDialogs().SaveFile = previousSaveFile_;
     if (frmMain == this)
         frmMain = nullptr;
 }

@@ -180,6 +180,8 @@ private:
 
     std::vector<std::vector<ui::GroupBarItem*>> barItems_;  // parallel to the catalogue
     bool shown_ = false;
+    std::function<QString(const QString&)> previousOpenFile_;
+    std::function<QString(const QString&, const QString&)> previousSaveFile_;
 };
 
 extern TfrmMain* frmMain;

@@ -6,6 +6,7 @@
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
 #include "forms/base/uFrameRegistry.h"
+#include "forms/base/ufrmBaseVouch.h"
 #include "forms/main/ufrmMyHomePage.h"
 #include "platform/os/FileVersion.h"
 #include "platform/ui/DBGrid.h"
@@ -543,3 +544,27 @@ TEST_F(MainWindowTest, ScreenshotAfterADemoLogin)
 }
 
 #include "ufrmMain_test.moc"
+
+TEST_F(MainWindowTest, DocumentEditorsChooseFilesThroughTheWindowsDialogs)
+{
+    const auto before = FileDialogs().OpenFile;
+    {
+        TfrmMain w;
+        w.openExcel.OnExecute = [](TFileDialog& d) {
+            EXPECT_EQ(d.DialogKind, TFileDialog::Open);
+            EXPECT_EQ(d.Filter, QStringLiteral("Excel文件|*.XLSX;*.XLS"));
+            d.FileName = QStringLiteral("/tmp/lines.xlsx");
+            return true;
+        };
+        w.sd.OnExecute = [](TFileDialog& d) {
+            EXPECT_EQ(d.FileName, QStringLiteral("质检报告-a.pdf"));
+            EXPECT_EQ(d.Filter, QStringLiteral("EXCEL文件|*.xls"));
+            return false;  // cancelled
+        };
+        EXPECT_EQ(FileDialogs().OpenFile(QStringLiteral("Excel文件|*.XLSX;*.XLS")), QStringLiteral("/tmp/lines.xlsx"));
+        EXPECT_EQ(FileDialogs().SaveFile(QStringLiteral("质检报告-a.pdf"), QStringLiteral("EXCEL文件|*.xls")), QString());
+        EXPECT_EQ(w.sd.Filter, QStringLiteral("EXCEL文件|*.XLSX"));  // the window's own filter comes back
+    }
+    // Without the window the editors fall back to what they had.
+    EXPECT_EQ(static_cast<bool>(FileDialogs().OpenFile), static_cast<bool>(before));
+}
