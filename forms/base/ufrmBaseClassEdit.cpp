@@ -75,7 +75,8 @@ void TfrmBaseClassEdit::btnOkClick()
         ShowWarning(u"不能修改为它的下级"_s);
         return;
     }
-    const CodeRow row{edtBm->text().trimmed(), edtMc->text().trimmed(), ParentId, ParentPath};
+    // Blanks only make a code or name missing; what is stored is the text as typed.
+    const CodeRow row{edtBm->text(), edtMc->text(), ParentId, ParentPath};
     rs->Close();
     if (Mode == 0) {
         rs->SQL = QStringList{InsertCodeRowSql(TableName, DealerId, row, true)};

@@ -181,7 +181,8 @@ void TfrmBaseCodeEdit::btnOkClick()
         ShowWarning(messages.join(u"\r\n"_s));
         return;
     }
-    const CodeRow row{edtBm->text().trimmed(), edtMc->text().trimmed(), CategoryId, CategoryPath};
+    // Blanks only make a code or name missing; what is stored is the text as typed.
+    const CodeRow row{edtBm->text(), edtMc->text(), CategoryId, CategoryPath};
     rs->Close();
     if (Mode == 0) {
         rs->SQL = QStringList{InsertCodeRowSql(TableName, DealerId, row, false)};
