@@ -1,5 +1,6 @@
 #include "controls/RzBtnEdt.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -14,13 +15,26 @@ TRzButtonEdit::TRzButtonEdit(QWidget* parent) : TRzEdit(parent), button_(new QTo
 
 void TRzButtonEdit::SetButtonVisible(bool on)
 {
+    buttonVisible_ = on;
+    updateButton();
+}
+
+void TRzButtonEdit::SetHideButtonsOnReadOnly(bool on)
+{
+    hideOnReadOnly_ = on;
+    updateButton();
+}
+
+void TRzButtonEdit::updateButton()
+{
+    const bool on = buttonVisible_ && !hiddenByReadOnly();
     button_->setVisible(on);
     setTextMargins(0, 0, on ? button_->width() + 2 : 0, 0);
 }
 
 bool TRzButtonEdit::HandleKeyDown(QKeyEvent* e)
 {
-    if (!shortCut_.isEmpty() && QKeySequence(e->keyCombination()) == shortCut_) {
+    if (!hiddenByReadOnly() && !shortCut_.isEmpty() && QKeySequence(e->keyCombination()) == shortCut_) {
         emit ButtonClick();
         return false;
     }
@@ -34,4 +48,11 @@ void TRzButtonEdit::resizeEvent(QResizeEvent* e)
     button_->setGeometry(width() - w - 2, 2, w, height() - 4);
     if (button_->isVisibleTo(this))
         setTextMargins(0, 0, w + 2, 0);
+}
+
+void TRzButtonEdit::changeEvent(QEvent* e)
+{
+    TRzEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange)
+        updateButton();
 }

@@ -9,6 +9,7 @@
 
 class TRzButtonEdit : public TRzEdit {
     Q_OBJECT
+    Q_PROPERTY(bool HideButtonsOnReadOnly READ HideButtonsOnReadOnly WRITE SetHideButtonsOnReadOnly)
 public:
     explicit TRzButtonEdit(QWidget* parent = nullptr);
 
@@ -16,6 +17,9 @@ public:
     void SetButtonShortCut(const QKeySequence& k) { shortCut_ = k; }
     QToolButton* Button() const { return button_; }
     void SetButtonVisible(bool on);
+    // When set, the button is hidden (and its shortcut ignored) for as long as the edit is read-only.
+    bool HideButtonsOnReadOnly() const { return hideOnReadOnly_; }
+    void SetHideButtonsOnReadOnly(bool on);
 
 signals:
     // The button was clicked or its shortcut pressed.
@@ -24,10 +28,15 @@ signals:
 protected:
     bool HandleKeyDown(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    bool hiddenByReadOnly() const { return hideOnReadOnly_ && isReadOnly(); }
+    void updateButton();
     QToolButton* button_;
     QKeySequence shortCut_{Qt::Key_F4};
+    bool buttonVisible_ = true;
+    bool hideOnReadOnly_ = false;
 };
 
 inline constexpr char16_t kLookupHint[] = u"鼠标或F3键查询";

@@ -338,12 +338,10 @@ void TfrmBaseVouch::SetReadOnly(bool ReadOnly) {
     for (int i = 0; i < pgmain->count(); ++i) {
         for (QObject* child : pgmain->widget(i)->children()) {
             // A button edit's text is picked, never typed: it stays read-only unless the form set
-            // HideButtonsOnReadOnly on it, which hides its button instead.
-            if (auto* b = qobject_cast<TRzButtonEdit*>(child)) {
-                const bool hideButtons = b->property("HideButtonsOnReadOnly").toBool();
-                b->setReadOnly(hideButtons ? ReadOnly : true);
-                if (hideButtons) b->SetButtonVisible(!ReadOnly);
-            } else if (auto* e = qobject_cast<QLineEdit*>(child))
+            // HideButtonsOnReadOnly on it (the control then hides its button while read-only).
+            if (auto* b = qobject_cast<TRzButtonEdit*>(child))
+                b->setReadOnly(b->HideButtonsOnReadOnly() ? ReadOnly : true);
+            else if (auto* e = qobject_cast<QLineEdit*>(child))
                 e->setReadOnly(ReadOnly);
             else if (auto* s = qobject_cast<QAbstractSpinBox*>(child))
                 s->setReadOnly(ReadOnly);

@@ -210,6 +210,44 @@ TEST(ButtonEdit, ShortcutIsF4UnlessTheControlSetsAnother) {
     EXPECT_EQ(f3Clicks.count(), 1);
 }
 
+// Read-only alone keeps the button (a picked field is never typed); with HideButtonsOnReadOnly the button and
+// its shortcut go for as long as the edit is read-only, and come back with it.
+TEST(ButtonEdit, HideButtonsOnReadOnlyHidesButtonAndShortcutWhileReadOnly) {
+    EnsureQtApp();
+    QWidget form;
+    auto* plain = new TRzButtonEdit(&form);
+    auto* hiding = new TRzButtonEdit(&form);
+    EXPECT_FALSE(hiding->HideButtonsOnReadOnly());
+    ASSERT_TRUE(hiding->setProperty("HideButtonsOnReadOnly", true));  // a declared property, not a dynamic one
+    EXPECT_TRUE(hiding->HideButtonsOnReadOnly());
+    EXPECT_TRUE(hiding->dynamicPropertyNames().isEmpty());
+    form.show();
+    QSignalSpy plainClicks(plain, &TRzButtonEdit::ButtonClick);
+    QSignalSpy hidingClicks(hiding, &TRzButtonEdit::ButtonClick);
+
+    struct Case {
+        bool readOnly;
+        bool plainShown, hidingShown;
+        int plainClicks, hidingClicks;
+    } cases[] = {
+        {true, true, false, 1, 0},
+        {false, true, true, 2, 1},
+        {true, true, false, 3, 1},
+    };
+    for (const Case& c : cases) {
+        plain->setReadOnly(c.readOnly);
+        hiding->setReadOnly(c.readOnly);
+        EXPECT_EQ(plain->Button()->isVisible(), c.plainShown) << c.readOnly;
+        EXPECT_EQ(hiding->Button()->isVisible(), c.hidingShown) << c.readOnly;
+        QTest::keyClick(plain, Qt::Key_F4);
+        QTest::keyClick(hiding, Qt::Key_F4);
+        EXPECT_EQ(plainClicks.count(), c.plainClicks);
+        EXPECT_EQ(hidingClicks.count(), c.hidingClicks);
+    }
+    hiding->SetHideButtonsOnReadOnly(false);  // cleared while read-only: the button is back at once
+    EXPECT_TRUE(hiding->Button()->isVisible());
+}
+
 TEST(ClearEditorsOfControls, EachKindLosesItsValueDirectChildrenOnly) {
     EnsureQtApp();
     QWidget panel;

@@ -26,7 +26,7 @@ public:
         lblTitle->setText(QStringLiteral("测试单"));
         edtKh = new TRzButtonEdit(TabSheet1);
         edtYwy = new TRzButtonEdit(TabSheet1);
-        edtYwy->setProperty("HideButtonsOnReadOnly", true);
+        edtYwy->SetHideButtonsOnReadOnly(true);
         chkJz = new QCheckBox(QStringLiteral("记账"), TabSheet1);
     }
     TRzButtonEdit* edtKh;   // a picked field: never typed
