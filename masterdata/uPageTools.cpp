@@ -1,22 +1,7 @@
 #include "masterdata/uPageTools.h"
 
-#include "forms/base/uBaseForms.h"
 #include "forms/base/ufrmBaseCodeEdit.h"
 #include "platform/ui/MessageBoxes.h"
-
-#include <QHBoxLayout>
-#include <QToolButton>
-
-QToolButton* InsertToolButton(QWidget* Toolbar, int Index, const QString& Caption, std::function<void()> Handler)
-{
-    auto* b = new QToolButton(Toolbar);
-    b->setText(Caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    static_cast<QHBoxLayout*>(Toolbar->layout())->insertWidget(Index, b);
-    QObject::connect(b, &QToolButton::clicked, b, [h = std::move(Handler)] { Guarded(h); });
-    return b;
-}
 
 void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title, int Width, bool Visible)
 {

@@ -6,7 +6,6 @@
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
 #include "masterdata/CzySql.h"
-#include "masterdata/uPageTools.h"
 #include "masterdata/uRightsTree.h"
 #include "masterdata/ufrmCzyEdit.h"
 
@@ -22,8 +21,8 @@ TfrmCzy::TfrmCzy(QWidget* owner) : TfrmBaseCode(owner)
     delete btnNewCls.data();
     btnNewDtl->setText(QStringLiteral("新增操作员"));
     lblTitle->setText(QStringLiteral("操作员管理"));
-    btnSave = InsertToolButton(RzToolbar1, 4, QStringLiteral("保存权限"), [this] { btnSaveClick(); });
-    btnResetPass = InsertToolButton(RzToolbar1, 8, QStringLiteral("重置密码"), [this] { btnResetPassClick(); });
+    btnSave = addButton(QStringLiteral("保存权限"), [this] { btnSaveClick(); }, 4);  // between 删除 and 预览
+    btnResetPass = addButton(QStringLiteral("重置密码"), [this] { btnResetPassClick(); });
     chkqx = new QTreeWidget(Splitter1);
     chkqx->setHeaderHidden(true);
     Splitter1->setChildrenCollapsible(false);

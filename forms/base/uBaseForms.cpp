@@ -88,7 +88,9 @@ QToolButton* AddToolButton(QWidget* Toolbar, const QString& Caption, int Index)
     b->setText(Caption);
     b->setFocusPolicy(Qt::NoFocus);  // the tree or grid keeps the focus the handlers look at
     auto* row = static_cast<QHBoxLayout*>(Toolbar->layout());
-    row->insertWidget(Index < 0 ? row->count() - 1 : Index, b);
+    // The stretch stays last whatever the index: buttons past the end go after the others.
+    const int last = row->count() - 1;
+    row->insertWidget(Index < 0 || Index > last ? last : Index, b);
     return b;
 }
 

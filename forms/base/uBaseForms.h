@@ -39,8 +39,8 @@ std::optional<PickedCategory> PickCategory(const QString& TableKey, const QStrin
 // Runs a button handler; a server failure (or any other exception) is shown with ShowError and ends it.
 void Guarded(const std::function<void()>& Handler);
 
-// The white toolbar row of the pages, its text buttons (inserted at Index, -1: after the others) and the
-// centred bold title label.
+// The white toolbar row of the pages, its text buttons (inserted at Index; -1 or past the end: after the
+// others, before the closing stretch) and the centred bold title label.
 QWidget* NewToolbar(QWidget* Parent);
 QToolButton* AddToolButton(QWidget* Toolbar, const QString& Caption, int Index = -1);
 QLabel* NewTitleLabel(const QString& Caption, QWidget* Parent);

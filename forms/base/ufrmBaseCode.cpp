@@ -49,14 +49,14 @@ TfrmBaseCode::TfrmBaseCode(QWidget* owner)
     layout->setSpacing(0);
 
     RzToolbar1 = NewToolbar(this);
-    btnCx = addButton(u"查询"_s, &TfrmBaseCode::btnCxClick);
-    btnNewCls = addButton(u"新增类别"_s, &TfrmBaseCode::btnNewClsClick);
-    btnNewDtl = addButton(u"新增明细"_s, &TfrmBaseCode::btnNewDtlClick);
-    btnEdit = addButton(u"修改"_s, &TfrmBaseCode::btnEditClick);
-    btnDel = addButton(u"删除"_s, &TfrmBaseCode::btnDelClick);
-    btnPreview = addButton(u"预览"_s, &TfrmBaseCode::btnPreviewClick);
-    btnPrint = addButton(u"打印"_s, &TfrmBaseCode::btnPrintClick);
-    btnExp = addButton(u"导出Excel"_s, &TfrmBaseCode::btnExpClick);
+    btnCx = addButton(u"查询"_s, [this] { btnCxClick(); });
+    btnNewCls = addButton(u"新增类别"_s, [this] { btnNewClsClick(); });
+    btnNewDtl = addButton(u"新增明细"_s, [this] { btnNewDtlClick(); });
+    btnEdit = addButton(u"修改"_s, [this] { btnEditClick(); });
+    btnDel = addButton(u"删除"_s, [this] { btnDelClick(); });
+    btnPreview = addButton(u"预览"_s, [this] { btnPreviewClick(); });
+    btnPrint = addButton(u"打印"_s, [this] { btnPrintClick(); });
+    btnExp = addButton(u"导出Excel"_s, [this] { btnExpClick(); });
     layout->addWidget(RzToolbar1);
 
     pnlTitle = new QFrame(this);
@@ -108,10 +108,10 @@ TfrmBaseCode::~TfrmBaseCode()
     }
 }
 
-QToolButton* TfrmBaseCode::addButton(const QString& caption, void (TfrmBaseCode::*handler)())
+QToolButton* TfrmBaseCode::addButton(const QString& caption, std::function<void()> handler, int Index)
 {
-    QToolButton* b = AddToolButton(RzToolbar1, caption);
-    connect(b, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    QToolButton* b = AddToolButton(RzToolbar1, caption, Index);
+    connect(b, &QToolButton::clicked, this, [h = std::move(handler)] { Guarded(h); });
     return b;
 }
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -88,6 +89,9 @@ public:
     QWidget* RzToolbar1;
     // Subclasses may delete the buttons they do not want.
     QPointer<QToolButton> btnCx, btnNewCls, btnNewDtl, btnEdit, btnDel, btnPreview, btnPrint, btnExp;
+    // A toolbar button bound to Handler (run guarded), inserted at Index among the buttons the toolbar holds
+    // at the time (-1: after them); subclasses add theirs with it.
+    QToolButton* addButton(const QString& caption, std::function<void()> handler, int Index = -1);
     QFrame* pnlTitle;
     QLabel* lblTitle;
     QTreeWidget* tvCls;
@@ -102,7 +106,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    QToolButton* addButton(const QString& caption, void (TfrmBaseCode::*handler)());
 
 private:
     // Opens the category or record editor with the page's table and captions, then reloads tree or grid.

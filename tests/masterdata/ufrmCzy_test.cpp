@@ -7,6 +7,7 @@
 #include "common/Settings.h"
 #include "masterdata/uRightsTree.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/ToolbarCaptions.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -48,6 +49,13 @@ protected:
                           .arg(op));
     }
 };
+
+TEST_F(CzyTest, OwnButtonsStandAmongTheBaseButtons)
+{
+    auto page = OpenPage<TfrmCzy>();
+    EXPECT_EQ(ToolbarCaptions(page->RzToolbar1),
+              (QStringList{"查询", "新增操作员", "修改", "删除", "保存权限", "预览", "打印", "导出Excel", "重置密码", "|"}));
+}
 
 TEST_F(CzyTest, CreateRefuseTakenCodesRenameResetDelete)
 {
