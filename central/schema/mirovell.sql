@@ -216,9 +216,13 @@ create table kc2 (
 create table shrxx (
   id VARCHAR2(20) not null primary key,
   did VARCHAR2(20) not null,
-  shr VARCHAR2(50),
+  bm VARCHAR2(30),
+  shrxm VARCHAR2(50),
+  shdz VARCHAR2(200),
   dh VARCHAR2(50),
-  dz VARCHAR2(200),
+  sj VARCHAR2(50),
+  yb VARCHAR2(20),
+  flbz NUMBER(1) default 0,
   scbz NUMBER(1) default 0
 );
 

@@ -1,5 +1,5 @@
--- Master-data area: departments and salesmen, and the columns the operator, notice, consignee and dealer
--- pages need beyond the core tables. Added columns are also entered in the column catalogue, so a restarted
+-- Master-data area: departments and salesmen, and the columns the operator, notice and dealer pages need
+-- beyond the core tables. Added columns are also entered in the column catalogue, so a restarted
 -- server types them as declared.
 
 create table ry (
@@ -27,20 +27,6 @@ insert or replace into oracle_columns values ('czy', 'sjids', 104, 'text', 200, 
 -- Publishing time of a notice.
 alter table tzgg add column fbrq TEXT;
 insert or replace into oracle_columns values ('tzgg', 'fbrq', 101, 'date', 0, 0, 0, 0);
-
--- Consignees: the delivery-address page's fields and the code-table columns its list filters on.
-alter table shrxx add column shrxm TEXT;
-alter table shrxx add column shdz TEXT;
-alter table shrxx add column sj TEXT;
-alter table shrxx add column yb TEXT;
-alter table shrxx add column bm TEXT;
-alter table shrxx add column flbz NUMERIC default 0;
-insert or replace into oracle_columns values ('shrxx', 'shrxm', 101, 'text', 50, 0, 0, 0);
-insert or replace into oracle_columns values ('shrxx', 'shdz', 102, 'text', 200, 0, 0, 0);
-insert or replace into oracle_columns values ('shrxx', 'sj', 103, 'text', 50, 0, 0, 0);
-insert or replace into oracle_columns values ('shrxx', 'yb', 104, 'text', 20, 0, 0, 0);
-insert or replace into oracle_columns values ('shrxx', 'bm', 105, 'text', 30, 0, 0, 0);
-insert or replace into oracle_columns values ('shrxx', 'flbz', 106, 'number', 0, 1, 0, 0);
 
 -- A dealer's managers: salesmen of the head office, with a copy of their names.
 alter table dealer add column dqjlid TEXT;

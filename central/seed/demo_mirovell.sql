@@ -71,8 +71,8 @@ insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('200', '12', 'S100
 insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('200', '12', 'S1001', 'P2401', 'SN0002', 1, 0);
 insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('201', '14', 'B2001', 'B2405', 'SN1001', 1, 0);
 
-insert into shrxx (id, did, shr, dh, dz, scbz) values ('1', '200', '王经理', '13800000001', '杭州市滨江区江南大道88号', 0);
-insert into shrxx (id, did, shr, dh, dz, scbz) values ('2', '201', '李主任', '13800000002', '宁波市鄞州区天童路66号', 0);
+insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('1', '200', '01', '王经理', '杭州市滨江区江南大道88号', '13800000001', '13900000001', '310052', 0, 0);
+insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('2', '201', '01', '李主任', '宁波市鄞州区天童路66号', '13800000002', '13900000002', '315100', 0, 0);
 
 insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('1', '0', 'YY001', 'ZJYY', '浙江省人民医院', 0, '0', '0', 0);
 insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('2', '0', 'YY002', 'NBYY', '宁波市第一医院', 0, '0', '0', 0);

@@ -31,7 +31,4 @@ insert into ry (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('523', '2
 insert into ry (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('524', '200', 'S03', 'ZW', '周伟', 0, '521', '0.521', 0);
 update dealer set dqjlid = '512', dqjlmc = '陈刚', qyjlid = '513', qyjlmc = '赵敏' where id in ('200', '201');
 
-update shrxx set shrxm = shr, shdz = dz, flbz = 0 where shrxm is null;
-update shrxx set sj = '13900000001', yb = '310052', bm = '01' where id = '1';
-update shrxx set sj = '13900000002', yb = '315100', bm = '01' where id = '2';
 insert into shrxx (id, did, bm, flbz, scbz, shrxm, shdz, dh, sj, yb) values ('501', '200', '02', 0, 0, '赵会计', '杭州市西湖区文三路1号3楼', '0571-88880001', '13900000003', '310012');

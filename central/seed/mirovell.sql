@@ -49,9 +49,11 @@ insert into dict values ('PH_LIST', 'sl', 'I', '数量', 6, 60, 1, 1, 1, 1, '', 
 insert into dict values ('XLH_LIST', 'ph', 'S', '批号', 1, 100, 1, 0, 1, 1, '', 50, 1);
 insert into dict values ('XLH_LIST', 'xlh', 'S', '序列号', 2, 120, 1, 0, 1, 1, '', 50, 1);
 insert into dict values ('XLH_LIST', 'sl', 'I', '数量', 3, 60, 1, 1, 1, 1, '', 0, 1);
-insert into dict values ('SHR_LIST', 'shr', 'S', '收货人', 1, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SHR_LIST', 'shrxm', 'S', '收货人', 1, 80, 1, 0, 1, 1, '', 50, 1);
 insert into dict values ('SHR_LIST', 'dh', 'S', '电话', 2, 100, 1, 0, 1, 1, '', 50, 1);
-insert into dict values ('SHR_LIST', 'dz', 'S', '地址', 3, 250, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('SHR_LIST', 'sj', 'S', '手机', 3, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SHR_LIST', 'yb', 'S', '邮编', 4, 70, 1, 0, 1, 1, '', 20, 1);
+insert into dict values ('SHR_LIST', 'shdz', 'S', '收货地址', 5, 250, 1, 0, 1, 1, '', 200, 1);
 insert into dict values ('dealer', 'bm', 'S', '编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
 insert into dict values ('dealer', 'mc', 'S', '名称', 2, 200, 1, 0, 1, 1, '', 100, 1);
 insert into dict values ('dealer', 'zjm', 'S', '助记码', 3, 80, 1, 0, 1, 1, '', 50, 1);

@@ -78,4 +78,22 @@ TEST_F(ShdzTest, AddChangeAndDelete)
     EXPECT_EQ(page->rsData->RecordCount(), 2);
 }
 
+// One consignee table for every writer and reader: the register insert of the goods-out, order and return
+// saves names no flags, yet its row is live for this page; and both list dictionaries show its columns.
+TEST_F(ShdzTest, RegisterRowsAndBothListsShareTheOneTable)
+{
+    EXPECT_EQ(scalar("select group_concat(name, ',') from (select name from pragma_table_info('shrxx') order by name)"),
+              QStringLiteral("bm,dh,did,flbz,id,scbz,shdz,shrxm,sj,yb"));
+    EXPECT_EQ(scalar("select count(*) from dict where dictkey in ('SHR_LIST', 'SHRXX_LIST') and lower(fldname) not in "
+                     "(select name from pragma_table_info('shrxx'))"),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from dict where dictkey='SHR_LIST'"), QStringLiteral("5"));
+    exec(QStringLiteral("insert into shrxx(id, shrxm, shdz, dh, sj, yb, did) values ('R1', '吴九', '杭州市拱墅区', "
+                        "'0571-2', '13900000009', '310011', '200')"));
+    auto page = OpenPage<TfrmShdz>();
+    EXPECT_TRUE(page->rsData->Locate({QStringLiteral("id")}, {data::Value(QStringLiteral("R1"))}));
+    EXPECT_EQ(page->rsData->FieldByName(u"shrxm").AsString(), QStringLiteral("吴九"));
+    EXPECT_EQ(page->rsData->FieldByName(u"shdz").AsString(), QStringLiteral("杭州市拱墅区"));
+}
+
 }  // namespace

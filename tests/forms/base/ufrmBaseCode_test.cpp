@@ -7,6 +7,7 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "tests/forms/base/BaseTestSession.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ToolbarCaptions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <set>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -488,6 +490,78 @@ TEST_F(BaseTest, CategoryButtonPicksFromATreeOfTheMasterDataPicker) {
     EXPECT_EQ(dlg.CategoryId, QStringLiteral("1201"));
     EXPECT_EQ(dlg.CategoryPath, QStringLiteral("0.12.1201"));
     EXPECT_EQ(dlg.edtfl->text(), QStringLiteral("浙江"));
+}
+
+// Blanks only decide whether a code or name is missing: what the user typed is what is stored, by the record
+// editor (new and edited, the rename cascade too) and by the category editor alike.
+TEST_F(BaseTest, BothEditorsStoreCodeAndNameAsTyped) {
+    ensureSalesmanTables(*this);
+    insertTree(*this, u"ry"_s);
+    execSql(u"update dealer set dqjlid='2001', dqjlmc='张三' where id='201'"_s);
+    MessageRecorder boxes;
+    struct Case {
+        bool category;
+        int mode;
+        const char* id;  // edited row, or the parent / category of a new one
+        const char* bm;
+        const char* mc;
+        const char* where;
+    } cases[] = {
+        {false, 0, "12", " S09 ", " 周七 ", "mc like '%周七%'"},
+        {false, 1, "2001", "A01 ", "张三 ", "id='2001'"},
+        {true, 0, "12", " 05", "华西 ", "mc like '华西%'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        boxes.clear();
+        const QString id = QString::fromLatin1(c.id);
+        std::unique_ptr<TCodeRowDialog> dlg;
+        if (c.category) {
+            auto* e = new TfrmBaseClassEdit;
+            e->TableName = u"Ry"_s;
+            e->CategoryCaption = u"部门"_s;
+            e->Mode = uint8_t(c.mode);
+            e->ParentId = id;
+            e->ParentPath = u"0."_s + id;
+            dlg.reset(e);
+        } else {
+            auto* e = new TfrmBaseCodeEdit;
+            e->TableName = u"Ry"_s;
+            e->Mode = uint8_t(c.mode);
+            (c.mode == 0 ? e->CategoryId : e->RecordId) = id;
+            e->CategoryPath = u"0.12"_s;
+            dlg.reset(e);
+        }
+        dlg->FormShow();
+        dlg->edtBm->setText(QString::fromUtf8(c.bm));
+        dlg->edtMc->setText(QString::fromUtf8(c.mc));
+        dlg->btnOkClick();
+        EXPECT_EQ(boxes.texts(), QStringList{u"保存成功"_s});
+        EXPECT_EQ(scalarSql(QStringLiteral("select '[' || bm || '|' || mc || ']' from ry where %1").arg(c.where)),
+                  QStringLiteral("[%1|%2]").arg(QString::fromUtf8(c.bm), QString::fromUtf8(c.mc)));
+    }
+    EXPECT_EQ(scalarSql(u"select '[' || dqjlmc || ']' from dealer where id='201'"_s), QStringLiteral("[张三 ]"));
+}
+
+// A page's own buttons go where it puts them among the base's, never past the stretch; their handlers run
+// guarded like the base's.
+TEST(BaseCodeToolbar, SubclassButtonsTakeTheirPositionBeforeTheStretch) {
+    EnsureQtApp();
+    TfrmTestCk page;  // widgets only: no server needed
+    delete page.btnNewCls.data();
+    int clicks = 0;
+    page.addButton(u"中间"_s, [&] { ++clicks; }, 2);
+    page.addButton(u"末尾"_s, [] { throw std::runtime_error("失败了"); });
+    page.addButton(u"越界"_s, [] {}, 99);
+    EXPECT_EQ(ToolbarCaptions(page.RzToolbar1),
+              (QStringList{"查询", "新增明细", "中间", "修改", "删除", "预览", "打印", "导出Excel", "末尾", "越界", "|"}));
+    MessageRecorder boxes;
+    for (QToolButton* b : page.RzToolbar1->findChildren<QToolButton*>())
+        if (b->text() == u"中间"_s || b->text() == u"末尾"_s)
+            b->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(boxes.single().kind, ui::MessageKind::Error);
+    EXPECT_EQ(boxes.single().text, QStringLiteral("失败了"));
 }
 
 TEST(BaseCodeEdit, SaveRefusesMissingCodeNameAndHospitalWithAllMessages) {

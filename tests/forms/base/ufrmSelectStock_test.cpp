@@ -24,7 +24,7 @@ protected:
         Exec(QStringLiteral("insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values "
                             "('200', '12', 'S1001', 'P2401', 'SN0003', 1, 1), ('200', '13', 'S1001', 'P2403', 'SN0101', 1, null), "
                             "('200', '13', 'S1001', 'P2403', 'SN0102', null, 0), ('201', '14', 'S1001', 'P2401', 'SN0004', 1, 0)"));
-        Exec(QStringLiteral("insert into shrxx (id, did, shr, dh, dz, scbz) values ('T1', '201', '已删除', '1', 'x', 1), "
+        Exec(QStringLiteral("insert into shrxx (id, did, shrxm, dh, shdz, scbz) values ('T1', '201', '已删除', '1', 'x', 1), "
                             "('T2', '201', '陈助理', '13800000003', '宁波市海曙区', 0)"));
     }
 };
@@ -134,7 +134,7 @@ TEST_F(StockPickerTest, ConsigneesOfTheDealerTheCallerNames) {
 TEST_F(StockPickerTest, LayoutIsStoredForTheCompanyItWasReadFor) {
     const auto width = [](const char* company) {
         return central->scalar("mirovell", QStringLiteral("select width from userdict where ryid='%1' and "
-                                                          "dictkey='SHR_LIST' and fldname='shr'")
+                                                          "dictkey='SHR_LIST' and fldname='shrxm'")
                                                .arg(QString::fromLatin1(company)));
     };
     LoginAs(Login::Dealer);
