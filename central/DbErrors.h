@@ -8,6 +8,8 @@
 
 namespace central {
 
-QString databaseMessage(DbDialect dialect, const QString& sqliteMessage);
+// statement: the client's statement that failed, when known. SQLite names a column without the qualifier the
+// statement gave it in some places (an UPDATE's SET list); Oracle names it as written ("T"."COL").
+QString databaseMessage(DbDialect dialect, const QString& sqliteMessage, const QString& statement = {});
 
 }  // namespace central

@@ -213,6 +213,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     bool touchesQueue = false;
     std::lock_guard lock(db.mutex());
     bool catalogChanged = false;
+    const QString* current = nullptr;  // the statement running, for the error text
     try {
         TransactionGuard tx(db.handle());
         Run run(db, req.parameters, values, &result.blocks);
@@ -227,6 +228,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
             call(req.procedureName, values);
         }
         for (const QString& stmt : statements) {
+            current = &stmt;
             if (db.catalog().alterModify(db.handle(), stmt)) {
                 catalogChanged = true;
                 continue;
@@ -239,6 +241,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
             if (stmt.contains(QLatin1String("kczl_req"), Qt::CaseInsensitive)) touchesQueue = true;
             run.runRequestSql(t.sql, t.hiddenColumns);
         }
+        current = nullptr;
         FileStore::Batch files(files_);
         for (const auto& f : req.files) {
             QString error;
@@ -250,7 +253,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     } catch (const RequestError& e) {
         result.message = QString::fromStdString(e.what());
     } catch (const std::exception& e) {
-        result.message = databaseMessage(db.dialect(), QString::fromUtf8(e.what()));
+        result.message = databaseMessage(db.dialect(), QString::fromUtf8(e.what()), current ? *current : QString());
     }
     if (!result.message.isEmpty()) {
         result.blocks.clear();

@@ -169,20 +169,189 @@ struct OutColumn {
     bool declared = false;
 };
 
+data::FieldDef fieldDef(const QString& name, const OutColumn& o) {
+    data::FieldDef f;
+    f.name = name;
+    f.columnFlags = kMayBeNull;
+    switch (o.kind) {
+    case OutKind::Text:
+        f.type = data::FieldType::String;
+        f.size = o.length;
+        f.adoType = kAdVarChar;
+        f.maxLength = uint32_t(o.length);
+        break;
+    case OutKind::Numeric:
+        f.type = data::FieldType::Decimal;
+        f.precision = o.precision;
+        f.scale = o.scale;
+        f.adoType = kAdNumeric;
+        f.maxLength = 19;
+        break;
+    case OutKind::VarNumeric:
+        f.type = data::FieldType::Decimal;
+        f.precision = 38;
+        f.scale = 0;
+        f.adoType = kAdVarNumeric;
+        f.maxLength = 20;
+        break;
+    case OutKind::Date:
+        f.type = data::FieldType::DateTime;
+        f.adoType = kAdDBTimeStamp;
+        f.maxLength = 16;
+        f.precision = 19;
+        break;
+    case OutKind::Blob:
+        f.type = data::FieldType::Blob;
+        f.adoType = kAdBinary;
+        f.maxLength = 0xFFFFFFFFu;
+        f.columnFlags |= kLong;
+        break;
+    }
+    return f;
+}
+
+// The current row's value of column c; texts and blobs point into SQLite's buffer until the next step.
+Cell readCell(sqlite3_stmt* st, int c) {
+    Cell cell;
+    cell.i = 0;
+    cell.len = 0;
+    cell.type = uint8_t(sqlite3_column_type(st, c));
+    switch (cell.type) {
+    case SQLITE_INTEGER: cell.i = sqlite3_column_int64(st, c); break;
+    case SQLITE_FLOAT: cell.d = sqlite3_column_double(st, c); break;
+    case SQLITE_TEXT:
+        cell.p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        cell.len = uint32_t(sqlite3_column_bytes(st, c));
+        break;
+    case SQLITE_BLOB:
+        cell.p = static_cast<const char*>(sqlite3_column_blob(st, c));
+        cell.len = uint32_t(sqlite3_column_bytes(st, c));
+        if (!cell.p) cell.p = "";
+        break;
+    default: break;
+    }
+    return cell;
+}
+
+// Bytes a value takes in a text column (numbers as their text; a float is given room for any).
+int textWidth(const Cell& cell) {
+    switch (cell.type) {
+    case SQLITE_TEXT: case SQLITE_BLOB: return int(cell.len);
+    case SQLITE_INTEGER: return int(std::to_string(cell.i).size());
+    case SQLITE_FLOAT: return 24;
+    default: return 0;
+    }
+}
+
+// A text of a text column in GBK: non-ASCII texts converted into `gbk`, which then holds the bytes.
+void toGbkText(Cell& cell, QByteArray& gbk) {
+    if ((cell.type != SQLITE_TEXT && cell.type != SQLITE_BLOB) || isAscii(cell.p, cell.len)) return;
+    gbk = text::toGbk(QString::fromUtf8(cell.p, qsizetype(cell.len)));
+    cell.p = gbk.constData();
+    cell.len = uint32_t(gbk.size());
+}
+
+void putCell(wire::AdtgWriter& w, const OutColumn& o, const Cell& cell) {
+    const char* p = cell.p;
+    if (cell.type == SQLITE_NULL) {
+        w.putNull();
+        return;
+    }
+    switch (o.kind) {
+    case OutKind::Text:
+        if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
+            w.putText(QByteArrayView(p, qsizetype(cell.len)));
+        else if (cell.type == SQLITE_INTEGER)
+            w.putText(QByteArray::number(qlonglong(cell.i)));
+        else
+            w.putText(decimalOfDouble(cell.d).value_or(data::Decimal{}).toString().toLatin1());
+        break;
+    case OutKind::Numeric:
+    case OutKind::VarNumeric: {
+        std::optional<data::Decimal> v;
+        if (cell.type == SQLITE_INTEGER)
+            v = data::Decimal::fromInt(cell.i);
+        else if (cell.type == SQLITE_FLOAT)
+            v = decimalOfDouble(cell.d);
+        else if (cell.type == SQLITE_TEXT)
+            v = data::Decimal::fromString(QString::fromUtf8(p, qsizetype(cell.len)).trimmed());
+        if (v && o.kind == OutKind::Numeric) v = v->rescaled(o.scale);
+        if (v)
+            w.putDecimal(*v);
+        else
+            w.putNull();
+        break;
+    }
+    case OutKind::Date: {
+        Timestamp t;
+        if (cell.type == SQLITE_TEXT && parseTimestamp(p, cell.len, &t))
+            w.putTimestamp(t.y, t.m, t.d, t.h, t.mi, t.s, t.nanos);
+        else
+            w.putNull();
+        break;
+    }
+    case OutKind::Blob:
+        if (cell.type == SQLITE_BLOB || cell.type == SQLITE_TEXT)
+            w.putBytes(QByteArrayView(p, qsizetype(cell.len)));
+        else
+            w.putNull();
+        break;
+    }
+}
+
+void step(sqlite3_stmt* st, bool* row) {
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
+    *row = rc == SQLITE_ROW;
+}
+
+// Every column a table column: the types are known before the rows, which go straight to the writer; a text
+// column is widened when a stored value is longer than declared.
+QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std::vector<QString>& names) {
+    std::vector<data::FieldDef> defs;
+    defs.reserve(cols.size());
+    for (size_t c = 0; c < cols.size(); ++c) {
+        if (cols[c].kind == OutKind::Text) cols[c].length = std::max(cols[c].length, 1);
+        defs.push_back(fieldDef(names[c], cols[c]));
+    }
+    wire::AdtgWriter w(defs);
+    QByteArray gbk;
+    for (bool row = false; step(st, &row), row;) {
+        w.beginRow();
+        for (size_t c = 0; c < cols.size(); ++c) {
+            OutColumn& o = cols[c];
+            Cell cell = readCell(st, int(c));
+            if (o.kind == OutKind::Text) {
+                toGbkText(cell, gbk);
+                if (const int need = textWidth(cell); need > o.length) {
+                    w.widen(c, uint32_t(need));
+                    o.length = need;
+                }
+            }
+            putCell(w, o, cell);
+        }
+    }
+    return w.finish();
+}
+
 }  // namespace
 
 QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns) {
     const int n = std::max(0, sqlite3_column_count(st) - hiddenColumns);
     std::vector<OutColumn> cols(static_cast<size_t>(n));
     std::vector<QString> names(static_cast<size_t>(n));
+    bool allDeclared = true;
     for (int c = 0; c < n; ++c) {
         names[size_t(c)] = QString::fromUtf8(sqlite3_column_name(st, c));
         if (dialect == DbDialect::Oracle) names[size_t(c)] = names[size_t(c)].toUpper();
         const char* table = sqlite3_column_table_name(st, c);
         const char* origin = sqlite3_column_origin_name(st, c);
-        if (!table || !origin) continue;
-        const auto type = catalog.column(QString::fromUtf8(table), QString::fromUtf8(origin));
-        if (!type) continue;
+        const auto type = table && origin ? catalog.column(QString::fromUtf8(table), QString::fromUtf8(origin))
+                                          : std::nullopt;
+        if (!type) {
+            allDeclared = false;
+            continue;
+        }
         OutColumn& o = cols[size_t(c)];
         o.declared = true;
         switch (type->kind) {
@@ -199,38 +368,18 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
         case ColumnKind::Blob: o.kind = OutKind::Blob; break;
         }
     }
+    if (allDeclared) return streamRows(st, cols, names);
 
     // Rows are taken in full first: computed columns get their type from their values.
     CellStore cells;
     Arena arena;
     size_t rows = 0;
-    for (;;) {
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
+    for (bool row = false; step(st, &row), row;) {
         ++rows;
         for (int c = 0; c < n; ++c) {
             Cell& cell = cells.add();
-            cell.i = 0;
-            cell.len = 0;
-            cell.type = uint8_t(sqlite3_column_type(st, c));
-            switch (cell.type) {
-            case SQLITE_INTEGER: cell.i = sqlite3_column_int64(st, c); break;
-            case SQLITE_FLOAT: cell.d = sqlite3_column_double(st, c); break;
-            case SQLITE_TEXT: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                cell.len = uint32_t(sqlite3_column_bytes(st, c));
-                cell.p = arena.copy(p, cell.len);
-                break;
-            }
-            case SQLITE_BLOB: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-                cell.len = uint32_t(sqlite3_column_bytes(st, c));
-                cell.p = arena.copy(p, cell.len);
-                break;
-            }
-            default: break;
-            }
+            cell = readCell(st, c);
+            if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) cell.p = arena.copy(cell.p, cell.len);
         }
     }
 
@@ -262,6 +411,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     // Text widths: the declared length, widened where stored values are longer; computed ones by their values.
     // Non-ASCII texts are turned into GBK here, once.
     Arena gbkArena;
+    QByteArray gbk;
     size_t payload = 0;  // bytes of texts and blobs, for sizing the output
     for (int c = 0; c < n; ++c) {
         OutColumn& o = cols[size_t(c)];
@@ -272,126 +422,25 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
         }
         int width = o.length;
         for (size_t r = 0; r < rows; ++r) {
-            const size_t idx = r * size_t(n) + size_t(c);
-            Cell& cell = cells[idx];
-            int len = 0;
-            if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) {
-                if (!isAscii(cell.p, cell.len)) {
-                    const QByteArray g = text::toGbk(QString::fromUtf8(cell.p, qsizetype(cell.len)));
-                    cell.p = gbkArena.copy(g.constData(), size_t(g.size()));
-                    cell.len = uint32_t(g.size());
-                }
-                len = int(cell.len);
-                payload += cell.len;
-            } else if (cell.type == SQLITE_INTEGER) {
-                len = int(std::to_string(cell.i).size());
-            } else if (cell.type == SQLITE_FLOAT) {
-                len = 24;
-            }
-            width = std::max(width, len);
+            Cell& cell = cells[r * size_t(n) + size_t(c)];
+            const char* before = cell.p;
+            toGbkText(cell, gbk);
+            if (cell.p != before) cell.p = gbkArena.copy(cell.p, cell.len);
+            payload += cell.len;
+            width = std::max(width, textWidth(cell));
         }
         o.length = std::max(width, 1);
     }
 
     std::vector<data::FieldDef> defs;
     defs.reserve(size_t(n));
-    for (int c = 0; c < n; ++c) {
-        const OutColumn& o = cols[size_t(c)];
-        data::FieldDef f;
-        f.name = names[size_t(c)];
-        f.columnFlags = kMayBeNull;
-        switch (o.kind) {
-        case OutKind::Text:
-            f.type = data::FieldType::String;
-            f.size = o.length;
-            f.adoType = kAdVarChar;
-            f.maxLength = uint32_t(o.length);
-            break;
-        case OutKind::Numeric:
-            f.type = data::FieldType::Decimal;
-            f.precision = o.precision;
-            f.scale = o.scale;
-            f.adoType = kAdNumeric;
-            f.maxLength = 19;
-            break;
-        case OutKind::VarNumeric:
-            f.type = data::FieldType::Decimal;
-            f.precision = 38;
-            f.scale = 0;
-            f.adoType = kAdVarNumeric;
-            f.maxLength = 20;
-            break;
-        case OutKind::Date:
-            f.type = data::FieldType::DateTime;
-            f.adoType = kAdDBTimeStamp;
-            f.maxLength = 16;
-            f.precision = 19;
-            break;
-        case OutKind::Blob:
-            f.type = data::FieldType::Blob;
-            f.adoType = kAdBinary;
-            f.maxLength = 0xFFFFFFFFu;
-            f.columnFlags |= kLong;
-            break;
-        }
-        defs.push_back(f);
-    }
-
+    for (int c = 0; c < n; ++c) defs.push_back(fieldDef(names[size_t(c)], cols[size_t(c)]));
     wire::AdtgWriter w(defs);
     // Every value takes at most its bytes plus a 4-byte length, or 24 bytes for a number or date.
     w.reserve(1024 + rows * (1 + (size_t(n) + 7) / 8 + size_t(n) * 24) + payload);
     for (size_t r = 0; r < rows; ++r) {
         w.beginRow();
-        for (int c = 0; c < n; ++c) {
-            const size_t idx = r * size_t(n) + size_t(c);
-            const Cell& cell = cells[idx];
-            const OutColumn& o = cols[size_t(c)];
-            const char* p = cell.p;
-            if (cell.type == SQLITE_NULL) {
-                w.putNull();
-                continue;
-            }
-            switch (o.kind) {
-            case OutKind::Text:
-                if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
-                    w.putText(QByteArrayView(p, qsizetype(cell.len)));
-                else if (cell.type == SQLITE_INTEGER)
-                    w.putText(QByteArray::number(qlonglong(cell.i)));
-                else
-                    w.putText(decimalOfDouble(cell.d).value_or(data::Decimal{}).toString().toLatin1());
-                break;
-            case OutKind::Numeric:
-            case OutKind::VarNumeric: {
-                std::optional<data::Decimal> v;
-                if (cell.type == SQLITE_INTEGER)
-                    v = data::Decimal::fromInt(cell.i);
-                else if (cell.type == SQLITE_FLOAT)
-                    v = decimalOfDouble(cell.d);
-                else if (cell.type == SQLITE_TEXT)
-                    v = data::Decimal::fromString(QString::fromUtf8(p, qsizetype(cell.len)).trimmed());
-                if (v && o.kind == OutKind::Numeric) v = v->rescaled(o.scale);
-                if (v)
-                    w.putDecimal(*v);
-                else
-                    w.putNull();
-                break;
-            }
-            case OutKind::Date: {
-                Timestamp t;
-                if (cell.type == SQLITE_TEXT && parseTimestamp(p, cell.len, &t))
-                    w.putTimestamp(t.y, t.m, t.d, t.h, t.mi, t.s, t.nanos);
-                else
-                    w.putNull();
-                break;
-            }
-            case OutKind::Blob:
-                if (cell.type == SQLITE_BLOB || cell.type == SQLITE_TEXT)
-                    w.putBytes(QByteArrayView(p, qsizetype(cell.len)));
-                else
-                    w.putNull();
-                break;
-            }
-        }
+        for (int c = 0; c < n; ++c) putCell(w, cols[size_t(c)], cells[r * size_t(n) + size_t(c)]);
     }
     return w.finish();
 }

@@ -2,6 +2,7 @@
 #include "central/Server.h"
 
 #include "central/SqlScripts.h"
+#include "central/StockRecalc.h"
 #include "platform/text/Gbk.h"
 #include "platform/wire/ReplyPacket.h"
 #include "platform/wire/RequestPacket.h"
@@ -164,6 +165,7 @@ Server::Server(ServerOptions options)
       procs_(ProcedureRegistry::withBuiltins()),
       files_(options_.root + QStringLiteral("/files")),
       executor_(procs_, files_) {
+    procs_.setStockRecalculation(rebuildStock);
     QDir dir;
     for (const QString& sub : {QString(), QStringLiteral("/files"), QStringLiteral("/upgrade")})
         if (!dir.mkpath(options_.root + sub))

@@ -1,8 +1,17 @@
 #include "masterdata/uMasterdataFrames.h"
 
+#include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
+#include "forms/main/ufrmMain.h"
+#include "masterdata/ufrmBmYwy.h"
+#include "masterdata/ufrmCk.h"
+#include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmModiPassword.h"
+#include "masterdata/ufrmTzGg.h"
+#include "masterdata/ufrmTzggList.h"
+#include "masterdata/ufrmXtrzcx.h"
 #include "masterdata/ufrmabout.h"
+#include "masterdata/ufrmshdz.h"
 
 namespace {
 
@@ -10,13 +19,20 @@ template <class Form>
 void ShowModalForm()
 {
     Form form;
-    form.exec();
+    ShowModal(form);
 }
 
 }  // namespace
 
 void RegisterMasterdataFrames()
 {
+    RegisterFrame<TfrmCk>();
+    RegisterFrame<TfrmBmYwy>();
+    RegisterFrame<TfrmCzy>();
+    RegisterFrame<TfrmShdz>();
+    RegisterFrame<TfrmTzggList>();
+    RegisterFrame<TfrmXtrzcx>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
+    ShowNoticeForm = ShowNotice;
 }

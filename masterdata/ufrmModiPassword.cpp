@@ -4,8 +4,8 @@
 #include "common/Des.h"
 #include "common/Settings.h"
 #include "masterdata/CzySql.h"
-#include "masterdata/Guarded.h"
-#include "masterdata/SessionLog.h"
+#include "forms/base/uBaseForms.h"
+#include "forms/base/uCodeTableSql.h"
 #include "masterdata/uDialogLayout.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -23,7 +23,7 @@ TfrmModiPassword::TfrmModiPassword(QWidget* parent) : QDialog(parent)
     btnOk = form.button(QStringLiteral("确定"));
     btnCancel = form.button(QStringLiteral("关闭"));
     form.chainEnter({edtOldPass, edtNewPass, edtNewPass2});
-    connect(btnOk, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnOkClick(); }); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { btnOkClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     edtOldPass->setFocus();
 }

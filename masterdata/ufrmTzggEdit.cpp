@@ -1,8 +1,8 @@
 #include "masterdata/ufrmTzggEdit.h"
 
 #include "app/session/Session.h"
-#include "masterdata/Guarded.h"
-#include "masterdata/SessionLog.h"
+#include "forms/base/uBaseForms.h"
+#include "forms/base/uCodeTableSql.h"
 #include "masterdata/TzggSql.h"
 #include "masterdata/uDialogLayout.h"
 #include "masterdata/ufrmTzGg.h"
@@ -24,14 +24,14 @@ TfrmTzggEdit::TfrmTzggEdit(QWidget* parent) : QDialog(parent)
     chkscbz = form.checkRow(QStringLiteral("是否有效"));
     Button1 = form.button(QStringLiteral("保存"));
     Button2 = form.button(QStringLiteral("关闭"));
-    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmTzggEdit::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) RunGuarded([this] { FormShow(); });
+    if (!e->spontaneous()) Guarded([this] { FormShow(); });
 }
 
 void TfrmTzggEdit::FormShow()

@@ -1,5 +1,6 @@
 #include "forms/base/uBaseForms.h"
 
+#include "forms/base/ufrmSelectBaseCode.h"
 #include "platform/data/Query.h"
 #include "platform/ui/MessageBoxes.h"
 #include "server/uWebDbTool.h"
@@ -47,9 +48,16 @@ CategoryPicker SetCategoryPicker(CategoryPicker Picker)
 
 std::optional<PickedCategory> PickCategory(const QString& TableKey, const QString& ItemCaption)
 {
-    if (!categoryPicker())
+    if (categoryPicker())
+        return categoryPicker()(TableKey, ItemCaption);
+    // A picker for this one use, freed in every case.
+    TfrmSelectBaseCode picker;
+    picker.TableKey = TableKey;
+    picker.ItemCaption = ItemCaption;
+    picker.SelectMode = 0;
+    if (picker.ShowModal() != QDialog::Accepted)
         return std::nullopt;
-    return categoryPicker()(TableKey, ItemCaption);
+    return PickedCategory{picker.ResultId, picker.ResultPath, picker.ResultMc};
 }
 
 void Guarded(const std::function<void()>& Handler)

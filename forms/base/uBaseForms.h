@@ -30,7 +30,8 @@ struct PickedCategory {
     QString Path;
     QString Mc;
 };
-// Asks for a category of TableKey; nullopt when cancelled. Until a picker is installed nothing is picked.
+// Asks for a category of TableKey; nullopt when cancelled. By default a one-use TfrmSelectBaseCode in
+// SelectMode 0; tests install their own.
 using CategoryPicker = std::function<std::optional<PickedCategory>(const QString& TableKey, const QString& ItemCaption)>;
 CategoryPicker SetCategoryPicker(CategoryPicker Picker);
 std::optional<PickedCategory> PickCategory(const QString& TableKey, const QString& ItemCaption);

@@ -3,6 +3,7 @@
 
 #include "app/session/Session.h"
 #include "common/SqlText.h"
+#include "forms/base/uCodeTableSql.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ QString SelectTreeSql(const QString& TableKey, const QString& CategoryTable, con
                QStringLiteral(" and scbz=0 ") + QStringLiteral(")") + QStringLiteral(" order by sjids, id ");
     if (table == u"qy")
         return QStringLiteral("select * from ") + CategoryTable + QStringLiteral(" where  scbz=0 order by sjids, id");
-    return QStringLiteral("select * from ") + CategoryTable + QStringLiteral(" where did= ") +
-           QuotedStr(Login.DealerId) + QStringLiteral(" and flbz=1 and scbz=0 order by sjids, id");
+    return ClassTreeSql(CategoryTable, Login.DealerId);
 }
 
 namespace {

@@ -7,8 +7,14 @@
 #include "common/uGridExport.h"
 #include "common/upublic.h"
 #include "forms/base/uVouchGuard.h"
+#include "forms/base/ufrmSelectBaseCode.h"
+#include "forms/base/ufrmSelectCp.h"
+#include "forms/base/ufrmSelectDate.h"
+#include "forms/base/ufrmSelectPh.h"
+#include "forms/base/ufrmSelectXlh.h"
 
 #include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -24,8 +30,41 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// The cached pickers of the login; the picked row is the picker's current row.
+VouchCellPickers DefaultPickers() {
+    VouchCellPickers p;
+    p.Product = []() -> data::DataSet* {
+        TfrmSelectCp& picker = EnsurePicker(ProductPicker);
+        return picker.ShowModal() == QDialog::Accepted ? &picker.rsData : nullptr;
+    };
+    p.Batch = [](const QString& ProductCode, const QString& WarehouseId) -> data::DataSet* {
+        TfrmSelectPh& picker = EnsurePicker(BatchPicker);
+        picker.ProductCode = ProductCode;
+        picker.WarehouseId = WarehouseId;
+        return picker.ShowModal() == QDialog::Accepted ? &picker.rsData : nullptr;
+    };
+    p.Serial = [](const QString& ProductCode, const QString& BatchNo) -> data::DataSet* {
+        TfrmSelectXlh& picker = EnsurePicker(SerialPicker);
+        picker.ProductCode = ProductCode;
+        picker.BatchNo = BatchNo;
+        return picker.ShowModal() == QDialog::Accepted ? &picker.rsData : nullptr;
+    };
+    p.Warehouse = []() -> data::DataSet* {
+        TfrmSelectBaseCode& picker = EnsurePicker(WarehousePicker);
+        picker.TableKey = QStringLiteral("CK");
+        picker.ItemCaption = QStringLiteral("仓库");
+        picker.SelectMode = 2;
+        return picker.ShowModal() == QDialog::Accepted ? &picker.rsData : nullptr;
+    };
+    return p;
+}
+
+}  // namespace
+
 VouchCellPickers& CellPickers() {
-    static VouchCellPickers pickers;
+    static VouchCellPickers pickers = DefaultPickers();
     return pickers;
 }
 
@@ -455,8 +494,14 @@ void TfrmBaseVouch::pickSerial() {
 }
 
 void TfrmBaseVouch::pickDate() {
-    if (!CellPickers().Date || !HasField(u"yxq")) return;
-    const std::optional<QDate> d = CellPickers().Date();
+    if (!HasField(u"yxq")) return;
+    std::optional<QDate> d;
+    if (CellPickers().Date) {
+        d = CellPickers().Date();
+    } else {
+        if (!DateForm) DateForm = new TfrmSelectDate(this);
+        if (DateForm->ShowModal() == QDialog::Accepted) d = DateForm->cd->selectedDate();
+    }
     if (!d) return;
     tbldtl->Edit();
     tbldtl->FieldByName(u"yxq").SetValue(*d);

@@ -30,7 +30,8 @@
 // Subclasses place their header controls on the pages of pgmain, so the widget classes come with the form.
 
 // The pickers the detail grid's cell buttons call. Each returns the dataset whose current row is the
-// picked record, or nullptr when the user cancelled; the selection dialogs install themselves here.
+// picked record, or nullptr when the user cancelled. By default the cached pickers of the login
+// (ProductPicker, BatchPicker, SerialPicker, WarehousePicker); tests put their own in place.
 struct VouchCellPickers {
     // Product picker: row fields bm, mc, zczh, DL, XL, CPLB, gg, XH, and where present ZCPM, fjxx, jg.
     std::function<data::DataSet*()> Product;
@@ -40,7 +41,7 @@ struct VouchCellPickers {
     std::function<data::DataSet*(const QString& ProductCode, const QString& BatchNo)> Serial;
     // Warehouse picker (code table "CK"): fields id, mc.
     std::function<data::DataSet*()> Warehouse;
-    // The editor's own date picker.
+    // Empty by default: the editor's own DateForm.
     std::function<std::optional<QDate>()> Date;
 };
 VouchCellPickers& CellPickers();
@@ -51,6 +52,8 @@ struct VouchFileDialogs {
     std::function<QString(const QString& ProposedName, const QString& Filter)> SaveFile;
 };
 VouchFileDialogs& FileDialogs();
+
+class TfrmSelectDate;
 
 class TfrmBaseVouch : public QDialog {
     Q_OBJECT
@@ -68,7 +71,8 @@ public:
     bool Loading = false;  // set while the editor fills rows or the date itself
     QString DefaultCkId = QStringLiteral("0");
     QString DefaultCkMc;
-    QDateTime ServerDate;  // read by InitVoucher
+    TfrmSelectDate* DateForm = nullptr;  // the editor's own date picker, made on first use
+    QDateTime ServerDate;  // the server's date, read by InitVoucher; the default document date
 
     // ---- own virtual operations, in slot order ----------------------------------------------------------
     virtual void grdEditButtonClick(int Column);
@@ -100,7 +104,8 @@ public:
     void btnExitClick();
     void btnDelClick();
     void edtRqChange();
-    void edtTXMKeyPress();  // Enter in the barcode line
+    // Enter in the barcode line; the receipt editor puts its own first and calls this one as inherited.
+    virtual void edtTXMKeyPress();
     void btnkcClick();
     void btnImpExcelClick();
     void Timer1Timer();

@@ -4,6 +4,8 @@
 #include "app/session/Session.h"
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
+#include "controls/RzEdit.h"
+#include "forms/base/uBaseForms.h"
 #include "forms/base/uSelectSql.h"
 #include "forms/base/ufrmSelectGrid.h"
 #include "forms/base/ufrmSelectTree.h"
@@ -13,7 +15,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -85,7 +86,7 @@ TfrmSelectBaseCode::TfrmSelectBaseCode(QWidget* parent) : QDialog(parent)
     CBXFLD = new QComboBox(Panel1);
     panel1Layout->addWidget(CBXFLD);
     panel1Layout->addWidget(new QLabel(QStringLiteral("过滤值"), Panel1));
-    edtvalue = new QLineEdit(Panel1);
+    edtvalue = new TRzEdit(Panel1);
     panel1Layout->addWidget(edtvalue, 1);
     rightLayout->addWidget(Panel1);
     grd = new ui::DBGrid(right);
@@ -130,7 +131,28 @@ TfrmSelectBaseCode::~TfrmSelectBaseCode() = default;
 int TfrmSelectBaseCode::ShowModal()
 {
     FormShow();
-    return exec();
+    return ::ShowModal(*this);
+}
+
+void TfrmSelectBaseCode::FillLookup(TRzCustomEdit& Edit, bool NumericId) const
+{
+    if (NumericId) {
+        bool ok = false;
+        const qint64 id = ResultId.toLongLong(&ok);
+        Edit.SetID(ok ? id : 0);
+    } else {
+        Edit.SetSID(ResultId);
+    }
+    Edit.SetBM(ResultBm);
+    Edit.SetMC(ResultMc);
+}
+
+bool TfrmSelectBaseCode::PickInto(TRzCustomEdit& Edit, bool NumericId)
+{
+    if (ShowModal() != QDialog::Accepted)
+        return false;
+    FillLookup(Edit, NumericId);
+    return true;
 }
 
 TfrmSelectBaseCode::Request TfrmSelectBaseCode::currentRequest() const

@@ -10,9 +10,10 @@
 #include <QString>
 #include <cstdint>
 
+class TRzCustomEdit;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+class TRzEdit;
 class QPushButton;
 class QSplitter;
 class QTreeWidget;
@@ -46,9 +47,15 @@ public:
     QString ResultMc;
     QString ResultPath;
 
-    // FormShow, then the modal loop. A server failure raises the server client's DbError before the dialog
+    // FormShow, then the modal loop (through the shared modal runner, which tests replace). A server failure raises the server client's DbError before the dialog
     // shows (the previous tree stays). Returns QDialog::Accepted on a pick.
     int ShowModal();
+
+    // The caller's side of a pick: SID (or ID, for edits keyed by number) := ResultId, MC := ResultMc, which
+    // also shows it, and BM := ResultBm.
+    void FillLookup(TRzCustomEdit& Edit, bool NumericId = false) const;
+    // ShowModal, then FillLookup on a pick; true when something was picked (the edit is left alone otherwise).
+    bool PickInto(TRzCustomEdit& Edit, bool NumericId = false);
 
     // Handlers (public so that tests and subclasses drive them).
     // Loads on the first show, on every show for doctors, and whenever the caller's key, caption, mode or
@@ -69,7 +76,7 @@ public:
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel1 = nullptr;
     QComboBox* CBXFLD = nullptr;
-    QLineEdit* edtvalue = nullptr;
+    TRzEdit* edtvalue = nullptr;
     ui::DBGrid* grd = nullptr;
     QWidget* Panel3 = nullptr;
     QPushButton* BtOk = nullptr;

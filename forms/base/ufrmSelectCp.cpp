@@ -4,11 +4,11 @@
 #include "app/session/Session.h"
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uSelectSql.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -42,10 +42,10 @@ TfrmSelectCp::TfrmSelectCp(QWidget* parent)
     resize(800, 500);
     auto* filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("产品编码"), this));
-    edtBm = new QLineEdit(this);
+    edtBm = new TRzEdit(this);
     filters->addWidget(edtBm);
     filters->addWidget(new QLabel(QStringLiteral("产品名称"), this));
-    edtMc = new QLineEdit(this);
+    edtMc = new TRzEdit(this);
     filters->addWidget(edtMc, 1);
     body_->insertLayout(0, filters);
 

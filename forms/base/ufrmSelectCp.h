@@ -4,7 +4,7 @@
 
 #include "forms/base/ufrmSelectGrid.h"
 
-class QLineEdit;
+class TRzEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -27,8 +27,8 @@ public:
     void ApplyFilter();
 
     QTreeWidget* tvCls = nullptr;
-    QLineEdit* edtBm = nullptr;
-    QLineEdit* edtMc = nullptr;
+    TRzEdit* edtBm = nullptr;
+    TRzEdit* edtMc = nullptr;
     data::Query rs;
 
 protected:

@@ -1,6 +1,8 @@
 // Date picker.
 #include "forms/base/ufrmSelectDate.h"
 
+#include "forms/base/uBaseForms.h"
+
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,4 +27,9 @@ TfrmSelectDate::TfrmSelectDate(QWidget* parent) : QDialog(parent)
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cd, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+int TfrmSelectDate::ShowModal()
+{
+    return ::ShowModal(*this);
 }

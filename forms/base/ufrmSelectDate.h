@@ -11,8 +11,8 @@ class TfrmSelectDate : public QDialog {
 public:
     explicit TfrmSelectDate(QWidget* parent = nullptr);
 
-    // The modal loop; after Accepted the caller reads cd->selectedDate().
-    int ShowModal() { return exec(); }
+    // The modal loop (through the shared modal runner); after Accepted the caller reads cd->selectedDate().
+    int ShowModal();
 
     QCalendarWidget* cd = nullptr;
     QPushButton* btnOk = nullptr;

@@ -3,12 +3,12 @@
 
 #include "app/session/Session.h"
 #include "common/upublic.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uSelectSql.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 TfrmSelectDJ* DocumentPicker = nullptr;
@@ -24,7 +24,7 @@ TfrmSelectDJ::TfrmSelectDJ(QWidget* parent)
 {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("按单号"), this));
-    edtBM = new QLineEdit(this);
+    edtBM = new TRzEdit(this);
     top->addWidget(edtBM, 1);
     body_->insertLayout(0, top);
     btnReload = new QPushButton(QStringLiteral("重新加载"), this);

@@ -4,7 +4,7 @@
 
 #include "forms/base/ufrmSelectGrid.h"
 
-class QLineEdit;
+class TRzEdit;
 
 class TfrmSelectDJ : public TfrmSelectGrid {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void btnOkClick() override;
     void edtBMKeyUp();
 
-    QLineEdit* edtBM = nullptr;
+    TRzEdit* edtBM = nullptr;
     QPushButton* btnReload = nullptr;
 
 protected:

@@ -4,6 +4,7 @@
 #include "app/session/Session.h"
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
+#include "forms/base/uBaseForms.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ TfrmSelectGrid::TfrmSelectGrid(QWidget* parent, const QString& Caption, const QS
 int TfrmSelectGrid::ShowModal()
 {
     FormShow();
-    return exec();
+    return ::ShowModal(*this);
 }
 
 TfrmSelectQueried::TfrmSelectQueried(QWidget* parent, const QString& Caption, const QString& DictKey,

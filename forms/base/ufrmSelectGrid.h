@@ -24,7 +24,7 @@ class TfrmSelectGrid : public QDialog {
 public:
     TfrmSelectGrid(QWidget* parent, const QString& Caption, const QString& OkCaption, const QString& CancelCaption);
 
-    // FormShow, then the modal loop. A server failure raises the server client's DbError before the dialog
+    // FormShow, then the modal loop (through the shared modal runner, which tests replace). A server failure raises the server client's DbError before the dialog
     // shows. Returns QDialog::Accepted on a pick; the picked row is then rsData's current row.
     int ShowModal();
     virtual void FormShow() {}

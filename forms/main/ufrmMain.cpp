@@ -1,6 +1,7 @@
 #include "forms/main/ufrmMain.h"
 
 #include "app/login/ufrmLogin.h"
+#include "app/login/ufrmUpdateHint.h"
 #include "app/session/Session.h"
 #include "common/Settings.h"
 #include "common/SqlText.h"
@@ -75,14 +76,14 @@ QString notBuiltText(const QString& title, const QString& className)
     return QStringLiteral("“%1”功能尚未实现（%2）。").arg(title, className);
 }
 
-struct TemplateSpec {
+struct TemplateEntry {
     const char* name;
     const char16_t* caption;
     const char16_t* serverFile;
     const char16_t* proposed;  // nullptr: the caption up to "板" + ".xlsx"
 };
 
-const TemplateSpec kTemplates[] = {
+const TemplateEntry kTemplates[] = {
     {"N10", u"库存期初导入模板(条码+数量)", u"库存期初导入模板.xlsx", nullptr},
     {"N37", u"库存期初导入模板(产品编码+批号+数量)", u"导入格式.xlsx", nullptr},
     {"N34", u"收货单导入模板", u"导入格式.xlsx", nullptr},
@@ -248,6 +249,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     frmMain = this;
     setWindowTitle(Settings().ProductTitle);
     setFont(QFont(QStringLiteral("微软雅黑"), 10));
+    setWindowState(Qt::WindowMaximized);
     buildLayout();
     buildGroupBar();
     buildTemplateMenu();
@@ -281,8 +283,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
         return login.exec() == QDialog::Accepted;
     };
     UpdateHint = [] {
-        if (TWebDbTool::UpgradeHintHook)
-            TWebDbTool::UpgradeHintHook();
+        if (TWebDbTool::UpgradeHintHook) {
+            TWebDbTool::UpgradeHintHook();  // the start-up's: the hint, then the end of the program
+            return;
+        }
+        TfrmUpdateHint hint;
+        hint.raise();
+        hint.exec();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
 
@@ -384,7 +391,7 @@ void TfrmMain::buildGroupBar()
 void TfrmMain::buildTemplateMenu()
 {
     PopupMenu1 = new QMenu(this);
-    for (const TemplateSpec& t : kTemplates) {
+    for (const TemplateEntry& t : kTemplates) {
         QAction* a = PopupMenu1->addAction(QString::fromUtf16(t.caption));
         a->setObjectName(QString::fromLatin1(t.name));
         connect(a, &QAction::triggered, this, [this, a] { reportErrors([&] { DownloadTemplate(a); }); });
@@ -425,6 +432,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;  // FormShow
+    const int barWidth = std::max(177, width() * 13 / 100);
+    RzSplitter1->setSizes({barWidth, std::max(1, RzSplitter1->width() - barWidth)});
     reportErrors([this] { RefreshSession(); });
 }
 
@@ -432,10 +441,6 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     placeLinks();
-    const int barWidth = std::max(177, width() * 13 / 100);
-    const int total = RzSplitter1->width();
-    if (total > barWidth)
-        RzSplitter1->setSizes({barWidth, total - barWidth});
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -626,17 +631,17 @@ void TfrmMain::group_sysItems4Click()
 
 void TfrmMain::DownloadTemplate(QAction* item)
 {
-    const auto spec = std::find_if(std::begin(kTemplates), std::end(kTemplates),
-                                   [&](const TemplateSpec& t) { return item->objectName() == QLatin1String(t.name); });
-    if (spec == std::end(kTemplates))
+    const auto tpl = std::find_if(std::begin(kTemplates), std::end(kTemplates),
+                                   [&](const TemplateEntry& t) { return item->objectName() == QLatin1String(t.name); });
+    if (tpl == std::end(kTemplates))
         return;
     const QString caption = item->text();
-    sd.FileName = spec->proposed ? QString::fromUtf16(spec->proposed)
+    sd.FileName = tpl->proposed ? QString::fromUtf16(tpl->proposed)
                                  : caption.left(caption.indexOf(u'板') + 1) + QStringLiteral(".xlsx");
     if (!sd.Execute(this))
         return;
     QByteArray stream;
-    WebDbTool->GetFile(Settings().TemplateFolder + QString::fromUtf16(spec->serverFile), stream);
+    WebDbTool->GetFile(Settings().TemplateFolder + QString::fromUtf16(tpl->serverFile), stream);
     QFile file(sd.FileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size())
         ShowError(sd.FileName + QStringLiteral(": ") + file.errorString());

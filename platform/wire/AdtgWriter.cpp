@@ -4,6 +4,7 @@
 
 #include "platform/text/Gbk.h"
 #include "platform/wire/AdtgTypes.h"
+#include "platform/wire/LargeBuffer.h"
 
 #include <QDate>
 #include <cmath>
@@ -57,6 +58,7 @@ struct AdtgWriter::Column {
     int width;
     VarLayout var;
     int nullBit;
+    size_t maxLengthAt;  // of the max length field in the column descriptor
 };
 
 AdtgWriter::~AdtgWriter() = default;
@@ -81,7 +83,8 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
         def.scale = f.scale;
         defs_.push_back(def);
         const int width = fixedWidth(w.dbType);
-        cols_.push_back(Column{nullptr, w, width, width ? VarLayout{0, 0} : varLayout(w), w.canBeNull() ? bits++ : -1});
+        cols_.push_back(
+            Column{nullptr, w, width, width ? VarLayout{0, 0} : varLayout(w), w.canBeNull() ? bits++ : -1, 0});
 
         // 06 size, presence 80 01 00 (name; auto-increment flag), ordinal, name, type, max length, precision,
         // scale, flags, auto-increment false, visible true.
@@ -99,6 +102,7 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
         std::memcpy(p + 10, name.utf16(), size_t(name.size()) * 2);
         p += 10 + size_t(name.size()) * 2;
         put16(p, w.dbType);
+        cols_.back().maxLengthAt = size_t(p + 2 - reinterpret_cast<uint8_t*>(out_.data()));
         put32(p + 2, w.maxLength);
         put32(p + 6, w.precision);
         put32(p + 10, uint32_t(w.scale));
@@ -108,10 +112,79 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
     }
     for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &defs_[i];
     bitmapBytes_ = size_t(bits + 7) / 8;
+    rowsAt_ = len_;
+}
+
+void AdtgWriter::widen(size_t column, uint32_t maxLength) {
+    if (column >= cols_.size()) throw std::logic_error("AdtgWriter: no such column");
+    Column& c = cols_[column];
+    if (c.width != 0 || c.var.prefix == 0 || c.wire.maxLength == kUnlimited)
+        refuse(*c.def, "only a variable-length column can be widened");
+    if (maxLength <= c.wire.maxLength) return;
+    WireColumn w = c.wire;
+    w.maxLength = maxLength;
+    const VarLayout wider = varLayout(w);
+    if (wider.prefix != c.var.prefix) relayout(column, wider.prefix);
+    c.wire.maxLength = maxLength;
+    c.var = wider;
+    defs_[column].maxLength = maxLength;
+    if (defs_[column].type == data::FieldType::String) defs_[column].size = int(maxLength);
+    put32(reinterpret_cast<uint8_t*>(out_.data()) + c.maxLengthAt, maxLength);
+}
+
+// Rewrites the rows written so far (and the values of the current row) with another length prefix for
+// one column's values.
+void AdtgWriter::relayout(size_t column, int prefix) {
+    const auto* in = reinterpret_cast<const uint8_t*>(out_.data());
+    QByteArray out(qsizetype(len_ + (rows_ + 1) * 4 + 1024), Qt::Uninitialized);
+    auto* o = reinterpret_cast<uint8_t*>(out.data());
+    std::memcpy(o, in, rowsAt_);
+    size_t from = rowsAt_, to = rowsAt_;
+    for (size_t r = 0; r < rows_; ++r) {
+        const bool current = inRow_ && r + 1 == rows_;
+        if (current) bitmapAt_ = to + 1;
+        const uint8_t* bitmap = in + from + 1;
+        std::memcpy(o + to, in + from, 1 + bitmapBytes_);
+        from += 1 + bitmapBytes_;
+        to += 1 + bitmapBytes_;
+        const size_t written = current ? col_ : cols_.size();
+        for (size_t i = 0; i < written; ++i) {
+            const Column& c = cols_[i];
+            if (c.nullBit >= 0 && !(bitmap[c.nullBit >> 3] & (0x80 >> (c.nullBit & 7)))) continue;
+            size_t n, head = 0;
+            if (c.width) {
+                n = size_t(c.width);
+            } else if (c.var.prefix == 0) {
+                n = size_t(c.var.maxBytes);
+            } else {
+                head = size_t(c.var.prefix);
+                uint32_t len = in[from];
+                if (head == 4) std::memcpy(&len, in + from, 4);
+                n = len;
+            }
+            if (i != column) {
+                std::memcpy(o + to, in + from, head + n);
+                to += head + n;
+            } else {
+                const uint32_t len = uint32_t(n);
+                if (prefix == 1)
+                    o[to] = uint8_t(len);
+                else
+                    put32(o + to, len);
+                std::memcpy(o + to + size_t(prefix), in + from + head, n);
+                to += size_t(prefix) + n;
+            }
+            from += head + n;
+        }
+    }
+    out_ = std::move(out);
+    len_ = to;
 }
 
 void AdtgWriter::reserve(size_t bytes) {
-    if (bytes > size_t(out_.size())) out_.resize(qsizetype(bytes));
+    if (bytes <= size_t(out_.size())) return;
+    out_.resize(qsizetype(bytes));
+    adviseLargeBuffer(out_.data(), bytes);
 }
 
 uint8_t* AdtgWriter::grow(size_t n) {
@@ -119,6 +192,7 @@ uint8_t* AdtgWriter::grow(size_t n) {
         size_t cap = size_t(out_.size());
         while (cap < len_ + n) cap *= 2;
         out_.resize(qsizetype(cap));
+        adviseLargeBuffer(out_.data(), cap);
     }
     uint8_t* p = reinterpret_cast<uint8_t*>(out_.data()) + len_;
     len_ += n;

@@ -28,6 +28,10 @@ public:
     void beginRow();
     // Room for about this many bytes of output in all, so that a big recordset is not copied while it grows.
     void reserve(size_t bytes);
+    // Raises the declared length of a variable-length text or binary column (characters for wide text,
+    // bytes otherwise) before a longer value is put, for a writer that learns the widths as it goes; the
+    // rows written so far are re-laid when the length field of the values must grow. May come mid-row.
+    void widen(size_t column, uint32_t maxLength);
     void putNull();
     void putBool(bool v);
     void putInt(int64_t v);
@@ -53,11 +57,13 @@ private:
     uint8_t* grow(size_t n);
     void putVar(Column& c, const char* p, size_t n, char pad);
     void putNumber(Column& c, const data::Decimal& v);
+    void relayout(size_t column, int prefix);
 
     std::vector<data::FieldDef> defs_;
     std::vector<Column> cols_;
     QByteArray out_;
     size_t len_ = 0;
+    size_t rowsAt_ = 0;  // where the rows begin
     size_t bitmapAt_ = 0;
     size_t bitmapBytes_ = 0;
     size_t col_ = 0;

@@ -2,6 +2,7 @@
 #include "platform/wire/ZlibEnvelope.h"
 
 #include "platform/wire/DecodeError.h"
+#include "platform/wire/LargeBuffer.h"
 #include "platform/wire/WireBytes.h"
 
 #include <zlib.h>
@@ -146,6 +147,7 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     QByteArray plain;
     try {
         plain.resize(static_cast<qsizetype>(length));
+        adviseLargeBuffer(plain.data(), size_t(length));
     } catch (const std::bad_alloc&) {
         throw AllocError(length);
     }

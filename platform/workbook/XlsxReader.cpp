@@ -94,21 +94,21 @@ bool isBuiltinDateFormat(int id) {
 }
 
 // Column and row of a reference such as "AB12"; false when it is not one.
-bool parseRef(const char* ref, int& row, int& col) {
+bool parseRef(std::string_view ref, int& row, int& col) {
     int c = 0, r = 0;
-    const char* p = ref;
-    while (*p >= 'A' && *p <= 'Z') {
-        c = c * 26 + (*p - 'A' + 1);
+    size_t i = 0;
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') {
+        c = c * 26 + (ref[i] - 'A' + 1);
         if (c > 16384) return false;
-        ++p;
+        ++i;
     }
-    if (p == ref) return false;
-    while (*p >= '0' && *p <= '9') {
-        r = r * 10 + (*p - '0');
+    if (i == 0) return false;
+    while (i < ref.size() && ref[i] >= '0' && ref[i] <= '9') {
+        r = r * 10 + (ref[i] - '0');
         if (r > 1048576) return false;
-        ++p;
+        ++i;
     }
-    if (*p || r == 0) return false;
+    if (i != ref.size() || r == 0) return false;
     row = r - 1;
     col = c - 1;
     return true;
@@ -186,6 +186,88 @@ std::string_view tagName(const char* p, const char* end) {
 }
 
 
+// The attributes of a cell's start tag that the reader uses, in one pass over the tag.
+struct CellAttributes {
+    std::string_view ref, type, style;
+};
+
+void cellAttributes(const char* tag, const char* tagEnd, CellAttributes& out) {
+    const char* p = tag;
+    while (p < tagEnd) {
+        while (p < tagEnd && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') ++p;
+        while (p < tagEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+        const char* n = p;
+        while (p < tagEnd && *p != '=' && *p != ' ' && *p != '>' && *p != '/') ++p;
+        std::string_view an(n, static_cast<size_t>(p - n));
+        if (const size_t colon = an.rfind(':'); colon != std::string_view::npos) an.remove_prefix(colon + 1);
+        if (p >= tagEnd || *p != '=') continue;
+        ++p;
+        if (p >= tagEnd || (*p != '"' && *p != '\'')) continue;
+        const char q = *p++;
+        const char* v = p;
+        while (p < tagEnd && *p != q) ++p;
+        const std::string_view value(v, static_cast<size_t>(p - v));
+        if (an == "r") out.ref = value;
+        else if (an == "t") out.type = value;
+        else if (an == "s") out.style = value;
+        ++p;
+    }
+}
+
+int toInt(std::string_view s) {
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') break;
+        v = v * 10 + (c - '0');
+        if (v > 1000000000) break;
+    }
+    return v;
+}
+
+// The common cell body "<v>text</v></c>" taken at once, p moved past it; false (p unchanged) otherwise.
+bool plainValue(const char*& p, const char* end, std::string& out) {
+    if (end - p < 3 || std::memcmp(p, "<v>", 3) != 0) return false;
+    const char* text = p + 3;
+    const char* lt = static_cast<const char*>(std::memchr(text, '<', static_cast<size_t>(end - text)));
+    if (!lt || end - lt < 8 || std::memcmp(lt, "</v></c>", 8) != 0) return false;
+    appendXmlText(out, text, lt);
+    p = lt + 8;
+    return true;
+}
+
+// A number as the cell holds it; the usual short decimals are read without strtod (m / 10^k with m and
+// 10^k exact doubles is the correctly rounded value), anything else by strtod. False when it is none.
+bool parseNumber(const std::string& v, double& out) {
+    static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) ++i;
+    uint64_t m = 0;
+    int digits = 0, fraction = 0;
+    bool point = false, fast = i < v.size();
+    for (; i < v.size() && fast; ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + uint64_t(c - '0');
+            if (m) ++digits;
+            if (point) ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            fast = false;
+        }
+    }
+    if (fast && digits <= 15 && fraction <= 22 && !(point && fraction == 0)) {
+        const double d = double(m) / kTen[fraction];
+        out = negative ? -d : d;
+        return true;
+    }
+    char* endp = nullptr;
+    out = std::strtod(v.c_str(), &endp);
+    return endp != v.c_str();
+}
+
 // One tag of a scanned part: its bounds, name without prefix, and whether it closes or is empty.
 struct Tag {
     const char* lt = nullptr;
@@ -247,16 +329,16 @@ void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
         }
         if (tag.name != "c") continue;
         int row = rowIndex, col = colIndex + 1;
-        const std::string_view ref = attr(tag.lt, tag.gt, "r");
-        if (!ref.empty() && !parseRef(std::string(ref).c_str(), row, col))
-            throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(ref.data(), static_cast<qsizetype>(ref.size()))));
+        CellAttributes a;
+        cellAttributes(tag.lt, tag.gt, a);
+        if (!a.ref.empty() && !parseRef(a.ref, row, col))
+            throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(a.ref.data(), static_cast<qsizetype>(a.ref.size()))));
         colIndex = col;
-        const std::string_view t = attr(tag.lt, tag.gt, "t");
-        const std::string_view s = attr(tag.lt, tag.gt, "s");
-        const int style = s.empty() ? 0 : std::atoi(std::string(s).c_str());
+        const std::string_view t = a.type;
+        const int style = a.style.empty() ? 0 : toInt(a.style);
         value.clear();
         bool inlineText = false;
-        if (!tag.empty) {
+        if (!tag.empty && !plainValue(p, end, value)) {
             // Inner content up to the cell's end tag; phonetic runs are not part of the text.
             Tag inner;
             int phonetic = 0;
@@ -383,9 +465,7 @@ Workbook Workbook::LoadXlsx(const QString& path) {
                 cell.kind = CellKind::Error;
                 cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
             } else if (!v.empty()) {
-                char* end = nullptr;
-                cell.number = std::strtod(v.c_str(), &end);
-                if (end == v.c_str()) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromStdString(v)));
+                if (!parseNumber(v, cell.number)) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromStdString(v)));
                 const bool isDate = style >= 0 && static_cast<size_t>(style) < dateStyle.size() && dateStyle[static_cast<size_t>(style)];
                 cell.kind = isDate ? CellKind::Date : CellKind::Number;
             }

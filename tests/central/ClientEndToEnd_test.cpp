@@ -51,6 +51,8 @@ protected:
         TWebDbTool::SetWorkingFolder(work.path());
         TWebDbTool::ErrorBoxHook = [this](const QString& t) { boxes << t; };
         TWebDbTool::UpgradeHintHook = [this] { ++upgradeHints; };
+        // The demo data brings log lines of its own; these tests count only what they write.
+        centrald.exec("mirovell", "delete from xtrz");
     }
     testsupport::CentraldInstance centrald;
     QTemporaryDir work;

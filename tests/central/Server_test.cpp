@@ -108,6 +108,23 @@ TEST_F(ServerTest, ErrorsAreReportedInTheDatabasesOwnWords) {
     const Case cases[] = {
         {"mirovell", "select nosuch from dealer", "ORA-00904: \"NOSUCH\": 标识符无效"},
         {"mirovell", "select d.nosuch from dealer d", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select nosuch.bm from dealer", "ORA-00904: \"NOSUCH\".\"BM\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d order by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d, cp where d.bm = cp.nosuch(+)", "ORA-00904: \"CP\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where exists (select 1 from cp c where c.nosuch = d.bm)", "ORA-00904: \"C\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm from dealer d where rownum = 1 order by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select bm from (select d.bm from dealer d) where d.bm = 1", "ORA-00904: \"D\".\"BM\": 标识符无效"},
+        {"mirovell", "update dealer d set d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer set nosuch = 1", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set d.mc = 'x' where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "delete from dealer d where d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "insert into dealer (nosuch) values (1)", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set mc = 'd.nosuch', d.nosuch = 1", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "update dealer d set mc = 'd.nosuch', nosuch = 1", "ORA-00904: \"NOSUCH\": 标识符无效"},
+        {"esapp", "insert into inventory (nosuch) values (1)", "列名 'nosuch' 无效。"},
+        {"mirovell", "select d.\"NOSUCH\" from dealer d", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
+        {"mirovell", "select d.bm, count(*) from dealer d group by d.nosuch", "ORA-00904: \"D\".\"NOSUCH\": 标识符无效"},
         {"mirovell", "insert into czy (id, did, bm) values ('1', '0', '999')", "ORA-00001: 违反唯一约束条件 (QXRT.PK_CZY)"},
         {"mirovell", "insert into czy (id, did) values ('99', '0')", "ORA-01400: 无法将 NULL 插入 (\"QXRT\".\"CZY\".\"BM\")"},
         {"dhpt", "select * from nosuch", "ORA-00942: 表或视图不存在"},
@@ -117,7 +134,7 @@ TEST_F(ServerTest, ErrorsAreReportedInTheDatabasesOwnWords) {
     for (const auto& c : cases) {
         const auto r = run("ExecSql", {c.sql}, c.db);
         ASSERT_TRUE(r.message) << c.sql;
-        EXPECT_EQ(*r.message, QString::fromUtf8(c.message)) << c.sql;
+        EXPECT_EQ(r.message->toStdString(), c.message) << c.sql;
     }
 }
 
@@ -245,16 +262,16 @@ TEST_F(ServerTest, UploadedFilesAreStoredWithTheBatchAndServedBack) {
 // Statements are kept prepared between requests: a kept statement that failed half-way serves again, and
 // the same text answers from the data of the moment, in one request or the next.
 TEST_F(ServerTest, RepeatedStatementsAnswerFromTheDataOfTheMoment) {
-    const QString select = "select to_number(bt) n from tzgg where id in ('k1', 'k2') order by id";
-    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values ('k1', '0', '7', 0)",
-                                 "insert into tzgg (id, did, bt, scbz) values ('k2', '0', 'abc', 0)"})
+    const QString select = "select to_number(bt) n from tzgg where id in (9001, 9002) order by id";
+    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values (9001, '0', '7', 0)",
+                                 "insert into tzgg (id, did, bt, scbz) values (9002, '0', 'abc', 0)"})
                      .message);
     for (int i = 0; i < 2; ++i) {
         const auto bad = run("opensql", {select});
         ASSERT_TRUE(bad.message);
         EXPECT_EQ(*bad.message, QStringLiteral("ORA-01722: 无效数字"));
     }
-    ASSERT_FALSE(run("ExecSql", {"update tzgg set bt = '8' where id = 'k2'"}).message);
+    ASSERT_FALSE(run("ExecSql", {"update tzgg set bt = '8' where id = 9002"}).message);
     const auto r = run("opensql", {select, select});
     ASSERT_FALSE(r.message) << r.message->toStdString();
     ASSERT_EQ(r.blocks.size(), 2u);

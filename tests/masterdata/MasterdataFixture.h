@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/session/Session.h"
+#include "forms/base/uBaseForms.h"
 #include "tests/support/CentraldStarter.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -10,6 +11,27 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+
+// Answers every modal dialog the handlers show with a script, for the scope's lifetime.
+class ModalScript {
+public:
+    explicit ModalScript(ModalRunner runner) : previous_(SetModalRunner(std::move(runner))) {}
+    ~ModalScript() { SetModalRunner(previous_); }
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+private:
+    ModalRunner previous_;
+};
+
+// A page as the main window makes it: constructed, then set up.
+template <class Page>
+std::unique_ptr<Page> OpenPage()
+{
+    auto page = std::make_unique<Page>();
+    page->initialize();
+    return page;
+}
 
 class MasterdataTest : public ::testing::Test {
 protected:

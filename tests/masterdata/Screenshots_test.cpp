@@ -1,7 +1,13 @@
 // Every master-data page and dialog built with the demo data and painted offscreen. With VAMORU_SCREENSHOTS
 // set to a folder, each picture is also written there as masterdata_<name>.png (docs/screenshots/).
+#include "masterdata/ufrmBmYwy.h"
+#include "masterdata/ufrmCk.h"
+#include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmModiPassword.h"
-#include "masterdata/ufrmShdzEdit.h"
+#include "masterdata/ufrmTzggList.h"
+#include "masterdata/ufrmXtrzcx.h"
+#include "masterdata/ufrmshdz.h"
+#include "masterdata/ufrmshdzEdit.h"
 #include "masterdata/ufrmTzGg.h"
 #include "masterdata/ufrmTzggEdit.h"
 #include "masterdata/ufrmabout.h"
@@ -14,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -70,6 +77,56 @@ TEST_F(ScreenshotTest, Dialogs)
         form.SetRecord({QStringLiteral("王经理"), QStringLiteral("杭州市滨江区江南大道88号"), QStringLiteral("0571-88880001"),
                         QStringLiteral("13900000001"), QStringLiteral("310052")});
         shoot(form, "ShdzEdit");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const QSize kPage(1100, 560);
+
+TEST_F(ScreenshotTest, DealerPages)
+{
+    loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));
+    {
+        auto page = OpenPage<TfrmCzy>();
+        EXPECT_GT(page->chkqx->topLevelItemCount(), 0);
+        shoot(*page, "Czy", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmCk>();
+        EXPECT_EQ(page->rsData->RecordCount(), 4);
+        shoot(*page, "Ck", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmShdz>();
+        EXPECT_EQ(page->rsData->RecordCount(), 2);
+        shoot(*page, "Shdz", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmBmYwy>();
+        page->tvCls->setCurrentItem(page->tvCls->topLevelItem(0));
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        shoot(*page, "BmYwy", kPage);
+    }
+}
+
+TEST_F(ScreenshotTest, BackOfficePages)
+{
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
+    {
+        auto page = OpenPage<TfrmTzggList>();
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        shoot(*page, "TzggList", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmXtrzcx>();
+        page->edtRq1->SetDate(QDate(2026, 12, 1));
+        page->edtRq2->SetDate(QDate(2026, 12, 31));
+        page->btnQryClick();
+        EXPECT_GE(page->rsData->RecordCount(), 7);
+        shoot(*page, "Xtrzcx", kPage);
     }
 }
 

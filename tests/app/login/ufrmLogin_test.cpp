@@ -30,6 +30,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path());
         server = std::make_unique<testsupport::CentraldInstance>();
+        // The demo data brings log lines of its own; these tests count only what the login writes.
+        server->exec(QStringLiteral("mirovell"), QStringLiteral("delete from xtrz"));
         testsupport::PointSettingsAt(*server);
     }
     void TearDown() override

@@ -54,6 +54,8 @@ protected:
         EnsureQtApp();
         central = std::make_unique<testsupport::CentraldInstance>();
         LogIn(*central);
+        // The demo data brings log lines of its own; these tests read only the lines the pages write.
+        execSql(QStringLiteral("delete from xtrz"));
     }
     void TearDown() override
     {

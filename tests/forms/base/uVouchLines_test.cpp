@@ -19,7 +19,8 @@ TEST_F(VouchLines, ScanAddsSerialItemsOnceAndCountsPlainBarcodes) {
     MessageRecorder boxes;
     TfrmTsdEdit& e = open();
     e.edtTXM->setText("6901001000011");
-    e.edtTXMKeyPress();
+    emit e.edtTXM->returnPressed();
+    EXPECT_EQ(e.TxmKeys, 1);  // the editor's own handler, which calls the base's
     EXPECT_EQ(e.lblScanInfo->text(), "扫描成功！");
     EXPECT_EQ(scanColour(e), QColor(Qt::black));
     EXPECT_TRUE(e.edtTXM->text().isEmpty());

@@ -4,6 +4,7 @@
 #include "forms/base/ufrmBaseClassEdit.h"
 #include "forms/base/ufrmBaseCode.h"
 #include "forms/base/ufrmBaseCodeEdit.h"
+#include "forms/base/ufrmSelectBaseCode.h"
 #include "tests/forms/base/BaseTestSession.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -224,7 +226,8 @@ TEST_F(BaseTest, DeletingCategoriesIsRefusedWithChildrenOrRecordsAndOtherwiseSof
     boxes.answer({true});
     page.btnDelClick();
     EXPECT_EQ(scalarSql(u"select scbz from qy where id='7'"_s), QStringLiteral("1"));  // still there, marked
-    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid || '|' || bmc || '|' || did || '|' || czyid from xtrz"_s),
+    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid || '|' || bmc || '|' || did || '|' || czyid from xtrz "
+                        "where did='900'"_s),
               QStringLiteral("删除区域分类|7|QY|900|4"));
     EXPECT_EQ(findNode(page.tvCls, u"7"_s), nullptr);
 }
@@ -240,7 +243,8 @@ TEST_F(BaseTest, DeletingARecordAsksThenMarksItAndLogs) {
     page.btnDelClick();
     EXPECT_EQ(boxes.single().text, QStringLiteral("确实要删除该区域吗?"));
     EXPECT_EQ(scalarSql(u"select scbz from qy where id='2003'"_s), QStringLiteral("1"));
-    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid || '|' || bmc from xtrz"_s), QStringLiteral("删除区域|2003|QY"));
+    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid || '|' || bmc from xtrz where did='900'"_s),
+              QStringLiteral("删除区域|2003|QY"));
     EXPECT_TRUE(gridIds(page).empty());
 }
 
@@ -270,7 +274,8 @@ TEST_F(BaseTest, TwoNewRecordsInARowGoUnderTheSameCategory) {
     EXPECT_EQ(scalarSql(u"select count(*) from qy where sjid='1201' and sjids='0.12.1201' and flbz=0 and did='900' "
                         "and scbz=0 and mc in ('温州', '嘉兴')"_s),
               QStringLiteral("2"));
-    EXPECT_EQ(scalarSql(u"select count(*) from xtrz where cz='新增区域' and bmc='QY'"_s), QStringLiteral("2"));
+    EXPECT_EQ(scalarSql(u"select count(*) from xtrz where did='900' and cz='新增区域' and bmc='QY'"_s),
+              QStringLiteral("2"));
     EXPECT_EQ(gridIds(page).size(), 3u);  // the page reloaded after the dialog
 }
 
@@ -302,7 +307,7 @@ TEST_F(BaseTest, RenamingASalesmanRenamesHimInTheDealersThatNameHim) {
     EXPECT_EQ(scalarSql(u"select dqjlmc from dealer where id='201'"_s), QStringLiteral("张三丰"));
     EXPECT_EQ(scalarSql(u"select qyjlmc from dealer where id='100'"_s), QStringLiteral("张三丰"));
     EXPECT_EQ(scalarSql(u"select qyjlmc from dealer where id='200'"_s), QStringLiteral("李四"));
-    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid from xtrz"_s), QStringLiteral("修改业务员|2001"));
+    EXPECT_EQ(scalarSql(u"select cz || '|' || dyid from xtrz where did='900'"_s), QStringLiteral("修改业务员|2001"));
 }
 
 TEST_F(BaseTest, ARecordDirectlyUnderTheRootKeepsItsParentOnEdit) {
@@ -400,7 +405,7 @@ TEST_F(BaseTest, NewCategoryGoesUnderTheSelectedNodeAndOnlyWhenTheTreeHasTheFocu
     EXPECT_EQ(modal.shown, 1);
     EXPECT_EQ(scalarSql(u"select sjid || '|' || sjids || '|' || flbz || '|' || did from qy where mc='江苏'"_s),
               QStringLiteral("12|0.12|1|900"));
-    EXPECT_EQ(scalarSql(u"select cz from xtrz"_s), QStringLiteral("新增区域分类"));
+    EXPECT_EQ(scalarSql(u"select cz from xtrz where did='900'"_s), QStringLiteral("新增区域分类"));
     EXPECT_NE(findNode(page.tvCls, scalarSql(u"select id from qy where mc='江苏'"_s)), nullptr);
 }
 
@@ -454,6 +459,35 @@ TEST_F(BaseTest, FlatPageListsEveryRecordAndFilesNewOnesUnderTheRoot) {
     page.btnNewDtlClick();
     EXPECT_EQ(scalarSql(u"select sjid || '|' || sjids || '|' || did from ck where bm='C4'"_s), QStringLiteral("0|0|900"));
     EXPECT_EQ(gridIds(page).size(), 3u);
+}
+
+TEST_F(BaseTest, CategoryButtonPicksFromATreeOfTheMasterDataPicker) {
+    ensureSalesmanTables(*this);
+    insertTree(*this, u"ry"_s);
+    MessageRecorder boxes;
+    TfrmBaseCodeEdit dlg;
+    dlg.TableName = u"Ry"_s;
+    dlg.CategoryId = dlg.CategoryPath = u"0"_s;
+    dlg.SetupCaptions();
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* picker = qobject_cast<TfrmSelectBaseCode*>(w);
+            if (!picker || !picker->isVisible())
+                continue;
+            EXPECT_TRUE(picker->grd->isHidden());  // a category, from the tree only
+            const auto found = picker->tvCls->findItems(u"浙江"_s, Qt::MatchContains | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            picker->tvCls->setCurrentItem(found.front());
+            picker->BtOkClick();
+            picked = true;
+        }
+    });
+    dlg.edtflButtonClick();
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(dlg.CategoryId, QStringLiteral("1201"));
+    EXPECT_EQ(dlg.CategoryPath, QStringLiteral("0.12.1201"));
+    EXPECT_EQ(dlg.edtfl->text(), QStringLiteral("浙江"));
 }
 
 TEST(BaseCodeEdit, SaveRefusesMissingCodeNameAndHospitalWithAllMessages) {

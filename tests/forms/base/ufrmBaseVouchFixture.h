@@ -34,6 +34,17 @@ public:
     QCheckBox* chkJz;
     int LoadCount = 0;
     int InitCount = 0;
+    int TxmKeys = 0;
+    QStringList ButtonFields;  // the cell buttons that reached the override
+
+    void grdEditButtonClick(int Column) override {
+        ButtonFields << grdmx->Columns()[size_t(Column)].FieldName;
+        TfrmBaseVouch::grdEditButtonClick(Column);
+    }
+    void edtTXMKeyPress() override {
+        ++TxmKeys;
+        TfrmBaseVouch::edtTXMKeyPress();
+    }
 
     void InitVoucher() override {
         TfrmBaseVouch::InitVoucher();

@@ -2,8 +2,13 @@
 // cell pickers, the date rule and closing.
 #include "tests/forms/base/ufrmBaseVouchFixture.h"
 
+#include "forms/base/ufrmSelectCp.h"
+#include "forms/base/ufrmSelectDate.h"
+#include "common/upublic.h"
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QCalendarWidget>
 #include <QMenu>
 #include <QPushButton>
 
@@ -243,7 +248,25 @@ TEST_F(Vouch, CellPickersFillTheRowByColumn) {
     click(u"yxq");
     EXPECT_EQ(t.FieldByName(u"yxq").AsDate(), QDate(2030, 6, 30));
     EXPECT_EQ(calls, (QStringList{"serial S1002 ", "batch S1002 12", "serial S1002 P2402"}));
+    // The grid's button reaches the editor's override of the slot.
+    emit e.grdmx->EditButtonClick(e.grdmx->ColumnOfField(u"ckmc"));
+    EXPECT_EQ(e.ButtonFields.last(), "ckmc");
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(Vouch, DefaultPickersAreTheLoginsProductPickerAndTheEditorsDateForm) {
+    TfrmTsdEdit& e = open();
+    QTimer::singleShot(0, [] { ProductPicker->btnOkClick(); });  // the first product, by code
+    e.grdEditButtonClick(e.grdmx->ColumnOfField(u"cpbm"));
+    EXPECT_EQ(e.tbldtl->FieldByName(u"cpbm").AsString(), "A5001");
+    EXPECT_EQ(e.tbldtl->FieldByName(u"cpmc").AsString(), "骨钻头");
+    QTimer::singleShot(0, [&] {
+        e.DateForm->cd->setSelectedDate(QDate(2031, 2, 3));
+        e.DateForm->btnOk->click();
+    });
+    e.grdEditButtonClick(e.grdmx->ColumnOfField(u"yxq"));
+    EXPECT_EQ(e.tbldtl->FieldByName(u"yxq").AsDate(), QDate(2031, 2, 3));
+    FreePickers();
 }
 
 TEST_F(Vouch, DeleteRowCancelsAPendingInsertOrDeletesTheCurrentRow) {

@@ -3,13 +3,14 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 
 #include "common/upublic.h"
+#include "controls/RzBtnEdt.h"
 #include "forms/base/ufrmSelectCp.h"
 #include "forms/base/ufrmSelectShrxx.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,36 +42,80 @@ struct ListCase {
     Login login;
     const char* key;
     const char* caption;
-    const char* expectedBm;  // codes of the rows listed, in order
+    uint8_t mode;
+    const char* expectedBm;  // codes of the rows listed, in order, among the demo rows below; nullptr: every dealer row
 };
+
+// The demo rows the cases speak of (other areas' demo data add rows these cases do not judge).
+const QStringList kKnownCodes = {"0",    "1",    "WK01", "JXS01", "JXS02", "ZC01",  "HZ01", "HZ02", "NB01",
+                                 "YY001", "YY002", "Y001", "Y002", "S01",  "S02", "S03"};
+
+QString knownOnly(const QStringList& codes)
+{
+    QStringList out;
+    for (const QString& c : codes)
+        if (kKnownCodes.contains(c))
+            out << c;
+    return out.join(u',');
+}
 
 TEST_F(BaseCodePickerTest, ListsPerKeyAndKindOfLogin) {
     const ListCase cases[] = {
         // Dealers: the company's sub-dealers, the dealers it serves as outside warehouse, the head office.
-        {Login::HeadOffice, "DEALER", "经销商", "0,1,JXS01,JXS02,WK01"},
-        {Login::OutsideWarehouse, "DEALER", "经销商", "0,JXS01"},
-        {Login::Dealer, "DEALER", "经销商", "0,JXS02"},
-        {Login::SubDealer, "DEALER", "经销商", "0"},
         // Outside warehouses: those under the head office, or a dealer's parent and assigned warehouses.
-        {Login::HeadOffice, "DEALER", "外库", "0,WK01"},
-        {Login::OutsideWarehouse, "DEALER", "外库", "0,WK01"},
-        {Login::Dealer, "DEALER", "外库", "0,WK01"},
-        {Login::SubDealer, "DEALER", "外库", "0,JXS01"},
-        // Warehouses of the login's own company.
-        {Login::HeadOffice, "CK", "仓库", "ZC01"},
-        {Login::OutsideWarehouse, "CK", "仓库", "WK01"},
-        {Login::Dealer, "CK", "仓库", "HZ01,HZ02"},
-        {Login::SubDealer, "CK", "仓库", "NB01"},
-        // Hospitals are shared.
-        {Login::SubDealer, "YY", "医院", "YY001,YY002"},
+        // Warehouses and salesmen: the login's own company's (the head office's for every back-office login).
+        // Hospitals: shared by all.
+        {Login::HeadOffice, "DEALER", "经销商", 2, nullptr},
+        {Login::HeadOffice, "DEALER", "外库", 2, "0,WK01"},
+        {Login::HeadOffice, "CK", "仓库", 2, "ZC01"},
+        {Login::HeadOffice, "RY", "业务员", 2, "Y001,Y002"},
+        {Login::OutsideWarehouse, "DEALER", "经销商", 2, "0,JXS01"},
+        {Login::OutsideWarehouse, "DEALER", "外库", 2, "0,WK01"},
+        {Login::OutsideWarehouse, "CK", "仓库", 2, "WK01"},
+        {Login::Dealer, "DEALER", "经销商", 2, "0,JXS02"},
+        {Login::Dealer, "DEALER", "外库", 2, "0,WK01"},
+        {Login::Dealer, "CK", "仓库", 1, "HZ01,HZ02"},
+        {Login::Dealer, "RY", "业务员", 2, "S01,S02,S03"},
+        {Login::SubDealer, "DEALER", "经销商", 2, "0"},
+        {Login::SubDealer, "DEALER", "外库", 2, "0,JXS01"},
+        {Login::SubDealer, "CK", "仓库", 2, "NB01"},
+        {Login::SubDealer, "YY", "医院", 2, "YY001,YY002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(pickertest::LoginName(c.login)) + " " + c.key + " " + c.caption);
         LoginAs(c.login);
-        auto p = picker(c.key, c.caption, 2);
+        auto p = picker(c.key, c.caption, c.mode);
         p->FormShow();
-        EXPECT_EQ(Column(p->rsData, "bm").join(u','), QString::fromLatin1(c.expectedBm));
+        if (c.expectedBm)
+            EXPECT_EQ(knownOnly(Column(p->rsData, "bm")), QString::fromLatin1(c.expectedBm));
+        else
+            EXPECT_EQ(Column(p->rsData, "bm").join(u','),
+                      central->scalar("mirovell", "select group_concat(bm, ',') from (select bm from dealer "
+                                                  "where flbz=0 order by bm)"));
     }
+}
+
+TEST_F(BaseCodePickerTest, DepartmentTreeOfTheLoginsCompanyAndItsSubtree) {
+    LoginAs(Login::HeadOffice);
+    auto departments = picker("Ry", "部门", 0);
+    departments->FormShow();
+    EXPECT_EQ(departments->windowTitle(), QStringLiteral("选择部门"));
+    QTreeWidgetItem* market = node(*departments, QStringLiteral("【01】市场部"));
+    ASSERT_NE(market, nullptr);
+    EXPECT_NE(node(*departments, QStringLiteral("【0101】华东大区")), nullptr);
+    EXPECT_EQ(node(*departments, QStringLiteral("【01】销售部")), nullptr);  // another company's
+    departments->tvCls->setCurrentItem(market);
+    departments->BtOkClick();
+    EXPECT_EQ(departments->ResultId, QStringLiteral("510"));
+    EXPECT_EQ(departments->ResultPath, QStringLiteral("0.510"));
+    EXPECT_EQ(departments->ResultMc, QStringLiteral("市场部"));
+
+    auto salesmen = picker("RY", "业务员", 2);
+    salesmen->FormShow();
+    salesmen->tvCls->setCurrentItem(node(*salesmen, QStringLiteral("【01】市场部")));
+    EXPECT_EQ(knownOnly(Column(salesmen->rsData, "bm")), QStringLiteral("Y001,Y002"));  // with its sub-department's
+    salesmen->tvCls->setCurrentItem(node(*salesmen, QStringLiteral("【0101】华东大区")));
+    EXPECT_EQ(knownOnly(Column(salesmen->rsData, "bm")), QStringLiteral("Y002"));
 }
 
 TEST_F(BaseCodePickerTest, OutsideWarehouseListShowsTheWarehouseNameAndKeyMapCaptions) {
@@ -203,6 +248,35 @@ TEST_F(BaseCodePickerTest, ShowModalReturnsThePickOfADealer) {
     EXPECT_EQ(p->ResultPath, QStringLiteral("0.200.201"));  // dids + "." + id for dealers
     EXPECT_EQ(p->ResultMc, QStringLiteral("宁波医疗科技有限公司"));
     EXPECT_EQ(p->CBXFLD->currentData().toString(), QStringLiteral("mc"));  // names first for dealers
+}
+
+TEST_F(BaseCodePickerTest, PickFillsTheLookupEdit) {
+    LoginAs(Login::Dealer);
+    auto p = picker("CK", "仓库", 2);
+    TRzButtonEdit edit;
+    edit.setText(QStringLiteral("typed"));
+    QTimer::singleShot(0, p.get(), [&p] { p->BtCanel->click(); });
+    EXPECT_FALSE(p->PickInto(edit));  // cancelled: the edit keeps what it had
+    EXPECT_EQ(edit.text(), QStringLiteral("typed"));
+    EXPECT_FALSE(edit.HasLookup());
+
+    QTimer::singleShot(0, p.get(), [&p] {
+        EXPECT_TRUE(p->rsData.Locate({QStringLiteral("bm")}, {QString("HZ02")}));
+        p->BtOkClick();
+    });
+    ASSERT_TRUE(p->PickInto(edit));
+    EXPECT_EQ(edit.SID(), QStringLiteral("13"));
+    EXPECT_EQ(edit.BM(), QStringLiteral("HZ02"));
+    EXPECT_EQ(edit.MC(), QStringLiteral("杭州备用仓"));
+    EXPECT_EQ(edit.text(), QStringLiteral("杭州备用仓"));
+
+    TRzEdit byNumber;
+    p->FillLookup(byNumber, true);
+    EXPECT_EQ(byNumber.ID(), 13);
+    EXPECT_TRUE(byNumber.SID().isEmpty());
+    p->ResultId = QStringLiteral("x1");
+    p->FillLookup(byNumber, true);  // a key that is no number is none
+    EXPECT_EQ(byNumber.ID(), 0);
 }
 
 TEST_F(BaseCodePickerTest, FavouriteHospitalsAreSetOnceAndFilterTheList) {

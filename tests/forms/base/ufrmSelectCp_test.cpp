@@ -2,9 +2,9 @@
 // class and code filters together, the pick, and loading once.
 #include "forms/base/ufrmSelectCp.h"
 
+#include "controls/RzEdit.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
 
-#include <QLineEdit>
 #include <QTreeWidget>
 #include <memory>
 
@@ -43,8 +43,10 @@ TEST_F(ProductPickerTest, ListsTheProductsOfTheCompanysLines) {
             DealerProductLines = QString::fromUtf8(c.lines);
         TfrmSelectCp p;
         p.FormShow();
-        ASSERT_TRUE(p.rsData.Active());
+        EXPECT_TRUE(p.rsData.Active());
         EXPECT_EQ(Column(p.rsData, "bm").join(u','), QString::fromLatin1(c.expected));
+        if (c.lines)
+            ForgetLogin();
     }
 }
 

@@ -3,10 +3,10 @@
 #include "forms/base/ufrmSelectDate.h"
 #include "forms/base/ufrmSelectDj.h"
 
+#include "controls/RzEdit.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
 
 #include <QCalendarWidget>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -47,9 +47,9 @@ TEST_F(DocumentPickerTest, LoadsOnceUntilAskedFiltersByNumberAndRefusesNothing) 
     TfrmSelectDJ p;
     p.TableName = QStringLiteral("dealer");
     p.KindCaption = QStringLiteral("采购退货单");
-    p.SqlText = QStringLiteral("select bm, mc from dealer where flbz=0 order by bm");
+    p.SqlText = QStringLiteral("select bm, mc from dealer where bm in ('0', '1') order by bm");
     p.FormShow();
-    EXPECT_EQ(Column(p.rsData, "bm").size(), 5);
+    EXPECT_EQ(Column(p.rsData, "bm"), (QStringList{"0", "1"}));
 
     p.SqlText = QStringLiteral("select bm, mc from dealer where bm like 'JXS%' order by bm");
     const qsizetype before = Requests();

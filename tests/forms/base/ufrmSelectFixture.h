@@ -9,6 +9,7 @@
 #include "tests/support/QtApp.h"
 
 #include <QStringList>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace pickertest {
@@ -35,6 +36,7 @@ protected:
         EnsureQtApp();
         central = new testsupport::CentraldInstance;
         testsupport::ConnectSession(*central);
+        current.reset();
     }
     static void TearDownTestSuite()
     {
@@ -43,16 +45,21 @@ protected:
         central = nullptr;
     }
 
-    // Logs in as the demo company's operator 999, as the login dialog does.
+    // Logs in as the demo company's operator 999, as the login dialog does; nothing to do when the session
+    // is that login already (a test that changes the session's globals calls ForgetLogin afterwards).
     static void LoginAs(Login l)
     {
+        if (current == l)
+            return;
         static const char* const logins[][2] = {
             {"0", "admin888"}, {"WK01", "wk2026"}, {"JXS01", "jxs1001"}, {"JXS02", "jxs2002"}};
         const auto& [company, password] = logins[static_cast<int>(l)];
         ASSERT_EQ(testsupport::LoginAs(*central, QString::fromLatin1(company), QStringLiteral("999"),
                                        QString::fromLatin1(password)),
                   QString());
+        current = l;
     }
+    static void ForgetLogin() { current.reset(); }
 
     // A field of every visible row, in order.
     static QStringList Column(data::DataSet& ds, const char* field)
@@ -70,8 +77,10 @@ protected:
     static void Exec(const QString& sqliteSql) { central->exec(QStringLiteral("mirovell"), sqliteSql); }
 
     static testsupport::CentraldInstance* central;
+    static std::optional<Login> current;
 };
 
 inline testsupport::CentraldInstance* PickerTest::central = nullptr;
+inline std::optional<Login> PickerTest::current;
 
 }  // namespace pickertest

@@ -111,12 +111,13 @@ TEST_F(StockPickerTest, ConsigneesOfTheDealerTheCallerNames) {
     EXPECT_EQ(p.windowTitle(), QStringLiteral("选择收货人信息"));
     p.DealerId = QStringLiteral("201");  // not the login's company
     p.FormShow();
-    QStringList names = Column(p.rsData, "shr");
-    names.sort();
-    EXPECT_EQ(names, (QStringList{"李主任", "陈助理"}));
+    QStringList ids = Column(p.rsData, "id");
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"2", "T2"}));  // T1 is deleted
     p.DealerId = QStringLiteral("200");
     p.FormShow();
-    EXPECT_EQ(Column(p.rsData, "shr"), QStringList{"王经理"});
+    EXPECT_TRUE(Column(p.rsData, "id").contains(QStringLiteral("1")));
+    EXPECT_FALSE(Column(p.rsData, "did").filter(QStringLiteral("201")).size() > 0);
     p.btnOkClick();
     EXPECT_EQ(p.result(), QDialog::Accepted);
 

@@ -318,9 +318,10 @@ TEST_F(MainWindowTest, LockShowsTheLoginDialogWithOnlyThePasswordOpen)
 
 TEST_F(MainWindowTest, NoticeTwoSecondsAfterLoginAndReloginNeverAfterLock)
 {
-    server().exec("mirovell", "insert into tzgg (id, did, bt, nr, scbz) values ('9', '0', '旧通知', 'a', 0);"
-                              "insert into tzgg (id, did, bt, nr, scbz) values ('10', '0', '新通知', 'b', 0);"
-                              "insert into tzgg (id, did, bt, nr, scbz) values ('11', '0', '已删除', 'c', 1);");
+    // Ids as the sequence gives them: the newest has one digit more than the one before it.
+    server().exec("mirovell", "insert into tzgg (id, bt, nr, scbz) values ('999999', '旧通知', 'a', 0);"
+                              "insert into tzgg (id, bt, nr, scbz) values ('1000000', '新通知', 'b', 0);"
+                              "insert into tzgg (id, bt, nr, scbz) values ('1000001', '已删除', 'c', 1);");
     ManualClock clock;
     TfrmMain w;
     w.LoginDialog = [](bool) { return true; };
@@ -339,11 +340,13 @@ TEST_F(MainWindowTest, NoticeTwoSecondsAfterLoginAndReloginNeverAfterLock)
     clock.Advance(10000);
     EXPECT_EQ(notices_.size(), 2);
 
+    const QString live = server().scalar("mirovell", "select group_concat(quote(id)) from tzgg where scbz=0");
     server().exec("mirovell", "update tzgg set scbz=1");
     w.lblReloginClick();
     clock.Advance(2000);
     EXPECT_EQ(notices_.size(), 2);  // no live notice: nothing shown
-    server().exec("mirovell", "delete from tzgg where id in ('9','10','11'); update tzgg set scbz=0");
+    server().exec("mirovell", "delete from tzgg where id in ('999999','1000000','1000001');"
+                              "update tzgg set scbz=0 where id in (" + live + ")");
 }
 
 TEST_F(MainWindowTest, ApprovalReminderOnlyForTheHeadOfficeAdministrator)
@@ -518,6 +521,7 @@ TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
 TEST_F(MainWindowTest, ScreenshotAfterADemoLogin)
 {
     TfrmMain w;
+    w.setWindowState(Qt::WindowNoState);  // a fixed size instead of the screen's
     w.resize(1280, 800);
     w.show();  // the first show runs the session refresh
     w.BarItem(QStringLiteral("收货单"))->click();

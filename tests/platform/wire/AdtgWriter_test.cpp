@@ -80,6 +80,42 @@ TEST(AdtgWriter, KeepsGivenWireAttributes) {
     EXPECT_EQ(ds.StringAt(0, 0), "ab  ");  // a fixed column is padded to its length
 }
 
+// Widening as the values come: within the one-byte length, and past it (rows re-laid, mid-row included).
+TEST(AdtgWriter, WidenedColumnsReadBackWithTheirValues) {
+    FieldDef t = field("T", FieldType::String, 5);
+    t.adoType = 0x81;
+    t.maxLength = 5;
+    t.columnFlags = 0x60;
+    wire::AdtgWriter w({t, field("N", FieldType::Integer), t});
+    const QByteArray longer(300, 'x');
+    const QByteArray values[][2] = {{"abc", "de"}, {"abcdefgh", {}}, {"a", longer}, {longer + "y", "z"}};
+    int n = 0;
+    for (const auto& row : values) {
+        w.beginRow();
+        for (size_t c : {0u, 2u}) {
+            if (c == 2) w.putInt(++n);
+            const QByteArray& v = row[c / 2];
+            if (v.isNull()) {
+                w.putNull();
+                continue;
+            }
+            w.widen(c, uint32_t(std::max<qsizetype>(v.size(), 5)));
+            w.putText(v);
+        }
+    }
+    data::DataSet ds;
+    wire::LoadRecordset(w.finish(), ds);
+    EXPECT_EQ(ds.FieldDefAt(0).maxLength, 301u);
+    EXPECT_EQ(ds.FieldDefAt(2).maxLength, 300u);
+    ASSERT_EQ(ds.RecordCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(ds.StringAt(r, 0), QString::fromLatin1(values[r][0])) << r;
+        EXPECT_EQ(ds.ValueAt(r, 1), data::Value(int64_t(r + 1))) << r;
+        EXPECT_EQ(ds.IsNullAt(r, 2), values[r][1].isNull()) << r;
+        EXPECT_EQ(ds.StringAt(r, 2), QString::fromLatin1(values[r][1])) << r;
+    }
+}
+
 TEST(AdtgWriter, RefusesWhatWouldNotReadBack) {
     FieldDef required = field("ID", FieldType::Integer);
     required.required = true;

@@ -180,6 +180,26 @@ TEST(XlsxWriter, WritesWhatTheReaderReadsBack) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// Numbers come back as the doubles of the texts stored (the writer keeps 16 digits): short decimals, long
+// mantissas, exponents, signs.
+TEST(XlsxWriter, NumbersReadBackExactly) {
+    const double values[] = {0.1, -12.5, 0.30000000000000004, 123456789012345.6, 1234567890123456789.0, 1e-7,
+                             -0.0, 2.5e300, 1.0 / 3, 7};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("numbers.xlsx");
+    {
+        XlsxWriter w(path);
+        for (int i = 0; i < int(std::size(values)); ++i) w.writeNumber(i, 0, values[i]);
+        w.close();
+    }
+    const Workbook wb = Workbook::Load(path);
+    const Sheet& s = wb.Sheets(0);
+    for (int i = 0; i < int(std::size(values)); ++i) {
+        const QByteArray stored = QString::asprintf("%.16G", values[i]).toLatin1();
+        EXPECT_EQ(s.Cells(i, 0).number, std::strtod(stored.constData(), nullptr)) << stored.constData();
+    }
+}
+
 TEST(XlsxWriter, ReportsAnUnwritableFile) {
     XlsxWriter w(QStringLiteral("/nonexistent-folder/out.xlsx"));
     w.writeText(0, 0, QStringLiteral("x"));

@@ -1,5 +1,5 @@
 // The delivery-address dialog: all five fields required, named together in one error box.
-#include "masterdata/ufrmShdzEdit.h"
+#include "masterdata/ufrmshdzEdit.h"
 
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"

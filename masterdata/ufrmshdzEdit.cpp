@@ -1,4 +1,4 @@
-#include "masterdata/ufrmShdzEdit.h"
+#include "masterdata/ufrmshdzEdit.h"
 
 #include "masterdata/uDialogLayout.h"
 #include "platform/ui/MessageBoxes.h"
