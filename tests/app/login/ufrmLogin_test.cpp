@@ -288,9 +288,7 @@ TEST_F(LoginTest, RefusalsShowTheirMessageAndFocusTheirField)
 
 TEST_F(LoginTest, OutdatedClientGetsTheUpgradeHintAndTheLoginStillCompletes)
 {
-    // The server narrows the system log's extinfo below the 27 characters this client sends (the rows that
-    // hold such texts go first, as the database refuses to narrow below them).
-    server->exec(QStringLiteral("mirovell"), QStringLiteral("delete from xtrz"));
+    // The server narrows the system log's extinfo below the 27 characters this client sends.
     TWebDbTool admin(server->baseUrl());
     data::Query alter;
     alter.SQL << QStringLiteral("alter table xtrz modify (extinfo VARCHAR2(20))");
