@@ -126,6 +126,7 @@ TEST_F(StartUpTest, SecondInstanceIsRefusedWhileTheFirstRunsAndStartsAfterItEnde
     enum class End { Kill, Terminate, QuitAtLogin };
     for (End end : {End::Kill, End::Terminate, End::QuitAtLogin}) {
         SCOPED_TRACE(int(end));
+        QFile::remove(local("version.ini"));
         QProcess* first = startClient(end == End::QuitAtLogin ? QStringList{QStringLiteral("VAMORU_QUIT_AT_LOGIN=1")}
                                                                : QStringList{});
         if (end != End::QuitAtLogin) {
