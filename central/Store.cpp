@@ -55,7 +55,7 @@ Database::Database(QString name, DbDialect dialect, const QString& path, const Q
     : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()) {
     const bool fresh = !QFile::exists(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;

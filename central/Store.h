@@ -35,7 +35,8 @@ public:
     sqlite3* handle() const { return db_; }
     Catalog& catalog() { return catalog_; }
     // Held for the whole of a request: one writer and one reader at a time, so no request sees another's
-    // half-applied batch and no write is lost to a busy error.
+    // half-applied batch and no write is lost to a busy error. Every use of handle() holds it (the
+    // connection is opened without SQLite's own locking).
     std::mutex& mutex() { return mutex_; }
 
     // Prepared statements of single-statement SQLite texts run before, so that the requests that repeat

@@ -2,9 +2,10 @@
 
 #include "common/SqlText.h"
 
+// Ids are sequence values kept as text: ordered as numbers, so "10" comes before "9".
 QString SelectNoticesSql()
 {
-    return QStringLiteral("select tzgg.*, case when tzgg.scbz=1 then '否' else '是' end sfyx from Tzgg order by id desc ");
+    return QStringLiteral("select tzgg.*, case when tzgg.scbz=1 then '否' else '是' end sfyx from Tzgg order by to_number(id) desc ");
 }
 
 QString SelectNoticeSql(const QString& Id)

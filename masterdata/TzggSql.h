@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// Every notice, newest first, with sfyx "是" for live ones and "否" for withdrawn ones.
+// Every notice, newest (highest id) first, with sfyx "是" for live ones and "否" for withdrawn ones.
 QString SelectNoticesSql();
 QString SelectNoticeSql(const QString& Id);
 

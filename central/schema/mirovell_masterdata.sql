@@ -24,18 +24,9 @@ insert or replace into oracle_columns values ('czy', 'flbz', 102, 'number', 0, 1
 insert or replace into oracle_columns values ('czy', 'sjid', 103, 'text', 20, 0, 0, 0);
 insert or replace into oracle_columns values ('czy', 'sjids', 104, 'text', 200, 0, 0, 0);
 
--- Notices: numbered keys, so that "the newest" (highest id) does not depend on how ids sort as text, and the
--- publishing time fbrq. did and fbsj stay for the rows of the core seed.
-drop table tzgg;
-create table tzgg (
-  id NUMBER(20) not null primary key,
-  did VARCHAR2(20),
-  bt VARCHAR2(200),
-  nr VARCHAR2(4000),
-  fbrq DATE,
-  fbsj DATE,
-  scbz NUMBER(1) default 0
-);
+-- Publishing time of a notice.
+alter table tzgg add column fbrq TEXT;
+insert or replace into oracle_columns values ('tzgg', 'fbrq', 101, 'date', 0, 0, 0, 0);
 
 -- Consignees: the delivery-address page's fields and the code-table columns its list filters on.
 alter table shrxx add column shrxm TEXT;

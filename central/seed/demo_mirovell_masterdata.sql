@@ -1,5 +1,5 @@
--- Demo rows of the master-data pages: operators and grants of JXS01, notices, system-log entries, system
--- warehouses, departments and salesmen with the dealers' managers, and delivery addresses.
+-- Demo rows of the master-data pages: operators and grants of JXS01, notices, system warehouses, departments
+-- and salesmen with the dealers' managers, and delivery addresses. The system log fills as the demo is used.
 -- New operators' passwords equal their codes (002 / 002, 003 / 003).
 
 insert into czy (id, did, bm, mc, mm, glybz, scbz, flbz, sjid, sjids) values ('501', '200', '002', '张三', '855CFFC6A5691635', '0', 0, 0, '0', '0');
@@ -12,18 +12,10 @@ insert into czyqx (czyid, cdbm) values ('501', '0105');
 insert into czyqx (czyid, cdbm) values ('502', '0801');
 
 update tzgg set fbrq = fbsj where fbrq is null;
-insert into tzgg (id, bt, nr, fbrq, scbz) values ('502', '年终盘点安排', '请各经销商于12月25日前完成年终盘点。', '2025-12-01 10:00:00', 1);
-insert into tzgg (id, bt, nr, fbrq, scbz) values ('503', '春节放假通知', '各位经销商：
+insert into tzgg (id, bt, nr, fbrq, scbz) values ('2', '年终盘点安排', '请各经销商于12月25日前完成年终盘点。', '2025-12-01 10:00:00', 1);
+insert into tzgg (id, bt, nr, fbrq, scbz) values ('3', '春节放假通知', '各位经销商：
 春节期间（2月10日至2月17日）总仓暂停发货。
 请提前安排订单，谢谢配合！', '2026-01-20 09:30:00', 0);
-
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('501', '0', '系统登录', '10.0.0.8', '', '', '', '2026-12-14 08:01:12', '1.0.0.0', '00155D010203', '123456789012345678901234567', '1');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('502', '0', '新增通知公告', '10.0.0.8', '', '', 'tzgg', '2026-12-14 08:05:40', '1.0.0.0', '00155D010203', '123456789012345678901234567', '1');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('503', '200', '系统登录', '183.12.40.7', '', '', '', '2026-12-14 09:12:03', '1.0.0.0', '6C4B90A1B2C3', '123456789012345678901234567', '4');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('504', '200', '新增仓库', '183.12.40.7', '', '', 'ck', '2026-12-14 09:15:27', '1.0.0.0', '6C4B90A1B2C3', '123456789012345678901234567', '4');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('505', '100', '系统登录', '117.30.2.19', '', '', '', '2026-12-14 10:02:44', '1.0.0.0', '3C970E112233', '123456789012345678901234567', '3');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('506', '201', '修改密码', '36.22.8.101', '6', '', 'czy', '2026-12-14 11:20:09', '1.0.0.0', 'A0B1C2D3E4F5', '123456789012345678901234567', '6');
-insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) values ('507', '200', '删除操作员', '183.12.40.7', '503', '', 'czy', '2026-12-13 16:45:00', '1.0.0.0', '6C4B90A1B2C3', '123456789012345678901234567', '590');
 
 insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('200QXCK', '200', 'HZQX', 'HZQX', '杭州器械仓', 0, '0', '0', 0, 0);
 insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('200JCKC', '200', 'HZJC', 'HZJC', '杭州寄售仓', 0, '0', '0', 0, 0);

@@ -32,22 +32,14 @@ TfrmSelectBaseCode* FeeSettlementPicker = nullptr;
 
 namespace {
 
-void registerCached(const char* name, TfrmSelectBaseCode*& instance)
-{
-    RegisterPicker(QString::fromLatin1(name), [&instance] {
-        delete instance;
-        instance = nullptr;
-    });
-}
-
 const bool kCachedRegistered = [] {
-    registerCached("DealerPicker", DealerPicker);
-    registerCached("OutsideWarehousePicker", OutsideWarehousePicker);
-    registerCached("DepartmentPicker", DepartmentPicker);
-    registerCached("SalesmanPicker", SalesmanPicker);
-    registerCached("WarehousePicker", WarehousePicker);
-    registerCached("HospitalPicker", HospitalPicker);
-    registerCached("DoctorPicker", DoctorPicker);
+    RegisterCachedPicker("DealerPicker", DealerPicker);
+    RegisterCachedPicker("OutsideWarehousePicker", OutsideWarehousePicker);
+    RegisterCachedPicker("DepartmentPicker", DepartmentPicker);
+    RegisterCachedPicker("SalesmanPicker", SalesmanPicker);
+    RegisterCachedPicker("WarehousePicker", WarehousePicker);
+    RegisterCachedPicker("HospitalPicker", HospitalPicker);
+    RegisterCachedPicker("DoctorPicker", DoctorPicker);
     return true;
 }();
 
@@ -165,8 +157,15 @@ bool TfrmSelectBaseCode::gridShown() const { return !grd->isHidden(); }
 
 void TfrmSelectBaseCode::FormShow()
 {
-    // A cached instance serves several callers: data loaded for another key, caption or mode are stale.
-    if (FirstShow || !loaded_ || TableKey.toLower() == u"ys" || currentRequest() != loadedFor_)
+    // A cached instance serves several callers: data loaded for another key, caption or mode are stale, and
+    // so are that list's sort and category filter (their fields may not exist in this one).
+    const bool otherCaller = loaded_ && currentRequest() != loadedFor_;
+    if (otherCaller) {
+        rsData.SetFiltered(false);
+        rsData.SetFilter(QString());
+        rsData.SetSort(QString());
+    }
+    if (FirstShow || !loaded_ || otherCaller || TableKey.toLower() == u"ys")
         LoadData();
     FirstShow = false;
 }

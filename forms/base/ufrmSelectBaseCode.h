@@ -3,6 +3,7 @@
 // Most callers keep one cached instance per kind for the login (the variables below).
 #pragma once
 
+#include "forms/base/ufrmSelectGrid.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
@@ -121,12 +122,3 @@ extern TfrmSelectBaseCode* HospitalPicker;          // FreePickers
 extern TfrmSelectBaseCode* DoctorPicker;            // FreePickers
 extern TfrmSelectBaseCode* RegionPicker;
 extern TfrmSelectBaseCode* FeeSettlementPicker;
-
-// The cached instance, created on first use.
-template <class T>
-T& EnsurePicker(T*& Instance)
-{
-    if (!Instance)
-        Instance = new T(nullptr);
-    return *Instance;
-}

@@ -18,13 +18,7 @@ TfrmSelectCp* ProductPicker = nullptr;
 
 namespace {
 
-const bool kRegistered = [] {
-    RegisterPicker(QStringLiteral("ProductPicker"), [] {
-        delete ProductPicker;
-        ProductPicker = nullptr;
-    });
-    return true;
-}();
+const bool kRegistered = (RegisterCachedPicker("ProductPicker", ProductPicker), true);
 
 ProductNodeLevel levelOf(const QTreeWidgetItem* node)
 {

@@ -66,7 +66,7 @@ int TfrmSelectGrid::ShowModal()
 TfrmSelectQueried::TfrmSelectQueried(QWidget* parent, const QString& Caption, const QString& DictKey,
                                      const QString& NothingChosen)
     : TfrmSelectGrid(parent, Caption, QStringLiteral("选取(&O)"), QStringLiteral("取消(&C)")),
-      nothingChosen_(NothingChosen)
+      nothingChosen_(NothingChosen), layoutOwner_(DealerId)
 {
     SetupGridColumns(DictKey, *grd, nullptr);
 }
@@ -75,7 +75,7 @@ TfrmSelectQueried::~TfrmSelectQueried()
 {
     // A destructor cannot pass the server's failure on; the layout is then simply not stored.
     try {
-        if (WebDbTool && SharedQuery)
+        if (WebDbTool && SharedQuery && DealerId == layoutOwner_)
             SaveGridLayout(*grd);
     } catch (const std::exception&) {
     }

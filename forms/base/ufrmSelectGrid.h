@@ -2,6 +2,7 @@
 // and, for the batch, serial and consignee pickers, a query on every show with the fields the caller set.
 #pragma once
 
+#include "common/upublic.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
@@ -18,6 +19,25 @@ class QVBoxLayout;
 void SetupPickerGrid(ui::DBGrid& Grid, data::DataSet& Rows);
 // Passes Page Up, Page Down, Up and Down typed into a filter edit on to the grid; true when passed.
 bool PassCursorKey(ui::DBGrid& Grid, QEvent* event);
+
+// A cached picker (a variable such as ProductPicker), created with no parent on first use.
+template <class T>
+T& EnsurePicker(T*& Instance)
+{
+    if (!Instance)
+        Instance = new T(nullptr);
+    return *Instance;
+}
+
+// Lets FreePickers free and clear a cached picker variable.
+template <class T>
+void RegisterCachedPicker(const char* Name, T*& Instance)
+{
+    RegisterPicker(QString::fromLatin1(Name), [&Instance] {
+        delete Instance;
+        Instance = nullptr;
+    });
+}
 
 class TfrmSelectGrid : public QDialog {
     Q_OBJECT
@@ -42,7 +62,8 @@ protected:
 };
 
 // The batch, serial and consignee pickers: columns from DictKey at creation, ListSql() run on every show,
-// the layout saved at destruction.
+// the layout saved at destruction into the company's dictionary it was read from (a picker freed after a
+// re-login as another company leaves that company's layout alone).
 class TfrmSelectQueried : public TfrmSelectGrid {
     Q_OBJECT
 public:
@@ -59,4 +80,5 @@ protected:
 
 private:
     QString nothingChosen_;
+    QString layoutOwner_;  // DealerId whose dictionary rows the columns came from
 };

@@ -1,7 +1,6 @@
 // Consignee picker.
 #include "forms/base/ufrmSelectShrxx.h"
 
-#include "common/upublic.h"
 #include "forms/base/uSelectSql.h"
 
 TfrmSelectShrxx* ConsigneePicker = nullptr;
@@ -9,13 +8,7 @@ TfrmSelectShrxx* ConsigneePicker2 = nullptr;
 
 namespace {
 
-const bool kRegistered = [] {
-    RegisterPicker(QStringLiteral("ConsigneePicker2"), [] {
-        delete ConsigneePicker2;
-        ConsigneePicker2 = nullptr;
-    });
-    return true;
-}();
+const bool kRegistered = (RegisterCachedPicker("ConsigneePicker2", ConsigneePicker2), true);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "platform/text/Gbk.h"
 #include "platform/wire/AdtgTypes.h"
-#include "platform/wire/LargeBuffer.h"
 
 #include <QDate>
 #include <cmath>
@@ -182,9 +181,7 @@ void AdtgWriter::relayout(size_t column, int prefix) {
 }
 
 void AdtgWriter::reserve(size_t bytes) {
-    if (bytes <= size_t(out_.size())) return;
-    out_.resize(qsizetype(bytes));
-    adviseLargeBuffer(out_.data(), bytes);
+    if (bytes > size_t(out_.size())) out_.resize(qsizetype(bytes));
 }
 
 uint8_t* AdtgWriter::grow(size_t n) {
@@ -192,7 +189,6 @@ uint8_t* AdtgWriter::grow(size_t n) {
         size_t cap = size_t(out_.size());
         while (cap < len_ + n) cap *= 2;
         out_.resize(qsizetype(cap));
-        adviseLargeBuffer(out_.data(), cap);
     }
     uint8_t* p = reinterpret_cast<uint8_t*>(out_.data()) + len_;
     len_ += n;

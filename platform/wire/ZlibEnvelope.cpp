@@ -2,7 +2,6 @@
 #include "platform/wire/ZlibEnvelope.h"
 
 #include "platform/wire/DecodeError.h"
-#include "platform/wire/LargeBuffer.h"
 #include "platform/wire/WireBytes.h"
 
 #include <zlib.h>
@@ -147,7 +146,6 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     QByteArray plain;
     try {
         plain.resize(static_cast<qsizetype>(length));
-        adviseLargeBuffer(plain.data(), size_t(length));
     } catch (const std::bad_alloc&) {
         throw AllocError(length);
     }

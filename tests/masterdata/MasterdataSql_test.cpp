@@ -131,7 +131,7 @@ TEST(TzggSql, ListEditAndDelete)
     NoticeRecord edit{1, QStringLiteral("7"), QStringLiteral("t"), QStringLiteral("n"), false};
     expectCases({
         {"list", {SelectNoticesSql()},
-         {QStringLiteral("select tzgg.*, case when tzgg.scbz=1 then '否' else '是' end sfyx from Tzgg order by id desc ")}},
+         {QStringLiteral("select tzgg.*, case when tzgg.scbz=1 then '否' else '是' end sfyx from Tzgg order by to_number(id) desc ")}},
         {"load", {SelectNoticeSql(QStringLiteral("7"))}, {QStringLiteral("select * from tzgg where id='7'")}},
         {"new withdrawn", SaveNoticeSql(add, session()),
          {QStringLiteral("insert into tzgg(id, bt, nr, fbrq, scbz) values(bid.nextval,'It''s','a\r\nb''c',sysdate,1)"),

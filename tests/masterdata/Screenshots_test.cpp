@@ -61,15 +61,15 @@ TEST_F(ScreenshotTest, Dialogs)
     {
         TfrmTzggEdit form;
         form.Mode = 1;
-        form.Id = QStringLiteral("503");
+        form.Id = QStringLiteral("3");
         form.show();
         EXPECT_EQ(form.edtBt->text(), QStringLiteral("春节放假通知"));
         shoot(form, "TzggEdit");
     }
     {
         TfrmTzGg form;
-        form.lblBt->setText(scalar(QStringLiteral("select bt from tzgg where id=503")));
-        form.memNr->setPlainText(NoticeTextForMemo(scalar(QStringLiteral("select nr from tzgg where id=503"))));
+        form.lblBt->setText(scalar(QStringLiteral("select bt from tzgg where id='3'")));
+        form.memNr->setPlainText(NoticeTextForMemo(scalar(QStringLiteral("select nr from tzgg where id='3'"))));
         shoot(form, "TzGg", {520, 360});
     }
     {
@@ -121,6 +121,7 @@ TEST_F(ScreenshotTest, BackOfficePages)
         shoot(*page, "TzggList", kPage);
     }
     {
+        SeedSysLog();
         auto page = OpenPage<TfrmXtrzcx>();
         page->edtRq1->SetDate(QDate(2026, 12, 1));
         page->edtRq2->SetDate(QDate(2026, 12, 31));

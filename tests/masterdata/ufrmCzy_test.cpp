@@ -8,6 +8,7 @@
 #include "masterdata/uRightsTree.h"
 #include "tests/masterdata/MasterdataFixture.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -154,7 +155,12 @@ TEST_F(CzyTest, RightsFollowTheCurrentRowAndSaveForIt)
         EXPECT_FALSE(page->chkqx->topLevelItem(i)->text(0).startsWith(QStringLiteral("【99】")));  // dealers never see 99
 
     // The keyboard moves the row: the tree shows 003's grants, and saving writes 003's, never 002's.
-    moveTo(*page, QStringLiteral("003"));
+    page->resize(900, 500);
+    page->show();
+    page->grd->setFocus();
+    page->grd->setCurrentIndex(page->grd->model()->index(0, 0));
+    QTest::keyClick(page->grd, Qt::Key_Down);
+    ASSERT_EQ(page->rsData->FieldByName(u"bm").AsString(), QStringLiteral("003"));
     EXPECT_EQ(page->RightsOperatorId, QStringLiteral("502"));
     EXPECT_EQ(checked(), QStringList{QStringLiteral("0801")});
     QTreeWidgetItem* group01 = page->chkqx->topLevelItem(0);

@@ -23,7 +23,7 @@ protected:
     // The main window's pop-up statement: the live notice with the highest id.
     QString popupTitle()
     {
-        return scalar(QStringLiteral("select bt from tzgg where scbz=0 order by id desc limit 1"));
+        return scalar(QStringLiteral("select bt from tzgg where scbz=0 order by cast(id as integer) desc limit 1"));
     }
     QString save(int mode, const QString& id, const QString& title, const QString& text, bool live)
     {
@@ -38,7 +38,7 @@ protected:
         form.Button1Click();
         EXPECT_EQ(boxes.single().text, QStringLiteral("保存成功"));
         EXPECT_EQ(form.result(), int(QDialog::Accepted));
-        return scalar(QStringLiteral("select max(id) from tzgg"));
+        return scalar(QStringLiteral("select max(cast(id as integer)) from tzgg"));
     }
 };
 

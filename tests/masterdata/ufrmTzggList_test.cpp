@@ -58,6 +58,7 @@ TEST_F(BackOfficeTest, NoticeListNewestFirstNewAndDelete)
 
 TEST_F(BackOfficeTest, SystemLogFilters)
 {
+    SeedSysLog();
     ServerTime = QDateTime(QDate(2026, 12, 14), QTime(18, 0));  // the login's server date, not the computer's
     auto page = OpenPage<TfrmXtrzcx>();
     EXPECT_EQ(page->edtRq1->Date(), QDate(2026, 12, 14));

@@ -331,6 +331,7 @@ TEST_F(BaseCodePickerTest, CachedPickerAppliesEachCallersKeyCaptionAndMode) {
     EXPECT_EQ(Column(p.rsData, "bm").join(u','), QStringLiteral("0,JXS02"));
     EXPECT_EQ(p.windowTitle(), QStringLiteral("选择经销商"));
 
+    p.rsData.SetSort(QStringLiteral("lxr desc"));  // a title-click sort on a field the next list does not have
     show("DEALER", "外库", 0);  // and its own mode
     EXPECT_TRUE(p.grd->isHidden());
     EXPECT_EQ(p.windowTitle(), QStringLiteral("选择区域"));

@@ -4,7 +4,10 @@
 #include "forms/base/ufrmSelectShrxx.h"
 #include "forms/base/ufrmSelectXlh.h"
 
+#include "common/upublic.h"
 #include "tests/forms/base/ufrmSelectFixture.h"
+
+#include <QHeaderView>
 
 namespace {
 
@@ -126,6 +129,27 @@ TEST_F(StockPickerTest, ConsigneesOfTheDealerTheCallerNames) {
     p.FormShow();
     p.btnOkClick();
     EXPECT_EQ(boxes.single().text, QStringLiteral("请选择收货人信息"));
+}
+
+TEST_F(StockPickerTest, LayoutIsStoredForTheCompanyItWasReadFor) {
+    const auto width = [](const char* company) {
+        return central->scalar("mirovell", QStringLiteral("select width from userdict where ryid='%1' and "
+                                                          "dictkey='SHR_LIST' and fldname='shr'")
+                                               .arg(QString::fromLatin1(company)));
+    };
+    LoginAs(Login::Dealer);
+    LoginAs(Login::SubDealer);  // both companies have their copy of the dictionary
+    LoginAs(Login::Dealer);
+    const QString before = width("201");
+    EnsurePicker(ConsigneePicker2).grd->horizontalHeader()->resizeSection(0, 333);
+    LoginAs(Login::SubDealer);
+    FreePickers();  // at re-login: the dealer's layout must not land in the sub-dealer's rows
+    EXPECT_EQ(width("201"), before);
+    EXPECT_NE(width("200"), QStringLiteral("333"));
+
+    EnsurePicker(ConsigneePicker2).grd->horizontalHeader()->resizeSection(0, 333);
+    FreePickers();
+    EXPECT_EQ(width("201"), QStringLiteral("333"));
 }
 
 }  // namespace
