@@ -1,10 +1,11 @@
-// The upgrade run end to end: a loopback upgrade folder, a temporary program folder, real processes.
+// The upgrade run end to end: centrald's upgrade folder on loopback, a temporary program folder, real processes.
 #include "UpgradeFixture.h"
 
 #include "platform/os/Process.h"
 #include "updater/HttpFetch.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         view.showMessage = [this](const QString& text, const QString& title) {
             seen.messages.append(title + QLatin1Char('|') + text);
         };
-        Upgrader u(programDir.path(), QStringLiteral("vamoru"), baseUrl(), extraArgs, HttpFetch(), view);
+        Upgrader u(folder.path(), QStringLiteral("vamoru"), baseUrl(), extraArgs, HttpFetch(), view);
         return u.run();
     }
 
@@ -30,7 +31,7 @@ protected:
         const QString path = local(QStringLiteral("vamoru"));
         EXPECT_TRUE(QFile::copy(QStringLiteral(STAMPED_PROGRAM), path));
         qint64 pid = 0;
-        EXPECT_TRUE(os::StartDetached(path, {}, programDir.path(), &pid));
+        EXPECT_TRUE(os::StartDetached(path, {}, folder.path(), &pid));
         EXPECT_TRUE(waitUntil([&] { return os::FindProcesses(path).contains(pid); }));
         running.append(path);
         return pid;
@@ -68,7 +69,7 @@ TEST_F(UpgradeRun, InstallsANewVersionWithBackupsAndStartsItWithTheArguments) {
 
     EXPECT_EQ(started(), QStringLiteral("x\ny\n"));
     EXPECT_TRUE(os::FindProcesses(local(QStringLiteral("vamoru"))).isEmpty());
-    const auto files = folderContents();
+    const auto files = contents();
     std::map<QString, QByteArray> expected{{QStringLiteral("vamoru"), client},
                                            {QStringLiteral("vamoru_bak"), oldClient},
                                            {QStringLiteral("lib.so"), lib},
@@ -101,12 +102,11 @@ TEST_F(UpgradeRun, UpgradesOnlyWhenTheVersionTextsDiffer) {
     publish(QStringLiteral("vamoru"), recorderScript("new"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& n : QDir(programDir.path()).entryList(QDir::Files))
-            QFile::remove(local(n));
-        const QByteArray installed = c.stamp.isEmpty() ? QByteArray("no stamp here") : stampBytes(c.stamp);
+        clearFolder();
+        const QByteArray installed = c.stamp.isEmpty() ? QByteArray("no stamp here") : stampedBytes(c.stamp);
         write(local(QStringLiteral("vamoru")), installed, true);
         publishManifest("[vamoru]\n" + c.manifest + "\nfiles=vamoru\n");
-        const auto before = folderContents();
+        const auto before = contents();
         const auto outcome = run({QStringLiteral("v")});
         if (c.upgrades) {
             EXPECT_EQ(outcome, Upgrader::Outcome::Upgraded);
@@ -115,7 +115,7 @@ TEST_F(UpgradeRun, UpgradesOnlyWhenTheVersionTextsDiffer) {
         } else {
             EXPECT_EQ(outcome, Upgrader::Outcome::UpToDate);
             QThread::msleep(100);
-            EXPECT_EQ(folderContents(), before);
+            EXPECT_EQ(contents(), before);
         }
         EXPECT_TRUE(QFile::exists(local(QStringLiteral("version.ini"))));
     }
@@ -154,16 +154,16 @@ TEST_F(UpgradeRun, AFailureRestoresEveryBackupAndLeavesARunnableClient) {
         {"second download fails after the hand-over", true, true, false, false, "404"},
         {"manifest missing after the hand-over", true, false, true, false, "404"},
     };
-    const QByteArray oldClient = stampBytes("1.0.0.1");
+    const QByteArray oldClient = stampedBytes("1.0.0.1");
     const QByteArray client = recorderScript("new");
     publish(QStringLiteral("vamoru"), client);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         seen = {};
-        for (const QString& n : QDir(programDir.path()).entryList(QDir::Files))
-            QFile::remove(local(n));
-        QFile::remove(upgradeDir.filePath(QStringLiteral("lib.so")));
-        QFile::remove(upgradeDir.filePath(QStringLiteral("version.ini")));
+        clearFolder();
+        // A file listed but absent from the upgrade folder: centrald answers 404.
+        unpublish(QStringLiteral("lib.so"));
+        unpublish(QStringLiteral("version.ini"));
         write(local(c.handedOver ? QStringLiteral("vamoru_bak") : QStringLiteral("vamoru")), oldClient, true);
         write(local(QStringLiteral("lib.so")), "old lib");
         if (c.publishLib)
@@ -178,7 +178,7 @@ TEST_F(UpgradeRun, AFailureRestoresEveryBackupAndLeavesARunnableClient) {
         EXPECT_TRUE(seen.messages[0].contains(QString::fromUtf8(c.message))) << seen.messages[0].toStdString();
         std::map<QString, QByteArray> expected{{QStringLiteral("vamoru"), oldClient},
                                                {QStringLiteral("lib.so"), "old lib"}};
-        EXPECT_EQ(folderContents(), expected);
+        EXPECT_EQ(contents(), expected);
         EXPECT_TRUE(QFileInfo(local(QStringLiteral("vamoru"))).isExecutable());
     }
 }
@@ -191,21 +191,21 @@ TEST_F(UpgradeRun, ABadNameInTheFileListTouchesNothing) {
         SCOPED_TRACE(bad);
         seen = {};
         publishManifest(QByteArray("[vamoru]\nversion=1.0.0.2\nfiles=vamoru;") + bad + "\n");
-        const auto before = folderContents();
+        const auto before = contents();
         EXPECT_EQ(run(), Upgrader::Outcome::Failed);
         EXPECT_EQ(seen.messages,
                   QStringList{QStringLiteral("提示|下载发生错误：\n升级文件名无效：") + QString::fromUtf8(bad)});
-        EXPECT_EQ(folderContents(), before);
+        EXPECT_EQ(contents(), before);
         EXPECT_TRUE(os::FindProcesses(local(QStringLiteral("vamoru"))).contains(pid));
     }
 }
 
 TEST_F(UpgradeRun, AListOfOnlyEmptyNamesFailsAndKeepsTheClient) {
-    write(local(QStringLiteral("vamoru_bak")), stampBytes("1.0.0.1"), true);
+    write(local(QStringLiteral("vamoru_bak")), stampedBytes("1.0.0.1"), true);
     publishManifest("[vamoru]\nversion=1.0.0.2\nfiles=;\n");
     EXPECT_EQ(run(), Upgrader::Outcome::Failed);
     ASSERT_EQ(seen.messages.size(), 1);
-    EXPECT_EQ(folderContents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), stampBytes("1.0.0.1")}}));
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), stampedBytes("1.0.0.1")}}));
 }
 
 }  // namespace
