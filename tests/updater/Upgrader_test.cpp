@@ -7,6 +7,15 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 struct Recorded {
@@ -206,6 +215,74 @@ TEST_F(UpgradeRun, AListOfOnlyEmptyNamesFailsAndKeepsTheClient) {
     EXPECT_EQ(run(), Upgrader::Outcome::Failed);
     ASSERT_EQ(seen.messages.size(), 1);
     EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), stampedBytes("1.0.0.1")}}));
+}
+
+
+// A peer that announces more bytes than it sends and then closes: centrald never cuts a file short.
+class CuttingPeer {
+public:
+    CuttingPeer(QByteArray manifest, QByteArray start) : manifest_(std::move(manifest)), start_(std::move(start)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(a.sin_port);
+        serving_ = std::thread([this] { serve(); });
+    }
+    ~CuttingPeer() {
+        stop_ = true;
+        serving_.join();
+        ::close(fd_);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/upgrade").arg(port_); }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0)
+                continue;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                request.append(buf, size_t(n));
+            }
+            const bool isManifest = request.find("/version.ini ") != std::string::npos;
+            const QByteArray& body = isManifest ? manifest_ : start_;
+            const qint64 announced = isManifest ? body.size() : body.size() * 100;
+            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(announced) +
+                                     "\r\nConnection: close\r\n\r\n" + body;
+            (void)::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    QByteArray manifest_, start_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread serving_;
+};
+
+TEST_F(UpgradeRun, ADownloadCutShortIsNotInstalled) {
+    const QByteArray oldClient = stampedBytes("1.0.0.1");
+    write(local(QStringLiteral("vamoru")), oldClient, true);
+    CuttingPeer peer("[vamoru]\nversion=1.0.0.2\nfiles=vamoru\n", recorderScript("new"));
+    UpgradeView view;
+    view.showMessage = [this](const QString& text, const QString&) { seen.messages.append(text); };
+    Upgrader u(folder.path(), QStringLiteral("vamoru"), peer.baseUrl(), {}, HttpFetch(), view);
+    EXPECT_EQ(u.run(), Upgrader::Outcome::Failed);
+    EXPECT_EQ(seen.messages.size(), 1);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), oldClient}}));
 }
 
 }  // namespace
