@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/autogen-guard.sh build/run
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAMORU_TESTS=OFF >/dev/null
 cmake --build build/run -j"$(nproc)"
 root=${CENTRALD_ROOT:-$PWD/build/run/demo-root}

@@ -4,8 +4,6 @@
 
 #include "forms/base/ufrmBaseList.h"
 
-#include <functional>
-
 class QCheckBox;
 
 class TfrmBaseCx : public TfrmBaseGridPage {
@@ -17,12 +15,14 @@ public:
     void InitFrame() override;
     // Checked: whole rows, several at once (for the inspection-report download); unchecked: cell navigation.
     void chkSelClick();
-    // The inspection-report download of the selected rows (installed by the download dialog's unit).
+    // The inspection reports of the result: server-generated for the selected rows, or looked up directly for
+    // the current row, as the login's report mode says. Pages with a batch of their own override it.
     virtual void btnDownloadZjbgClick();
 
     QCheckBox* chkSel;
     QPointer<QToolButton> btnDownloadZjbg;
-};
 
-// The download that btnDownloadZjbgClick runs; until installed the button does nothing.
-void SetZjbgDownload(std::function<void(TfrmBaseCx& Page)> Download);
+private:
+    void requestGeneratedReports();
+    void downloadRegisteredReports();
+};

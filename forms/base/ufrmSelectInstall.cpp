@@ -13,17 +13,6 @@
 
 namespace {
 
-std::optional<PickedCategory> pickCategory(const QString& TableKey, const QString& ItemCaption)
-{
-    TfrmSelectBaseCode TempPicker;
-    TempPicker.TableKey = TableKey;
-    TempPicker.ItemCaption = ItemCaption;
-    TempPicker.SelectMode = 0;
-    if (TempPicker.ShowModal() != QDialog::Accepted)
-        return std::nullopt;
-    return PickedCategory{TempPicker.ResultId, TempPicker.ResultPath, TempPicker.ResultMc};
-}
-
 data::DataSet* pickProduct()
 {
     TfrmSelectCp& p = EnsurePicker(ProductPicker);
@@ -70,7 +59,7 @@ std::optional<QDate> pickDate()
 
 void InstallPickers()
 {
-    SetCategoryPicker(pickCategory);
+    // The code editors' category buttons open a one-use master-data picker by default (PickCategory).
     VouchCellPickers& cells = CellPickers();
     cells.Product = pickProduct;
     cells.Batch = pickBatch;

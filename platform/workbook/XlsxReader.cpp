@@ -154,8 +154,10 @@ void appendXmlText(std::string& out, const char* from, const char* to) {
     }
 }
 
-// Value of attribute `name` inside a start tag [tag, tagEnd); empty view when absent.
-std::string_view attr(const char* tag, const char* tagEnd, std::string_view name) {
+// Calls f(name, value) for each attribute of a start tag [tag, tagEnd), names without prefix; stops early when
+// f returns true.
+template <class F>
+void forEachAttr(const char* tag, const char* tagEnd, F&& f) {
     const char* p = tag;
     while (p < tagEnd) {
         while (p < tagEnd && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') ++p;
@@ -170,10 +172,20 @@ std::string_view attr(const char* tag, const char* tagEnd, std::string_view name
         const char q = *p++;
         const char* v = p;
         while (p < tagEnd && *p != q) ++p;
-        if (an == name) return std::string_view(v, static_cast<size_t>(p - v));
+        if (f(an, std::string_view(v, static_cast<size_t>(p - v)))) return;
         ++p;
     }
-    return {};
+}
+
+// Value of attribute `name` inside a start tag [tag, tagEnd); empty view when absent.
+std::string_view attr(const char* tag, const char* tagEnd, std::string_view name) {
+    std::string_view found;
+    forEachAttr(tag, tagEnd, [&](std::string_view an, std::string_view value) {
+        if (an != name) return false;
+        found = value;
+        return true;
+    });
+    return found;
 }
 
 // Element name of a tag starting after '<', without prefix.
@@ -192,26 +204,12 @@ struct CellAttributes {
 };
 
 void cellAttributes(const char* tag, const char* tagEnd, CellAttributes& out) {
-    const char* p = tag;
-    while (p < tagEnd) {
-        while (p < tagEnd && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') ++p;
-        while (p < tagEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
-        const char* n = p;
-        while (p < tagEnd && *p != '=' && *p != ' ' && *p != '>' && *p != '/') ++p;
-        std::string_view an(n, static_cast<size_t>(p - n));
-        if (const size_t colon = an.rfind(':'); colon != std::string_view::npos) an.remove_prefix(colon + 1);
-        if (p >= tagEnd || *p != '=') continue;
-        ++p;
-        if (p >= tagEnd || (*p != '"' && *p != '\'')) continue;
-        const char q = *p++;
-        const char* v = p;
-        while (p < tagEnd && *p != q) ++p;
-        const std::string_view value(v, static_cast<size_t>(p - v));
+    forEachAttr(tag, tagEnd, [&](std::string_view an, std::string_view value) {
         if (an == "r") out.ref = value;
         else if (an == "t") out.type = value;
         else if (an == "s") out.style = value;
-        ++p;
-    }
+        return false;
+    });
 }
 
 int toInt(std::string_view s) {

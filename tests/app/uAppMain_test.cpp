@@ -130,7 +130,10 @@ TEST_F(StartUpTest, SecondInstanceIsRefusedWhileTheFirstRunsAndStartsAfterItEnde
         QProcess* first = startClient(end == End::QuitAtLogin ? QStringList{QStringLiteral("VAMORU_QUIT_AT_LOGIN=1")}
                                                                : QStringList{});
         if (end != End::QuitAtLogin) {
-            ASSERT_TRUE(waitUntil([&] { return holdsLock(first->processId()); }, 60000));
+            // The first holds the lock and has done its own version check, which leaves version.ini.
+            ASSERT_TRUE(waitUntil(
+                [&] { return holdsLock(first->processId()) && QFileInfo::exists(local("version.ini")); }, 60000));
+            QFile::remove(local("version.ini"));
             MessageRecorder boxes;
             EXPECT_EQ(runHere(), 0);
             ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -149,6 +152,7 @@ TEST_F(StartUpTest, SecondInstanceIsRefusedWhileTheFirstRunsAndStartsAfterItEnde
             EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(first->exitCode(), 0);
         }
+        QFile::remove(local("version.ini"));
         MessageRecorder boxes;
         EXPECT_EQ(runHere(), 0);
         EXPECT_TRUE(boxes.boxes().empty());

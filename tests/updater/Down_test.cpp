@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // One application for the test program, ended before the program ends (so Qt frees its font caches).
@@ -49,7 +51,7 @@ protected:
     }
     // A form whose end and box are recorded instead of ending the test.
     std::unique_ptr<TfrmUpGrade> makeForm() {
-        auto f = std::make_unique<TfrmUpGrade>(programDir.path(), HttpFetch());
+        auto f = std::make_unique<TfrmUpGrade>(folder.path(), HttpFetch());
         f->EndProgram = [this] { ++ends; };
         f->ShowMessage = [this](const QString& text, const QString& title) {
             messages.append(title + QLatin1Char('|') + text);
@@ -79,7 +81,7 @@ TEST_F(UpGradeForm, WithoutTheMarkerWaitsForTheUser) {
 
 TEST_F(UpGradeForm, TheMarkerStartsTheUpgradeAndAnErrorIsShownInTheBox) {
     write(local(QStringLiteral("autodown")), {});
-    write(local(QStringLiteral("vamoru_bak")), stampBytes("1.0.0.1"), true);
+    write(local(QStringLiteral("vamoru_bak")), stampedBytes("1.0.0.1"), true);
     auto form = makeForm();
     form->show();
     EXPECT_EQ(form->lblinfo1->text(), QStringLiteral("发现有更新版本，正准备升级....."));
@@ -88,7 +90,7 @@ TEST_F(UpGradeForm, TheMarkerStartsTheUpgradeAndAnErrorIsShownInTheBox) {
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("autodown"))));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("提示|下载发生错误：\n"))) << messages[0].toStdString();
-    EXPECT_EQ(read(local(QStringLiteral("vamoru"))), stampBytes("1.0.0.1"));
+    EXPECT_EQ(read(local(QStringLiteral("vamoru"))), stampedBytes("1.0.0.1"));
     EXPECT_EQ(ends, 1);
 }
 
@@ -104,19 +106,19 @@ TEST_F(UpGradeForm, TheProgramWithoutArgumentsEndsAtOnceShowingNothing) {
     QProcess p;
     // No display at all: a program that made a window would fail here.
     p.setProcessEnvironment(bareEnvironment());
-    p.setWorkingDirectory(programDir.path());
+    p.setWorkingDirectory(folder.path());
     p.start(QStringLiteral(NUVELT_PROGRAM), {});
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(UpGradeForm, TheProgramUpgradesAfterAHandOverAndStartsTheNewClient) {
     EXPECT_EQ(os::GetFileVersion(QStringLiteral(NUVELT_PROGRAM)), QStringLiteral(VAMORU_STAMP_VERSION));
     // What the client leaves behind when it hands over: the marker and its program file under the backup name.
     write(local(QStringLiteral("autodown")), {});
-    write(local(QStringLiteral("vamoru_bak")), stampBytes("1.0.0.1"), true);
+    write(local(QStringLiteral("vamoru_bak")), stampedBytes("1.0.0.1"), true);
     const QByteArray client = recorderScript("new");
     publish(QStringLiteral("vamoru"), client);
     publishManifest("[vamoru]\nversion=1.0.0.2\nfiles=vamoru\n");
@@ -125,7 +127,7 @@ TEST_F(UpGradeForm, TheProgramUpgradesAfterAHandOverAndStartsTheNewClient) {
     QProcessEnvironment env = bareEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(programDir.path());
+    p.setWorkingDirectory(folder.path());
     p.start(QStringLiteral(NUVELT_PROGRAM), {QStringLiteral("vamoru"), baseUrl(), QStringLiteral("x"),
                                              QStringLiteral("y")});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -1,10 +1,20 @@
-// The upgrade run end to end: a loopback upgrade folder, a temporary program folder, real processes.
+// The upgrade run end to end: centrald's upgrade folder on loopback, a temporary program folder, real processes.
 #include "UpgradeFixture.h"
 
 #include "platform/os/Process.h"
 #include "updater/HttpFetch.h"
 
 #include <QFileInfo>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -21,7 +31,7 @@ protected:
         view.showMessage = [this](const QString& text, const QString& title) {
             seen.messages.append(title + QLatin1Char('|') + text);
         };
-        Upgrader u(programDir.path(), QStringLiteral("vamoru"), baseUrl(), extraArgs, HttpFetch(), view);
+        Upgrader u(folder.path(), QStringLiteral("vamoru"), baseUrl(), extraArgs, HttpFetch(), view);
         return u.run();
     }
 
@@ -30,7 +40,7 @@ protected:
         const QString path = local(QStringLiteral("vamoru"));
         EXPECT_TRUE(QFile::copy(QStringLiteral(STAMPED_PROGRAM), path));
         qint64 pid = 0;
-        EXPECT_TRUE(os::StartDetached(path, {}, programDir.path(), &pid));
+        EXPECT_TRUE(os::StartDetached(path, {}, folder.path(), &pid));
         EXPECT_TRUE(waitUntil([&] { return os::FindProcesses(path).contains(pid); }));
         running.append(path);
         return pid;
@@ -68,7 +78,7 @@ TEST_F(UpgradeRun, InstallsANewVersionWithBackupsAndStartsItWithTheArguments) {
 
     EXPECT_EQ(started(), QStringLiteral("x\ny\n"));
     EXPECT_TRUE(os::FindProcesses(local(QStringLiteral("vamoru"))).isEmpty());
-    const auto files = folderContents();
+    const auto files = contents();
     std::map<QString, QByteArray> expected{{QStringLiteral("vamoru"), client},
                                            {QStringLiteral("vamoru_bak"), oldClient},
                                            {QStringLiteral("lib.so"), lib},
@@ -101,12 +111,11 @@ TEST_F(UpgradeRun, UpgradesOnlyWhenTheVersionTextsDiffer) {
     publish(QStringLiteral("vamoru"), recorderScript("new"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& n : QDir(programDir.path()).entryList(QDir::Files))
-            QFile::remove(local(n));
-        const QByteArray installed = c.stamp.isEmpty() ? QByteArray("no stamp here") : stampBytes(c.stamp);
+        clearFolder();
+        const QByteArray installed = c.stamp.isEmpty() ? QByteArray("no stamp here") : stampedBytes(c.stamp);
         write(local(QStringLiteral("vamoru")), installed, true);
         publishManifest("[vamoru]\n" + c.manifest + "\nfiles=vamoru\n");
-        const auto before = folderContents();
+        const auto before = contents();
         const auto outcome = run({QStringLiteral("v")});
         if (c.upgrades) {
             EXPECT_EQ(outcome, Upgrader::Outcome::Upgraded);
@@ -115,7 +124,7 @@ TEST_F(UpgradeRun, UpgradesOnlyWhenTheVersionTextsDiffer) {
         } else {
             EXPECT_EQ(outcome, Upgrader::Outcome::UpToDate);
             QThread::msleep(100);
-            EXPECT_EQ(folderContents(), before);
+            EXPECT_EQ(contents(), before);
         }
         EXPECT_TRUE(QFile::exists(local(QStringLiteral("version.ini"))));
     }
@@ -154,16 +163,16 @@ TEST_F(UpgradeRun, AFailureRestoresEveryBackupAndLeavesARunnableClient) {
         {"second download fails after the hand-over", true, true, false, false, "404"},
         {"manifest missing after the hand-over", true, false, true, false, "404"},
     };
-    const QByteArray oldClient = stampBytes("1.0.0.1");
+    const QByteArray oldClient = stampedBytes("1.0.0.1");
     const QByteArray client = recorderScript("new");
     publish(QStringLiteral("vamoru"), client);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         seen = {};
-        for (const QString& n : QDir(programDir.path()).entryList(QDir::Files))
-            QFile::remove(local(n));
-        QFile::remove(upgradeDir.filePath(QStringLiteral("lib.so")));
-        QFile::remove(upgradeDir.filePath(QStringLiteral("version.ini")));
+        clearFolder();
+        // A file listed but absent from the upgrade folder: centrald answers 404.
+        unpublish(QStringLiteral("lib.so"));
+        unpublish(QStringLiteral("version.ini"));
         write(local(c.handedOver ? QStringLiteral("vamoru_bak") : QStringLiteral("vamoru")), oldClient, true);
         write(local(QStringLiteral("lib.so")), "old lib");
         if (c.publishLib)
@@ -178,7 +187,7 @@ TEST_F(UpgradeRun, AFailureRestoresEveryBackupAndLeavesARunnableClient) {
         EXPECT_TRUE(seen.messages[0].contains(QString::fromUtf8(c.message))) << seen.messages[0].toStdString();
         std::map<QString, QByteArray> expected{{QStringLiteral("vamoru"), oldClient},
                                                {QStringLiteral("lib.so"), "old lib"}};
-        EXPECT_EQ(folderContents(), expected);
+        EXPECT_EQ(contents(), expected);
         EXPECT_TRUE(QFileInfo(local(QStringLiteral("vamoru"))).isExecutable());
     }
 }
@@ -191,21 +200,89 @@ TEST_F(UpgradeRun, ABadNameInTheFileListTouchesNothing) {
         SCOPED_TRACE(bad);
         seen = {};
         publishManifest(QByteArray("[vamoru]\nversion=1.0.0.2\nfiles=vamoru;") + bad + "\n");
-        const auto before = folderContents();
+        const auto before = contents();
         EXPECT_EQ(run(), Upgrader::Outcome::Failed);
         EXPECT_EQ(seen.messages,
                   QStringList{QStringLiteral("提示|下载发生错误：\n升级文件名无效：") + QString::fromUtf8(bad)});
-        EXPECT_EQ(folderContents(), before);
+        EXPECT_EQ(contents(), before);
         EXPECT_TRUE(os::FindProcesses(local(QStringLiteral("vamoru"))).contains(pid));
     }
 }
 
 TEST_F(UpgradeRun, AListOfOnlyEmptyNamesFailsAndKeepsTheClient) {
-    write(local(QStringLiteral("vamoru_bak")), stampBytes("1.0.0.1"), true);
+    write(local(QStringLiteral("vamoru_bak")), stampedBytes("1.0.0.1"), true);
     publishManifest("[vamoru]\nversion=1.0.0.2\nfiles=;\n");
     EXPECT_EQ(run(), Upgrader::Outcome::Failed);
     ASSERT_EQ(seen.messages.size(), 1);
-    EXPECT_EQ(folderContents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), stampBytes("1.0.0.1")}}));
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), stampedBytes("1.0.0.1")}}));
+}
+
+
+// A peer that announces more bytes than it sends and then closes: centrald never cuts a file short.
+class CuttingPeer {
+public:
+    CuttingPeer(QByteArray manifest, QByteArray start) : manifest_(std::move(manifest)), start_(std::move(start)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(a.sin_port);
+        serving_ = std::thread([this] { serve(); });
+    }
+    ~CuttingPeer() {
+        stop_ = true;
+        serving_.join();
+        ::close(fd_);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/upgrade").arg(port_); }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0)
+                continue;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                request.append(buf, size_t(n));
+            }
+            const bool isManifest = request.find("/version.ini ") != std::string::npos;
+            const QByteArray& body = isManifest ? manifest_ : start_;
+            const qint64 announced = isManifest ? body.size() : body.size() * 100;
+            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(announced) +
+                                     "\r\nConnection: close\r\n\r\n" + body;
+            (void)::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    QByteArray manifest_, start_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread serving_;
+};
+
+TEST_F(UpgradeRun, ADownloadCutShortIsNotInstalled) {
+    const QByteArray oldClient = stampedBytes("1.0.0.1");
+    write(local(QStringLiteral("vamoru")), oldClient, true);
+    CuttingPeer peer("[vamoru]\nversion=1.0.0.2\nfiles=vamoru\n", recorderScript("new"));
+    UpgradeView view;
+    view.showMessage = [this](const QString& text, const QString&) { seen.messages.append(text); };
+    Upgrader u(folder.path(), QStringLiteral("vamoru"), peer.baseUrl(), {}, HttpFetch(), view);
+    EXPECT_EQ(u.run(), Upgrader::Outcome::Failed);
+    EXPECT_EQ(seen.messages.size(), 1);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{QStringLiteral("vamoru"), oldClient}}));
 }
 
 }  // namespace

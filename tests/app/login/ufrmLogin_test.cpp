@@ -286,6 +286,25 @@ TEST_F(LoginTest, RefusalsShowTheirMessageAndFocusTheirField)
     }
 }
 
+TEST_F(LoginTest, OutdatedClientGetsTheUpgradeHintAndTheLoginStillCompletes)
+{
+    // The server narrows the system log's extinfo below the 27 characters this client sends.
+    TWebDbTool admin(server->baseUrl());
+    data::Query alter;
+    alter.SQL << QStringLiteral("alter table xtrz modify (extinfo VARCHAR2(20))");
+    admin.ExecSql(alter);
+
+    int hints = 0;
+    TWebDbTool::UpgradeHintHook = [&hints] { ++hints; };
+    EXPECT_EQ(testsupport::LoginAs(*server, QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001")),
+              QString());
+    TWebDbTool::UpgradeHintHook = nullptr;
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from xtrz")), QStringLiteral("0"));
+    EXPECT_EQ(sql(QStringLiteral("select count(*) from userdict where ryid='200'")), QStringLiteral("0"));
+    EXPECT_EQ(ReadConfig(QStringLiteral("dlm")), QStringLiteral("JXS01"));
+}
+
 TEST_F(LoginTest, UnreachableServerShowsTheNetworkFault)
 {
     InstallSettings s = Settings();
