@@ -39,6 +39,37 @@ struct Deflater {
     ~Deflater() { deflateEnd(&zs); }
 };
 
+// The stored-block body that StoreEnvelope writes (what centrald sends on loopback), unpacked without
+// inflate: each block is copied and its checksum taken while it is still in cache. False for any other
+// stream or any fault, which the caller then hands to inflate for its verdict and message.
+bool unpackStored(const uint8_t* in, size_t n, char* out, size_t length) {
+    if (n < 2) return false;
+    const unsigned cmf = in[0], flg = in[1];
+    if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || (flg & 0x20) || ((cmf << 8) | flg) % 31 != 0) return false;
+    size_t pos = 2, done = 0;
+    uLong adler = adler32(0, nullptr, 0);
+    for (bool last = false; !last;) {
+        if (n - pos < 5) return false;
+        const uint8_t head = in[pos];
+        if (head & 0x06) return false;  // a compressed block
+        last = head & 0x01;
+        const size_t len = size_t(in[pos + 1]) | size_t(in[pos + 2]) << 8;
+        const size_t nlen = size_t(in[pos + 3]) | size_t(in[pos + 4]) << 8;
+        if (len != (~nlen & 0xFFFF)) return false;
+        pos += 5;
+        if (len > n - pos || len > length - done) return false;
+        if (len) {
+            std::memcpy(out + done, in + pos, len);
+            adler = adler32_z(adler, reinterpret_cast<const Bytef*>(out + done), len);
+        }
+        pos += len;
+        done += len;
+    }
+    if (done != length || n - pos != 4) return false;
+    const uLong want = uLong(in[pos]) << 24 | uLong(in[pos + 1]) << 16 | uLong(in[pos + 2]) << 8 | uLong(in[pos + 3]);
+    return adler == want;
+}
+
 }  // namespace
 
 BusyError::BusyError() : std::runtime_error("服务器忙，稍候请重试") {}
@@ -149,6 +180,9 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     } catch (const std::bad_alloc&) {
         throw AllocError(length);
     }
+    if (unpackStored(reinterpret_cast<const uint8_t*>(body.data() + 8), static_cast<size_t>(compressed), plain.data(),
+                     static_cast<size_t>(length)))
+        return plain;
     Inflater inf;
     unsigned char spare = 0;  // zlib wants a non-null output pointer even for L = 0
     inf.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + 8));

@@ -101,4 +101,25 @@ TEST(ZlibEnvelope, DecodeErrors) {
     packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
 }
 
+// Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them.
+TEST(ZlibEnvelope, DamagedStoredEnvelopeErrors) {
+    const QByteArray env = wire::StoreEnvelope({"abcdef"});  // length, 78 01, 01 06 00 f9 ff, abcdef, Adler-32
+    auto with = [&env](int at, char byte) {
+        QByteArray b = env;
+        b[at] = byte;
+        return b;
+    };
+    const std::vector<packet_test::DecodeCase> cases = {
+        {"bad checksum", with(24, char(env[24] ^ 1)), DecodeFault::Invalid, 25},
+        {"bad data", with(17, 'X'), DecodeFault::Invalid, 25},
+        {"block lengths that disagree", with(13, '\x00'), DecodeFault::Invalid, 15},
+        {"block longer than the plain length", withLength(5, env.mid(8)), DecodeFault::Invalid, 20},
+        {"block shorter than the plain length", withLength(7, env.mid(8)), DecodeFault::Invalid, 25},
+        {"bytes after the stream", env + "X", DecodeFault::Invalid, 25},
+        {"stream cut in the data", env.first(18), DecodeFault::Truncated, 18},
+        {"stream cut in the checksum", env.first(23), DecodeFault::Truncated, 23},
+    };
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
+}
+
 }  // namespace
