@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <zlib.h>
 
 using wire::DecodeFault;
 
@@ -99,6 +100,21 @@ TEST(ZlibEnvelope, DecodeErrors) {
         {"no stream at all", withLength(0, {}), DecodeFault::Truncated, 8},
     };
     packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
+}
+
+// Against zlib's own sum: lengths around the 32-byte steps and the 5,536-byte reduction interval, bytes of
+// all 0xFF (the largest sums) and mixed bytes, continued from a running sum.
+TEST(ZlibEnvelope, Adler32MatchesZlib) {
+    QByteArray mixed(40000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < mixed.size(); ++i) mixed[i] = char((i * 2654435761u) >> 13);
+    const QByteArray ones(40000, '\xFF');
+    for (const QByteArray& data : {mixed, ones})
+        for (const qsizetype n : {0, 1, 31, 32, 33, 5535, 5536, 5537, 11072, 11073, 39999, 40000}) {
+            const QByteArrayView v = QByteArrayView(data).first(n);
+            const auto* p = reinterpret_cast<const Bytef*>(v.data());
+            EXPECT_EQ(wire::Adler32(v), adler32_z(1, p, size_t(n))) << n;
+            EXPECT_EQ(wire::Adler32(v, 0xFFF0FFF0u), adler32_z(0xFFF0FFF0u, p, size_t(n))) << n;
+        }
 }
 
 // Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them.
