@@ -81,6 +81,18 @@ void BM_PlainTableViewPaint(benchmark::State& state) {
     }
 }
 
+// The first paint in a process loads fonts, the style and glyph caches; whichever side ran first paid for
+// them, so the ratio measured the run order. One small plain view painted before both sides takes that
+// once-per-process cost out of both, leaving each side's own open and paint.
+void warmUpPainting() {
+    PlainModel model;
+    QTableView view;
+    view.resize(300, 200);
+    view.setModel(&model);
+    QImage img = view.grab().toImage();
+    benchmark::DoNotOptimize(img);
+}
+
 BENCHMARK(BM_DataGridOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -90,6 +102,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    warmUpPainting();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("grid open+paint of %d rows / plain table view: %.2fx (goal <= 1.5x)\n", kRows,

@@ -61,13 +61,21 @@ struct DataSet::Impl {
     std::vector<Column::Raw> editBackup;
     bool modified = false;  // a value was set since Edit/Insert
 
+    // On the loaders' per-cell path: the checks stay small enough to inline, the throws out of line.
+    [[noreturn, gnu::noinline, gnu::cold]] static void badIndex(int field) {
+        throw DataSetError("Field index " + std::to_string(field) + " out of range");
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void notLoading() {
+        throw DataSetError("Loader used outside BeginLoad/EndLoad");
+    }
     Column& col(int field) {
-        if (field < 0 || static_cast<size_t>(field) >= cols.size())
-            throw DataSetError("Field index " + std::to_string(field) + " out of range");
+        if (field < 0 || static_cast<size_t>(field) >= cols.size()) [[unlikely]]
+            badIndex(field);
         return cols[static_cast<size_t>(field)];
     }
     Column& loadCol(int field) {
-        if (!loading) throw DataSetError("Loader used outside BeginLoad/EndLoad");
+        if (!loading) [[unlikely]]
+            notLoading();
         return col(field);
     }
     int fieldIndex(QStringView name) const {

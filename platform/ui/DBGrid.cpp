@@ -33,16 +33,18 @@ QString FormatValue(const data::Value& v, const QString& displayFormat, bool hid
     const bool numeric = std::holds_alternative<int64_t>(v) || std::holds_alternative<double>(v) ||
                          std::holds_alternative<data::Decimal>(v);
     if (numeric && hideZero && data::valueToDouble(v) == 0) return {};
-    const QString fmt = displayFormat.toUpper();
-    if (numeric && fmt == QLatin1String("0.00")) {
+    // Called per painted cell: compare in place rather than building an upper-case copy of the format.
+    if (displayFormat.isEmpty()) return data::valueToString(v);
+    const auto is = [&displayFormat](QLatin1StringView f) { return displayFormat.compare(f, Qt::CaseInsensitive) == 0; };
+    if (numeric && is(QLatin1StringView("0.00"))) {
         if (auto d = std::get_if<data::Decimal>(&v)) return d->rescaled(2).toString();
         if (auto i = std::get_if<int64_t>(&v)) return data::Decimal::fromInt(*i).rescaled(2).toString();
         return data::Decimal::fromDouble(std::get<double>(v), 2).toString();
     }
-    if (fmt == QLatin1String("YYYY-MM-DD")) {
+    if (is(QLatin1StringView("YYYY-MM-DD"))) {
         const QDateTime dt = data::valueToDateTime(v);
         if (dt.isValid()) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
-    } else if (fmt == QLatin1String("YYYY-MM-DD HH:MM:SS")) {
+    } else if (is(QLatin1StringView("YYYY-MM-DD HH:MM:SS"))) {
         const QDateTime dt = data::valueToDateTime(v);
         if (dt.isValid()) return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }

@@ -149,6 +149,12 @@ T load(const uint8_t* p) {
 
 // Magnitude of an exact number (little-endian bytes) into a signed 128-bit mantissa; false beyond 128 bits.
 bool magnitude(const uint8_t* p, size_t n, bool negative, __int128& out) {
+    if (n <= 8) {  // the common case: the value fits 64 bits, read at once
+        uint64_t w = 0;
+        if (n) std::memcpy(&w, p, n);
+        out = negative ? -static_cast<__int128>(w) : static_cast<__int128>(w);
+        return true;
+    }
     unsigned __int128 m = 0;
     for (size_t i = n; i-- > 0;) {
         if (m >> 120) return false;

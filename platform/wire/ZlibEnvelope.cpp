@@ -6,6 +6,10 @@
 
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -39,7 +43,93 @@ struct Deflater {
     ~Deflater() { deflateEnd(&zs); }
 };
 
+#if defined(__x86_64__)
+// zlib's Adler-32 takes a byte at a time; this one takes 32 bytes per step with SSSE3 (the sums of a step
+// are psadbw for s1 and weighted pmaddubsw for s2), reducing modulo 65521 before the 32-bit lanes overflow.
+[[gnu::target("ssse3")]] uLong adler32Ssse3(uLong adler, const uint8_t* buf, size_t len) {
+    constexpr uint32_t kBase = 65521;
+    constexpr size_t kBlock = 32, kMaxBlocks = 5552 / kBlock;
+    uint32_t s1 = uint32_t(adler & 0xFFFF), s2 = uint32_t(adler >> 16);
+    size_t blocks = len / kBlock;
+    len -= blocks * kBlock;
+    const __m128i tap1 = _mm_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17);
+    const __m128i tap2 = _mm_setr_epi8(16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi16(1);
+    auto lanesSum = [](__m128i v) {
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+        return uint32_t(_mm_cvtsi128_si32(v));
+    };
+    while (blocks) {
+        size_t n = std::min(blocks, kMaxBlocks);
+        blocks -= n;
+        __m128i ps = _mm_set_epi32(0, 0, 0, int(s1 * uint32_t(n)));  // s1 carried into each step
+        __m128i v2 = _mm_set_epi32(0, 0, 0, int(s2));
+        __m128i v1 = zero;
+        do {
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf));
+            const __m128i b2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + 16));
+            ps = _mm_add_epi32(ps, v1);
+            v1 = _mm_add_epi32(v1, _mm_sad_epu8(b1, zero));
+            v2 = _mm_add_epi32(v2, _mm_madd_epi16(_mm_maddubs_epi16(b1, tap1), ones));
+            v1 = _mm_add_epi32(v1, _mm_sad_epu8(b2, zero));
+            v2 = _mm_add_epi32(v2, _mm_madd_epi16(_mm_maddubs_epi16(b2, tap2), ones));
+            buf += kBlock;
+        } while (--n);
+        v2 = _mm_add_epi32(v2, _mm_slli_epi32(ps, 5));
+        s1 = (s1 + lanesSum(v1)) % kBase;
+        s2 = lanesSum(v2) % kBase;
+    }
+    for (; len; --len) {
+        s1 += *buf++;
+        s2 += s1;
+    }
+    return uLong(s1 % kBase) | uLong(s2 % kBase) << 16;
+}
+#endif
+
+// The stored-block body that StoreEnvelope writes (what centrald sends on loopback), unpacked without
+// inflate: each block is copied and its checksum taken while it is still in cache. False for any other
+// stream or any fault, which the caller then hands to inflate for its verdict and message.
+bool unpackStored(const uint8_t* in, size_t n, char* out, size_t length) {
+    if (n < 2) return false;
+    const unsigned cmf = in[0], flg = in[1];
+    if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || (flg & 0x20) || ((cmf << 8) | flg) % 31 != 0) return false;
+    size_t pos = 2, done = 0;
+    uLong adler = adler32(0, nullptr, 0);
+    for (bool last = false; !last;) {
+        if (n - pos < 5) return false;
+        const uint8_t head = in[pos];
+        if (head & 0x06) return false;  // a compressed block
+        last = head & 0x01;
+        const size_t len = size_t(in[pos + 1]) | size_t(in[pos + 2]) << 8;
+        const size_t nlen = size_t(in[pos + 3]) | size_t(in[pos + 4]) << 8;
+        if (len != (~nlen & 0xFFFF)) return false;
+        pos += 5;
+        if (len > n - pos || len > length - done) return false;
+        if (len) {
+            std::memcpy(out + done, in + pos, len);
+            adler = Adler32(QByteArrayView(out + done, qsizetype(len)), uint32_t(adler));
+        }
+        pos += len;
+        done += len;
+    }
+    if (done != length || n - pos != 4) return false;
+    const uLong want = uLong(in[pos]) << 24 | uLong(in[pos + 1]) << 16 | uLong(in[pos + 2]) << 8 | uLong(in[pos + 3]);
+    return adler == want;
+}
+
 }  // namespace
+
+uint32_t Adler32(QByteArrayView bytes, uint32_t adler) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+#if defined(__x86_64__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return uint32_t(adler32Ssse3(adler, p, size_t(bytes.size())));
+#endif
+    return uint32_t(adler32_z(adler, p, size_t(bytes.size())));
+}
 
 BusyError::BusyError() : std::runtime_error("服务器忙，稍候请重试") {}
 
@@ -149,6 +239,9 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     } catch (const std::bad_alloc&) {
         throw AllocError(length);
     }
+    if (unpackStored(reinterpret_cast<const uint8_t*>(body.data() + 8), static_cast<size_t>(compressed), plain.data(),
+                     static_cast<size_t>(length)))
+        return plain;
     Inflater inf;
     unsigned char spare = 0;  // zlib wants a non-null output pointer even for L = 0
     inf.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + 8));

@@ -47,6 +47,9 @@ int64_t StoredEnvelopeSize(int64_t plainLength);
 // big body can go to a socket without being copied; stops when put returns false (and returns false).
 bool EmitStoredEnvelope(const std::vector<QByteArrayView>& pieces, const std::function<bool(const char*, size_t)>& put);
 
+// zlib's Adler-32 of the bytes continuing from adler (1 for a fresh sum), computed several bytes at a time.
+uint32_t Adler32(QByteArrayView bytes, uint32_t adler = 1);
+
 // The plain body of an envelope. Throws BusyError for the busy page; AllocError when L exceeds
 // kMaxPlainLength or cannot be allocated; DecodeError (Invalid) for a negative L, an L beyond what the
 // compressed bytes can inflate to, damaged zlib data (zlib's message), output shorter or longer than L and

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <zlib.h>
 
 using wire::DecodeFault;
 
@@ -97,6 +98,42 @@ TEST(ZlibEnvelope, DecodeErrors) {
         {"bytes after the stream", withLength(0, empty + "X"), DecodeFault::Invalid, 16},
         {"stream cut", withLength(3, abc.chopped(2)), DecodeFault::Truncated, size_t(8 + abc.size() - 2)},
         {"no stream at all", withLength(0, {}), DecodeFault::Truncated, 8},
+    };
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
+}
+
+// Against zlib's own sum: lengths around the 32-byte steps and the 5,536-byte reduction interval, bytes of
+// all 0xFF (the largest sums) and mixed bytes, continued from a running sum.
+TEST(ZlibEnvelope, Adler32MatchesZlib) {
+    QByteArray mixed(40000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < mixed.size(); ++i) mixed[i] = char((i * 2654435761u) >> 13);
+    const QByteArray ones(40000, '\xFF');
+    for (const QByteArray& data : {mixed, ones})
+        for (const qsizetype n : {0, 1, 31, 32, 33, 5535, 5536, 5537, 11072, 11073, 39999, 40000}) {
+            const QByteArrayView v = QByteArrayView(data).first(n);
+            const auto* p = reinterpret_cast<const Bytef*>(v.data());
+            EXPECT_EQ(wire::Adler32(v), adler32_z(1, p, size_t(n))) << n;
+            EXPECT_EQ(wire::Adler32(v, 0xFFF0FFF0u), adler32_z(0xFFF0FFF0u, p, size_t(n))) << n;
+        }
+}
+
+// Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them.
+TEST(ZlibEnvelope, DamagedStoredEnvelopeErrors) {
+    const QByteArray env = wire::StoreEnvelope({"abcdef"});  // length, 78 01, 01 06 00 f9 ff, abcdef, Adler-32
+    auto with = [&env](int at, char byte) {
+        QByteArray b = env;
+        b[at] = byte;
+        return b;
+    };
+    const std::vector<packet_test::DecodeCase> cases = {
+        {"bad checksum", with(24, char(env[24] ^ 1)), DecodeFault::Invalid, 25},
+        {"bad data", with(17, 'X'), DecodeFault::Invalid, 25},
+        {"block lengths that disagree", with(13, '\x00'), DecodeFault::Invalid, 15},
+        {"block longer than the plain length", withLength(5, env.mid(8)), DecodeFault::Invalid, 20},
+        {"block shorter than the plain length", withLength(7, env.mid(8)), DecodeFault::Invalid, 25},
+        {"bytes after the stream", env + "X", DecodeFault::Invalid, 25},
+        {"stream cut in the data", env.first(18), DecodeFault::Truncated, 18},
+        {"stream cut in the checksum", env.first(23), DecodeFault::Truncated, 23},
     };
     packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
 }
