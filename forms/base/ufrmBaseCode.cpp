@@ -25,21 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-enum NodeRole { RoleId = Qt::UserRole, RoleBm, RoleZjm, RoleSjid, RoleSjids, RoleMc };
-
-void setNode(QTreeWidgetItem* item, const TvNode& n)
-{
-    item->setData(0, RoleId, n.id);
-    item->setData(0, RoleBm, n.bm);
-    item->setData(0, RoleZjm, n.zjm);
-    item->setData(0, RoleSjid, n.sjid);
-    item->setData(0, RoleSjids, n.sjids);
-    item->setData(0, RoleMc, n.mc);
-}
-
-}  // namespace
 
 TfrmBaseCode::TfrmBaseCode(QWidget* owner)
     : QWidget(owner), rsData(new data::Query(this)), rs(new data::Query(this)), PopupMenu1(new QMenu(this))
@@ -146,11 +131,7 @@ bool TfrmBaseCode::eventFilter(QObject* watched, QEvent* event)
 
 TvNode TfrmBaseCode::NodeOf(const QTreeWidgetItem* item)
 {
-    if (!item)
-        return {};
-    return {item->data(0, RoleId).toString(),   item->data(0, RoleBm).toString(),
-            item->data(0, RoleZjm).toString(),  item->data(0, RoleSjid).toString(),
-            item->data(0, RoleSjids).toString(), item->data(0, RoleMc).toString()};
+    return item ? ::NodeOf(*item) : TvNode{};
 }
 
 TfrmBaseCodeEdit* TfrmBaseCode::NewRecordEditor()
@@ -198,32 +179,8 @@ void TfrmBaseCode::LoadClassTree()
         WebDbTool->OpenSql(*rs);
     }
     const QSignalBlocker block(tvCls);
-    tvCls->clear();
-    auto* root = new QTreeWidgetItem(tvCls, QStringList{CategoryCaption});
-    setNode(root, {u"-1"_s, {}, {}, u"0"_s, {}, {}});
-    std::vector<QTreeWidgetItem*> added;
-    for (rs->First(); !rs->Eof(); rs->Next()) {
-        TvNode n{rs->FieldByName(u"id").AsString(),   rs->FieldByName(u"bm").AsString(),
-                 rs->FieldByName(u"zjm").AsString(),  rs->FieldByName(u"sjid").AsString(),
-                 rs->FieldByName(u"sjids").AsString(), rs->FieldByName(u"mc").AsString()};
-        QTreeWidgetItem* parent = nullptr;
-        if (n.sjid == u"0")
-            parent = root;
-        else
-            for (auto it = added.rbegin(); it != added.rend() && !parent; ++it)
-                if (NodeOf(*it).id == n.sjid)
-                    parent = *it;
-        if (!parent)
-            continue;  // its parent is deleted or not the company's: the branch stays hidden
-        auto* item = new QTreeWidgetItem(parent, QStringList{u"【"_s + n.bm + u"】"_s + n.mc});
-        setNode(item, n);
-        added.push_back(item);
-    }
+    FillCategoryTree(*tvCls, *rs, CategoryCaption, CategoryTable.toLower() == u"qy");
     rs->Close();
-    if (CategoryTable.toLower() == u"qy")
-        root->setExpanded(true);
-    else
-        tvCls->expandAll();
 }
 
 void TfrmBaseCode::LoadData()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/base/uCodeTableSql.h"
+#include "forms/base/ufrmSelectTree.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
@@ -23,15 +24,8 @@ class QTreeWidgetItem;
 class TfrmBaseClassEdit;
 class TfrmBaseCodeEdit;
 
-// The record a tree node carries.
-struct TvNode {
-    QString id;
-    QString bm;
-    QString zjm;
-    QString sjid;
-    QString sjids;
-    QString mc;
-};
+// The record a tree node carries: the same node the pickers' category trees carry.
+using TvNode = CategoryNode;
 
 class TfrmBaseCode : public QWidget {
     Q_OBJECT

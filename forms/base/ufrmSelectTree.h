@@ -1,5 +1,5 @@
-// Category trees of the pickers: nodes built from code-table rows (parents first, found by id from the
-// most recently added backwards; orphans left out) and the record data each node carries.
+// Category trees of the pickers and the code pages: nodes built from code-table rows (parents first, found
+// by id from the most recently added backwards; orphans left out) and the record data each node carries.
 #pragma once
 
 #include "platform/data/DataSet.h"
