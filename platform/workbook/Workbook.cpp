@@ -7,7 +7,6 @@
 
 namespace workbook {
 namespace {
-const Cell kEmpty;
 const QDate kEpoch(1899, 12, 30);
 
 QString plainNumber(double v) {
@@ -74,26 +73,46 @@ QDateTime Cell::AsDateTime() const {
     return serialToDateTime(number);
 }
 
-const Cell& Sheet::Cells(int row, int col) const {
-    if (row < 0 || col < 0 || row >= static_cast<int>(rows_.size())) return kEmpty;
+Cell Sheet::Cells(int row, int col) const {
+    if (row < 0 || col < 0 || row >= static_cast<int>(rows_.size())) return {};
     const auto& r = rows_[static_cast<size_t>(row)];
-    if (col >= static_cast<int>(r.size())) return kEmpty;
+    if (col >= static_cast<int>(r.size())) return {};
+    const Slot& s = r[static_cast<size_t>(col)];
+    Cell c;
+    c.kind = s.kind;
+    c.number = s.number;
+    if (s.text >= 0) c.text = texts_[static_cast<size_t>(s.text)];
+    return c;
+}
+
+Sheet::Slot& Sheet::slot(int row, int col) {
+    if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
+    auto& r = rows_[static_cast<size_t>(row)];
+    if (r.empty() && col < lastCol_) r.reserve(static_cast<size_t>(lastCol_) + 1);  // rows are alike
+    if (col >= static_cast<int>(r.size())) r.resize(static_cast<size_t>(col) + 1);
+    if (col > lastCol_) lastCol_ = col;
     return r[static_cast<size_t>(col)];
 }
 
 void Sheet::setCell(int row, int col, Cell c) {
-    if (row < 0 || col < 0) return;
-    if (c.kind == CellKind::Empty) return;
-    if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
-    auto& r = rows_[static_cast<size_t>(row)];
-    if (r.empty() && col < lastCol_) r.reserve(static_cast<size_t>(lastCol_) + 1);  // rows are alike
-    if (col == static_cast<int>(r.size())) {
-        r.push_back(std::move(c));  // the readers' order: left to right
-    } else {
-        if (col > static_cast<int>(r.size())) r.resize(static_cast<size_t>(col) + 1);
-        r[static_cast<size_t>(col)] = std::move(c);
-    }
-    if (col > lastCol_) lastCol_ = col;
+    if (row < 0 || col < 0 || c.kind == CellKind::Empty) return;
+    Slot& s = slot(row, col);
+    s.kind = c.kind;
+    s.number = c.number;
+    s.text = c.text.isNull() ? -1 : addText(c.text);
+}
+
+int Sheet::addText(const QString& text) {
+    texts_.push_back(text);
+    return static_cast<int>(texts_.size()) - 1;
+}
+
+void Sheet::setText(int row, int col, int text) {
+    if (row < 0 || col < 0 || text < 0 || text >= static_cast<int>(texts_.size())) return;
+    Slot& s = slot(row, col);
+    s.kind = CellKind::Text;
+    s.number = 0;
+    s.text = text;
 }
 
 void Sheet::trim() {

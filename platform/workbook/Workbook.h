@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -45,13 +46,26 @@ public:
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int LastCol() const { return lastCol_; }
     // Cells by 0-based (row, column); outside the used range an empty cell.
-    const Cell& Cells(int row, int col) const;
+    Cell Cells(int row, int col) const;
 
     void setCell(int row, int col, Cell c);
+    // Texts repeated over many cells (a workbook's shared strings) are held once: addText keeps a text and
+    // returns its number, setText makes a cell a Text cell showing that text.
+    int addText(const QString& text);
+    void setText(int row, int col, int text);
     void trim();  // drops trailing empty rows
 
 private:
-    std::vector<std::vector<Cell>> rows_;
+    // A cell as held: 16 bytes instead of a Cell's 40, as a large import holds millions of them.
+    struct Slot {
+        double number = 0;
+        int32_t text = -1;  // index into texts_; -1: a null text
+        CellKind kind = CellKind::Empty;
+    };
+    Slot& slot(int row, int col);
+
+    std::vector<std::vector<Slot>> rows_;
+    std::vector<QString> texts_;
     int lastCol_ = -1;
 };
 

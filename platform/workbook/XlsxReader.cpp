@@ -542,6 +542,7 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         QString part = relTargets.count(rid) ? resolveTarget(relTargets[rid])
                                              : QStringLiteral("xl/worksheets/sheet%1.xml").arg(ordinal);
         Sheet& sheet = book.addSheet(QString::fromUtf8(s.attribute("name").value()));
+        std::vector<int> sheetText(shared.size(), -1);  // shared string -> the sheet's copy
         scanSheetPart(zip, part, [&](int row, int col, std::string_view t, int style, std::string_view v, bool inlineText) {
             Cell cell;
             if (inlineText || t == "inlineStr") {
@@ -551,8 +552,10 @@ Workbook Workbook::LoadXlsx(const QString& path) {
                 const long idx = parseIndex(v);
                 if (idx < 0 || static_cast<size_t>(idx) >= shared.size())
                     throw WorkbookError(QStringLiteral("文件已损坏（共享字符串 %1）").arg(idx));
-                cell.kind = CellKind::Text;
-                cell.text = shared[static_cast<size_t>(idx)];
+                int& text = sheetText[static_cast<size_t>(idx)];
+                if (text < 0) text = sheet.addText(shared[static_cast<size_t>(idx)]);
+                sheet.setText(row, col, text);
+                return;
             } else if (t == "str") {
                 cell.kind = CellKind::Text;
                 cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
