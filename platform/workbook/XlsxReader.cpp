@@ -6,7 +6,12 @@
 #include <pugixml.hpp>
 
 #include <QFileInfo>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <memory>
 #include <set>
@@ -420,41 +425,112 @@ const char* lastRowEnd(const char* p, const char* end) {
 
 constexpr size_t kSheetPiece = 1u << 20;
 
-// Inflates a worksheet part a piece at a time and scans each piece up to its last complete row, so that a
-// large sheet never sits in memory as text.
+// Inflates the current part of a zip on a second thread, a piece at a time, while the caller scans the
+// pieces before: inflating and scanning a large sheet take about as long as each other. At most two pieces
+// wait. The part's size and checksum are checked at its end; a damaged part throws from next().
+class PiecePump {
+public:
+    PiecePump(Zip& zip, const QString& part, uint64_t size) : zip_(zip), part_(part), size_(size) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~PiecePump() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    PiecePump(const PiecePump&) = delete;
+    PiecePump& operator=(const PiecePump&) = delete;
+
+    // Swaps the next piece into `piece` (its old buffer is reused); false at the end of the part.
+    bool next(std::string& piece) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !full_.empty() || finished_; });
+        if (full_.empty()) {
+            if (error_) std::rethrow_exception(error_);
+            return false;
+        }
+        if (piece.capacity() > 0) free_.push_back(std::move(piece));  // its buffer is filled again
+        piece = std::move(full_.front());
+        full_.pop_front();
+        changed_.notify_all();
+        return true;
+    }
+
+private:
+    void run() {
+        uint64_t got = 0;
+        try {
+            while (true) {
+                std::string buf;
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [this] { return full_.size() < 2 || stop_; });
+                    if (stop_) return;
+                    if (!free_.empty()) {
+                        buf = std::move(free_.back());
+                        free_.pop_back();
+                    }
+                }
+                buf.resize(kSheetPiece);
+                size_t len = 0;
+                while (len < buf.size()) {
+                    const size_t n = zip_.readSome(buf.data() + len, buf.size() - len, part_);
+                    if (n == 0) break;
+                    len += n;
+                }
+                got += len;
+                buf.resize(len);
+                const bool atEnd = len < kSheetPiece;
+                if (atEnd) zip_.close(got, size_, part_);
+                std::lock_guard lock(mutex_);
+                if (len) full_.push_back(std::move(buf));
+                finished_ = atEnd;
+                changed_.notify_all();
+                if (atEnd) return;
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            error_ = std::current_exception();
+            finished_ = true;
+            changed_.notify_all();
+        }
+    }
+
+    Zip& zip_;
+    const QString& part_;
+    const uint64_t size_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> full_;
+    std::vector<std::string> free_;
+    bool stop_ = false, finished_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
+// Scans a worksheet part as it is inflated, each time up to the last complete row, so that a large sheet
+// never sits in memory as text.
 template <typename OnCell>
 void scanSheetPart(Zip& zip, const QString& part, OnCell onCell) {
     uint64_t size = 0;
     if (!zip.open(part, size)) Zip::damaged(part);
     SheetScanner<OnCell> scanner(part, std::move(onCell));
-    std::string buf(static_cast<size_t>(std::min<uint64_t>(size, kSheetPiece)) + 1, '\0');
-    size_t kept = 0;  // bytes at the front of buf carried over from the previous piece
-    uint64_t got = 0;
-    bool atEnd = false;
-    while (!atEnd) {
-        size_t len = kept;
-        while (len < buf.size()) {
-            const size_t n = zip.readSome(buf.data() + len, buf.size() - len, part);
-            if (n == 0) {
-                atEnd = true;
-                break;
-            }
-            len += n;
-            got += n;
-        }
-        const char* begin = buf.data();
-        const char* stop = atEnd || scanner.done() ? begin + len : lastRowEnd(begin, begin + len);
-        if (!stop) {
-            // A row longer than the buffer: read on into a larger one.
-            kept = len;
-            buf.resize(buf.size() * 2);
-            continue;
-        }
-        if (!scanner.done()) scanner.scan(begin, stop);
-        kept = static_cast<size_t>(begin + len - stop);
-        std::memmove(buf.data(), stop, kept);
+    PiecePump pump(zip, part, size);
+    std::string work;  // the rest of the last piece, then the next piece
+    std::string piece;
+    while (pump.next(piece)) {
+        if (scanner.done()) continue;  // read on to the end for the checksum
+        work += piece;
+        const char* begin = work.data();
+        const char* stop = lastRowEnd(begin, begin + work.size());
+        if (!stop) continue;  // a row longer than a piece
+        scanner.scan(begin, stop);
+        work.erase(0, static_cast<size_t>(stop - begin));
     }
-    zip.close(got, size, part);
+    if (!scanner.done()) scanner.scan(work.data(), work.data() + work.size());
 }
 
 // The shared-string table, scanned like the sheet: each <si> is plain <t> or runs <r><t>; phonetic runs

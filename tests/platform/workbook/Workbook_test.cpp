@@ -149,10 +149,39 @@ TEST(XlsxReader, ReadsLargeSheetsAcrossPieces) {
         EXPECT_EQ(s.Cells(kRows / 2 + 1, 0).text.size(), static_cast<qsizetype>(longText.size()));
         EXPECT_TRUE(s.Cells(kRows / 2 + 1, 1).IsEmpty());
     }
-    // A cell left open at the end of its row is damage, wherever the piece ends.
+}
+
+// Damage found while a large sheet is still being inflated: a cell left open at the end of its row (small,
+// and ahead of megabytes of rows), and a changed byte that only the part's checksum shows.
+TEST(XlsxReader, RefusesDamagedSheets) {
+    std::string rows;
+    for (int r = 1; r <= 60000; ++r) rows += "<row r='" + std::to_string(r) + "'><c><v>" + std::to_string(r) + "</v></c></row>";
     QTemporaryDir dir;
-    writeSheetOnly(dir.filePath("open.xlsx"), "<worksheet><sheetData><row><c><v>1</v></row><row><c><v>2</v></c></row></sheetData></worksheet>");
-    EXPECT_THROW(Workbook::Load(dir.filePath("open.xlsx")), WorkbookError);
+    const std::string open = "<worksheet><sheetData><row><c><v>1</v></row><row><c><v>2</v></c></row>";
+    for (const std::string& body : {open + "</sheetData></worksheet>", open + rows + "</sheetData></worksheet>"}) {
+        writeSheetOnly(dir.filePath("open.xlsx"), body);
+        EXPECT_THROW(Workbook::Load(dir.filePath("open.xlsx")), WorkbookError);
+    }
+
+    const QString path = dir.filePath("changed.xlsx");
+    zipFile z = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    zipAdd(z, "xl/workbook.xml", "<workbook><sheets><sheet name='A' sheetId='1'/></sheets></workbook>");
+    const std::string sheet = "<worksheet><sheetData>" + rows + "</sheetData></worksheet>";
+    zipOpenNewFileInZip(z, "xl/worksheets/sheet1.xml", nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);  // stored
+    zipWriteInFileInZip(z, sheet.data(), static_cast<unsigned>(sheet.size()));
+    zipCloseFileInZip(z);
+    zipClose(z, nullptr);
+    EXPECT_EQ(Workbook::Load(path).Sheets(0).Cells(54320, 0).number, 54321);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf("<v>54321</v>");
+    ASSERT_GT(at, 0);
+    bytes[at + 7] = '2';
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    EXPECT_THROW(Workbook::Load(path), WorkbookError);
 }
 
 TEST(WorkbookLoad, RefusesDamagedAndForeignFiles) {
