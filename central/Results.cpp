@@ -6,10 +6,11 @@
 #include "platform/wire/Recordset.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
-#include <optional>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -17,6 +18,20 @@
 namespace central {
 
 namespace {
+
+constexpr qsizetype kMinRoom = qsizetype{1} << 20;
+constexpr size_t kMaxRooms = 4;
+constexpr qsizetype kMaxRoomBytes = qsizetype{256} << 20;
+
+struct Rooms {
+    std::mutex mutex;
+    std::vector<QByteArray> kept;
+};
+
+Rooms& rooms() {
+    static Rooms r;
+    return r;
+}
 
 constexpr uint16_t kAdVarChar = 0x81;
 constexpr uint16_t kAdNumeric = 0x83;
@@ -315,6 +330,7 @@ QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std:
         defs.push_back(fieldDef(names[c], cols[c]));
     }
     wire::AdtgWriter w(defs);
+    w.setRoomSource(takeResultRoom);
     QByteArray gbk;
     for (bool row = false; step(st, &row), row;) {
         w.beginRow();
@@ -335,6 +351,30 @@ QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std:
 }
 
 }  // namespace
+
+void keepResultRoom(QByteArray&& block) {
+    if (block.capacity() < kMinRoom || !block.isDetached()) return;
+    Rooms& r = rooms();
+    const std::lock_guard lock(r.mutex);
+    qsizetype total = block.capacity();
+    for (const QByteArray& k : r.kept) total += k.capacity();
+    if (r.kept.size() < kMaxRooms && total <= kMaxRoomBytes) r.kept.push_back(std::move(block));
+}
+
+QByteArray takeResultRoom(size_t bytes) {
+    Rooms& r = rooms();
+    const std::lock_guard lock(r.mutex);
+    if (r.kept.empty()) return {};
+    auto best = r.kept.end(), biggest = r.kept.begin();
+    for (auto it = r.kept.begin(); it != r.kept.end(); ++it) {
+        if (it->capacity() > biggest->capacity()) biggest = it;
+        if (size_t(it->capacity()) >= bytes && (best == r.kept.end() || it->capacity() < best->capacity())) best = it;
+    }
+    const auto pick = best != r.kept.end() ? best : biggest;
+    QByteArray room = std::move(*pick);
+    r.kept.erase(pick);
+    return room;
+}
 
 QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns) {
     const int n = std::max(0, sqlite3_column_count(st) - hiddenColumns);
@@ -436,6 +476,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     defs.reserve(size_t(n));
     for (int c = 0; c < n; ++c) defs.push_back(fieldDef(names[size_t(c)], cols[size_t(c)]));
     wire::AdtgWriter w(defs);
+    w.setRoomSource(takeResultRoom);
     // Every value takes at most its bytes plus a 4-byte length, or 24 bytes for a number or date.
     w.reserve(1024 + rows * (1 + (size_t(n) + 7) / 8 + size_t(n) * 24) + payload);
     for (size_t r = 0; r < rows; ++r) {

@@ -1,6 +1,7 @@
 // centrald's HTTP front: URL parsing, envelopes and packets, logging.
 #include "central/Server.h"
 
+#include "central/Results.h"
 #include "central/SqlScripts.h"
 #include "central/StockRecalc.h"
 #include "platform/text/Gbk.h"
@@ -123,6 +124,10 @@ struct Reply {
     QByteArray lengths;
     std::vector<QByteArray> blocks;
     std::vector<QByteArrayView> pieces;
+
+    ~Reply() {
+        for (QByteArray& b : blocks) keepResultRoom(std::move(b));
+    }
 
     // The envelope through a small buffer: few system calls, no copy of the whole body.
     bool send(httplib::DataSink& sink) const {

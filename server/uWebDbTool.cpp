@@ -200,7 +200,7 @@ void TWebDbTool::Exchange(data::Query& q, const QString& verb, bool open) {
     reply_.clear();
     try {
         Post(url, request_, reply_);
-        reply_ = wire::DecompressEnvelope(reply_);
+        reply_ = wire::UnpackEnvelope(std::move(reply_));
         CheckReply(reply_);
         if (open) LoadBlock(reply_, 1, q);
     } catch (...) {
@@ -241,7 +241,7 @@ void TWebDbTool::ExecSqlWithFiles(data::Query& Query, const QStringList& Paths, 
         Fail(reply_, &Query.SQL);
     }
     try {
-        reply_ = wire::DecompressEnvelope(reply_);
+        reply_ = wire::UnpackEnvelope(std::move(reply_));
     } catch (const wire::BusyError& e) {
         Fail(reply_, nullptr, QString::fromUtf8(e.what()));
     } catch (...) {
@@ -262,7 +262,7 @@ void TWebDbTool::GetFile(const QString& ServerPath, QByteArray& Stream) {
     const QString url = ComposeUrl(url_, QStringLiteral("do=getfile")) + "&filename=" + ServerPath;
     try {
         Post(url, {}, request_);
-        request_ = wire::DecompressEnvelope(request_);
+        request_ = wire::UnpackEnvelope(std::move(request_));
         CheckReply(request_);
         Stream = wire::FileBytes(request_).toByteArray();
     } catch (...) {

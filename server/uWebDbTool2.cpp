@@ -80,10 +80,10 @@ void TWebDbTool2::OpenSql(data::Query& DataSet) {
     if (!*alive) return;  // the client was freed by a handler of the loop
     worker_ = nullptr;
 
-    reply_ = received;
+    reply_ = std::move(received);
     try {
         if (failure) std::rethrow_exception(failure);
-        reply_ = wire::DecompressEnvelope(reply_);
+        reply_ = wire::UnpackEnvelope(std::move(reply_));
         TWebDbTool::CheckReply(reply_);
         TWebDbTool::LoadBlock(reply_, 1, DataSet);
         busy_ = false;

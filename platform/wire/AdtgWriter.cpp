@@ -17,6 +17,9 @@ namespace {
 
 using namespace adtg;
 
+// Outputs beyond this take their room from the room source, when there is one.
+constexpr size_t kRoomFrom = size_t{1} << 20;
+
 // Header, handler options, result descriptor and context exactly as ADO writes them for a flat recordset.
 constexpr uint8_t kPrefix[] = {
     0x01, 0x07, 0x54, 0x47, 0x21, 0x00, 0x00, 0x00, 0x00, 0x02, 0x19, 0x00, 0xb6, 0x92, 0xf2, 0x3f,
@@ -180,7 +183,22 @@ void AdtgWriter::relayout(size_t column, int prefix) {
     len_ = to;
 }
 
+void AdtgWriter::setRoomSource(std::function<QByteArray(size_t)> source) { roomSource_ = std::move(source); }
+
+// Moves what is written into a buffer of the room source (once), when it has room for bytes.
+void AdtgWriter::takeRoom(size_t bytes) {
+    const auto source = std::move(roomSource_);
+    roomSource_ = nullptr;
+    QByteArray room = source(bytes);
+    if (size_t(room.capacity()) < bytes) return;
+    room.resize(room.capacity());
+    std::memcpy(room.data(), out_.constData(), len_);
+    out_ = std::move(room);
+}
+
 void AdtgWriter::reserve(size_t bytes) {
+    if (bytes <= size_t(out_.size())) return;
+    if (bytes >= kRoomFrom && roomSource_) takeRoom(bytes);
     if (bytes > size_t(out_.size())) out_.resize(qsizetype(bytes));
 }
 
@@ -188,7 +206,7 @@ uint8_t* AdtgWriter::grow(size_t n) {
     if (len_ + n > size_t(out_.size())) {
         size_t cap = size_t(out_.size());
         while (cap < len_ + n) cap *= 2;
-        out_.resize(qsizetype(cap));
+        reserve(cap);
     }
     uint8_t* p = reinterpret_cast<uint8_t*>(out_.data()) + len_;
     len_ += n;

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace wire {
@@ -28,6 +29,10 @@ public:
     void beginRow();
     // Room for about this many bytes of output in all, so that a big recordset is not copied while it grows.
     void reserve(size_t bytes);
+    // For a writer of many big recordsets: once the output outgrows its first MiB it moves, once, into a
+    // buffer the source gives for at least the bytes asked (its room reused, its old bytes overwritten); a
+    // smaller or empty one is not used.
+    void setRoomSource(std::function<QByteArray(size_t bytes)> source);
     // Raises the declared length of a variable-length text or binary column (characters for wide text,
     // bytes otherwise) before a longer value is put, for a writer that learns the widths as it goes; the
     // rows written so far are re-laid when the length field of the values must grow. May come mid-row.
@@ -55,6 +60,7 @@ private:
     struct Column;
     Column& next();
     uint8_t* grow(size_t n);
+    void takeRoom(size_t bytes);
     void putVar(Column& c, const char* p, size_t n, char pad);
     void putNumber(Column& c, const data::Decimal& v);
     void relayout(size_t column, int prefix);
@@ -62,6 +68,7 @@ private:
     std::vector<data::FieldDef> defs_;
     std::vector<Column> cols_;
     QByteArray out_;
+    std::function<QByteArray(size_t)> roomSource_;
     size_t len_ = 0;
     size_t rowsAt_ = 0;  // where the rows begin
     size_t bitmapAt_ = 0;

@@ -89,15 +89,16 @@ struct Deflater {
 }
 #endif
 
-// The stored-block body that StoreEnvelope writes (what centrald sends on loopback), unpacked without
-// inflate: each block is copied and its checksum taken while it is still in cache. False for any other
-// stream or any fault, which the caller then hands to inflate for its verdict and message.
-bool unpackStored(const uint8_t* in, size_t n, char* out, size_t length) {
+// Walks the stored-block stream that StoreEnvelope writes (what centrald sends on loopback), handing each
+// block to take(bytes, length, offset in the plain body, adler so far), which returns the sum after the block.
+// False for any other stream or any fault (the caller then hands it to inflate for its verdict and message).
+template <class Take>
+bool walkStored(const uint8_t* in, size_t n, size_t length, Take&& take) {
     if (n < 2) return false;
     const unsigned cmf = in[0], flg = in[1];
     if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || (flg & 0x20) || ((cmf << 8) | flg) % 31 != 0) return false;
     size_t pos = 2, done = 0;
-    uLong adler = adler32(0, nullptr, 0);
+    uint32_t adler = 1;
     for (bool last = false; !last;) {
         if (n - pos < 5) return false;
         const uint8_t head = in[pos];
@@ -108,16 +109,37 @@ bool unpackStored(const uint8_t* in, size_t n, char* out, size_t length) {
         if (len != (~nlen & 0xFFFF)) return false;
         pos += 5;
         if (len > n - pos || len > length - done) return false;
-        if (len) {
-            std::memcpy(out + done, in + pos, len);
-            adler = Adler32(QByteArrayView(out + done, qsizetype(len)), uint32_t(adler));
-        }
+        if (len) adler = take(in + pos, len, done, adler);
         pos += len;
         done += len;
     }
     if (done != length || n - pos != 4) return false;
-    const uLong want = uLong(in[pos]) << 24 | uLong(in[pos + 1]) << 16 | uLong(in[pos + 2]) << 8 | uLong(in[pos + 3]);
+    const uint32_t want = uint32_t(in[pos]) << 24 | uint32_t(in[pos + 1]) << 16 | uint32_t(in[pos + 2]) << 8 | in[pos + 3];
     return adler == want;
+}
+
+uint32_t adlerOf(const void* p, size_t n, uint32_t adler) {
+    return Adler32(QByteArrayView(static_cast<const char*>(p), qsizetype(n)), adler);
+}
+
+// Into out: each block is copied and its checksum taken while it is still in cache.
+bool unpackStored(const uint8_t* in, size_t n, char* out, size_t length) {
+    return walkStored(in, n, length, [out](const uint8_t* p, size_t len, size_t at, uint32_t adler) {
+        std::memcpy(out + at, p, len);
+        return adlerOf(out + at, len, adler);
+    });
+}
+
+// Checks the length field and that the stream can hold it; the length.
+int64_t plainLength(QByteArrayView body) {
+    if (body.size() >= 8 && body.first(8) == QByteArrayView(kBusyPrefix, 8)) throw BusyError();
+    ByteCursor r(body);
+    const int64_t length = r.i64("plain length");
+    if (length < 0) throw DecodeError(DecodeFault::Invalid, 0, "negative plain length");
+    if (length > kMaxPlainLength) throw AllocError(length);
+    if (length > static_cast<int64_t>(r.remaining()) * kMaxRatio + kRatioSlack)
+        throw DecodeError(DecodeFault::Invalid, 0, "plain length beyond what the compressed bytes can hold");
+    return length;
 }
 
 }  // namespace
@@ -185,7 +207,7 @@ bool EmitStoredEnvelope(const std::vector<QByteArrayView>& pieces, const std::fu
         return put(h, sizeof h);
     };
     if (left == 0 && !blockHeader(0, true)) return false;
-    uLong adler = adler32(0, nullptr, 0);
+    uint32_t adler = 1;
     int64_t blockLeft = 0;
     for (const auto& piece : pieces) {
         const char* p = piece.data();
@@ -196,7 +218,7 @@ bool EmitStoredEnvelope(const std::vector<QByteArrayView>& pieces, const std::fu
                 if (!blockHeader(blockLeft, blockLeft == left)) return false;
             }
             const int64_t step = std::min(n, blockLeft);
-            adler = adler32_z(adler, reinterpret_cast<const Bytef*>(p), size_t(step));
+            adler = Adler32(QByteArrayView(p, qsizetype(step)), adler);
             if (!put(p, size_t(step))) return false;
             p += step;
             n -= step;
@@ -224,15 +246,8 @@ QByteArray StoreEnvelope(const std::vector<QByteArrayView>& pieces) {
 }
 
 QByteArray DecompressEnvelope(QByteArrayView body) {
-    if (body.size() >= 8 && body.first(8) == QByteArrayView(kBusyPrefix, 8)) throw BusyError();
-    ByteCursor r(body);
-    const int64_t length = r.i64("plain length");
-    if (length < 0) throw DecodeError(DecodeFault::Invalid, 0, "negative plain length");
-    if (length > kMaxPlainLength) throw AllocError(length);
-    const int64_t compressed = static_cast<int64_t>(r.remaining());
-    if (length > compressed * kMaxRatio + kRatioSlack)
-        throw DecodeError(DecodeFault::Invalid, 0, "plain length beyond what the compressed bytes can hold");
-
+    const int64_t length = plainLength(body);
+    const int64_t compressed = body.size() - 8;
     QByteArray plain;
     try {
         plain.resize(static_cast<qsizetype>(length));
@@ -269,6 +284,26 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
             throw DecodeError(DecodeFault::Invalid, at, "zlib stream longer than the plain length");
         }
     }
+}
+
+// A valid stored stream is checked whole (structure and checksum) before a byte moves, so that a damaged one
+// reaches DecompressEnvelope untouched; then each block slides down over the framing before it.
+QByteArray UnpackEnvelope(QByteArray&& body) {
+    const int64_t length = plainLength(body);
+    const auto* in = reinterpret_cast<const uint8_t*>(body.constData() + 8);
+    const size_t n = size_t(body.size() - 8);
+    if (!walkStored(in, n, size_t(length), [](const uint8_t* p, size_t len, size_t, uint32_t adler) {
+            return adlerOf(p, len, adler);
+        }))
+        return DecompressEnvelope(QByteArrayView(body));
+    char* out = body.data();  // a shared body is copied here, never changed under its other owners
+    walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
+               [out](const uint8_t* p, size_t len, size_t at, uint32_t adler) {
+                   std::memmove(out + at, p, len);  // never over framing not yet read: at < p - out
+                   return adler;
+               });
+    body.truncate(qsizetype(length));
+    return std::move(body);
 }
 
 }  // namespace wire

@@ -56,5 +56,9 @@ uint32_t Adler32(QByteArrayView bytes, uint32_t adler = 1);
 // bytes after the zlib stream; DecodeError (Truncated) when the body ends inside the length or the stream.
 // The claimed length is checked before anything is allocated.
 QByteArray DecompressEnvelope(QByteArrayView body);
+// The same for a body the caller gives up: a stored-block envelope (StoreEnvelope's) is unpacked within its own
+// bytes, without a second buffer of the plain length; any other goes through DecompressEnvelope. The same
+// results and errors; when it throws, body is left as it was (it is what arrived, for the diagnostics).
+QByteArray UnpackEnvelope(QByteArray&& body);
 
 }  // namespace wire

@@ -116,6 +116,50 @@ TEST(AdtgWriter, WidenedColumnsReadBackWithTheirValues) {
     }
 }
 
+// A big recordset moves into the room source's buffer: whatever that buffer held or however big it is, the
+// bytes are those of a writer without one, and a buffer too small for what is asked is not used.
+TEST(AdtgWriter, RoomSourceBuffersGiveTheSameBytes) {
+    auto write = [](std::function<QByteArray(size_t)> source, std::vector<size_t>* asked) {
+        FieldDef t = field("T", FieldType::String, 4);
+        wire::AdtgWriter w({t, field("N", FieldType::Integer)});
+        if (source)
+            w.setRoomSource([source, asked](size_t bytes) {
+                asked->push_back(bytes);
+                return source(bytes);
+            });
+        for (int r = 0; r < 120000; ++r) {
+            w.beginRow();
+            const QByteArray text = QByteArray::number(r);
+            w.widen(0, uint32_t(std::max<qsizetype>(4, text.size())));
+            w.putText(text);
+            w.putInt(r);
+        }
+        return w.finish();
+    };
+    const QByteArray plain = write(nullptr, nullptr);
+    ASSERT_GT(plain.size(), 1 << 20);
+    const struct {
+        const char* what;
+        std::function<QByteArray(size_t)> source;
+    } cases[] = {
+        {"bigger, full of old bytes", [](size_t n) { return QByteArray(qsizetype(n) * 3, '\xAB'); }},
+        {"just the size asked", [](size_t n) { return QByteArray(qsizetype(n), '\x0F'); }},
+        {"too small", [](size_t n) { return QByteArray(qsizetype(n) / 2, 'x'); }},
+        {"empty", [](size_t) { return QByteArray(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<size_t> asked;
+        EXPECT_EQ(write(c.source, &asked), plain);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_GE(asked[0], size_t(1) << 20);
+    }
+    data::DataSet ds;
+    wire::LoadRecordset(plain, ds);
+    ASSERT_EQ(ds.RecordCount(), 120000);
+    EXPECT_EQ(ds.StringAt(119999, 0), QStringLiteral("119999"));
+}
+
 TEST(AdtgWriter, RefusesWhatWouldNotReadBack) {
     FieldDef required = field("ID", FieldType::Integer);
     required.required = true;

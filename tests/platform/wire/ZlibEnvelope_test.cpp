@@ -117,7 +117,33 @@ TEST(ZlibEnvelope, Adler32MatchesZlib) {
         }
 }
 
-// Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them.
+// UnpackEnvelope reads what DecompressEnvelope reads, stored or deflated; a body shared with another owner
+// is copied first, never changed under it.
+TEST(ZlibEnvelope, UnpackInPlaceReadsWhatDecompressReads) {
+    QByteArray big;
+    for (int i = 0; i < 200000; ++i) big.append(static_cast<char>(i * 7 % 251));
+    std::vector<QByteArray> envelopes;
+    for (const qsizetype size : {0, 1, 65535, 65536, 131071, 200000})
+        envelopes.push_back(wire::StoreEnvelope(
+            {QByteArrayView(big).first(size / 3), QByteArrayView(big).sliced(size / 3, size - size / 3)}));
+    envelopes.push_back(wire::CompressEnvelope(big));
+    envelopes.push_back(wire::CompressEnvelope({}));
+    for (const QByteArray& env : envelopes) {
+        SCOPED_TRACE(env.size());
+        const QByteArray plain = wire::DecompressEnvelope(env);
+        QByteArray own = env;
+        own.detach();
+        EXPECT_EQ(wire::UnpackEnvelope(std::move(own)), plain);
+        QByteArray kept = env;
+        kept.detach();
+        QByteArray shared = env;
+        EXPECT_EQ(wire::UnpackEnvelope(std::move(shared)), plain);
+        EXPECT_EQ(env, kept);  // the other owner's bytes stay as they were
+    }
+}
+
+// Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them, and the
+// in-place unpacking leaves a refused body as it arrived (it goes to the diagnostic file).
 TEST(ZlibEnvelope, DamagedStoredEnvelopeErrors) {
     const QByteArray env = wire::StoreEnvelope({"abcdef"});  // length, 78 01, 01 06 00 f9 ff, abcdef, Adler-32
     auto with = [&env](int at, char byte) {
@@ -125,6 +151,8 @@ TEST(ZlibEnvelope, DamagedStoredEnvelopeErrors) {
         b[at] = byte;
         return b;
     };
+    QByteArray second = wire::StoreEnvelope({QByteArray(70000, 'q')});  // blocks of 65,535 and 4,465 bytes
+    second[8 + 2 + 5 + 65535 + 5 + 100] = 'r';
     const std::vector<packet_test::DecodeCase> cases = {
         {"bad checksum", with(24, char(env[24] ^ 1)), DecodeFault::Invalid, 25},
         {"bad data", with(17, 'X'), DecodeFault::Invalid, 25},
@@ -134,8 +162,19 @@ TEST(ZlibEnvelope, DamagedStoredEnvelopeErrors) {
         {"bytes after the stream", env + "X", DecodeFault::Invalid, 25},
         {"stream cut in the data", env.first(18), DecodeFault::Truncated, 18},
         {"stream cut in the checksum", env.first(23), DecodeFault::Truncated, 23},
+        {"second block damaged after a good first", second, DecodeFault::Invalid, size_t(second.size())},
     };
     packet_test::expectDecodeErrors(cases, [](const QByteArray& b) { wire::DecompressEnvelope(b); });
+    packet_test::expectDecodeErrors(cases, [](const QByteArray& b) {
+        QByteArray body = b;
+        body.detach();
+        try {
+            wire::UnpackEnvelope(std::move(body));
+        } catch (...) {
+            EXPECT_EQ(body, b);
+            throw;
+        }
+    });
 }
 
 }  // namespace
