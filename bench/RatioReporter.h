@@ -5,13 +5,25 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;  // by function name, of benchmarks run with repetitions
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+    // Median time of benchmark a over that of b (their function names); 0 when either has no median.
+    double medianRatio(const std::string& a, const std::string& b) const {
+        auto ia = medians.find(a), ib = medians.find(b);
+        return ia == medians.end() || ib == medians.end() || ib->second == 0 ? 0 : ia->second / ib->second;
     }
     // Time of a over time of b; 0 when either did not run.
     double ratio(const std::string& a, const std::string& b) const {
@@ -19,3 +31,16 @@ public:
         return ia == times.end() || ib == times.end() || ib->second == 0 ? 0 : ia->second / ib->second;
     }
 };
+
+// The program's arguments, with the repetitions of all benchmarks run in random interleaved order unless the
+// caller chose otherwise: a change of machine load during the run then falls on both sides of a ratio.
+// The result ends with a null pointer; pass size() - 1 as argc.
+inline std::vector<char*> interleavedArgs(int argc, char** argv) {
+    static char flag[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    bool given = false;
+    for (int i = 1; i < argc; ++i) given |= std::string_view(argv[i]).starts_with("--benchmark_enable_random_interleaving");
+    if (!given) args.push_back(flag);
+    args.push_back(nullptr);
+    return args;
+}

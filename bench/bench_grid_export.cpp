@@ -75,7 +75,9 @@ void BM_ExportGrid(benchmark::State& st) {
     Fixture& f = fixture();
     for (auto _ : st) WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
 }
-BENCHMARK(BM_ExportGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each side's runs interleaved with the other's and compared by medians, so that a change of machine load
+// during the run does not fall on one side only.
+BENCHMARK(BM_ExportGrid)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
 // The same cells (captions, values, bordered area, date format) straight through libxlsxwriter.
 void BM_DirectXlsxwriter(benchmark::State& st) {
@@ -113,19 +115,28 @@ void BM_DirectXlsxwriter(benchmark::State& st) {
         workbook_close(wb);
     }
 }
-BENCHMARK(BM_DirectXlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DirectXlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
-void BM_LoadWorkbook(benchmark::State& st) {
-    Fixture& f = fixture();
-    WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
-    for (auto _ : st) benchmark::DoNotOptimize(workbook::Workbook::Load(f.exportPath).SheetCount());
+// The exported file both read benchmarks open, written once.
+const QString& exportedFile() {
+    static const QString path = [] {
+        Fixture& f = fixture();
+        WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+        return f.exportPath;
+    }();
+    return path;
 }
-BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reads take 0.1 to 0.3 s each: a few iterations per repetition.
+void BM_LoadWorkbook(benchmark::State& st) {
+    const QString& path = exportedFile();
+    for (auto _ : st) benchmark::DoNotOptimize(workbook::Workbook::Load(path).SheetCount());
+}
+BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();
 
 void BM_UnzipSheetXml(benchmark::State& st) {
-    Fixture& f = fixture();
-    WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
-    const QByteArray path = QFile::encodeName(f.exportPath);
+    const QString& exported = exportedFile();
+    const QByteArray path = QFile::encodeName(exported);
     std::vector<char> buf(1 << 16);
     for (auto _ : st) {
         unzFile z = unzOpen(path.constData());
@@ -139,20 +150,22 @@ void BM_UnzipSheetXml(benchmark::State& st) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_UnzipSheetXml)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnzipSheetXml)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    auto args = interleavedArgs(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("export / libxlsxwriter: %.2f (goal <= 1.3)\n",
-                rep.ratio("BM_ExportGrid/iterations:3", "BM_DirectXlsxwriter/iterations:3"));
+                rep.medianRatio("BM_ExportGrid", "BM_DirectXlsxwriter"));
     std::printf("read back / unzip sheet XML: %.2f (goal <= 3)\n",
-                rep.ratio("BM_LoadWorkbook/iterations:3", "BM_UnzipSheetXml/iterations:3"));
+                rep.medianRatio("BM_LoadWorkbook", "BM_UnzipSheetXml"));
     delete fixture().grid;
     QFile::remove(fixture().exportPath);
     QFile::remove(fixture().directPath);

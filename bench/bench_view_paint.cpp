@@ -49,8 +49,14 @@ public:
     }
 };
 
+// Built once, before either side runs, so that both run in the same process state (heap and its free lists).
+data::DataSet* dataSet() {
+    static const std::unique_ptr<data::DataSet> ds = makeDataSet();
+    return ds.get();
+}
+
 void BM_DataGridOpenAndPaint(benchmark::State& state) {
-    auto ds = makeDataSet();
+    data::DataSet* ds = dataSet();
     for (auto _ : state) {
         ui::DBGrid grid;
         grid.resize(1200, 800);
@@ -62,18 +68,21 @@ void BM_DataGridOpenAndPaint(benchmark::State& state) {
             grid.Columns().push_back(col);
         }
         grid.ColumnsChanged();
-        grid.SetDataSet(ds.get());
+        grid.SetDataSet(ds);
         QImage img = grid.grab().toImage();
         benchmark::DoNotOptimize(img);
     }
 }
 
+// The plain view gets the grid's row height, so that both paint the same screen (the same number of cells):
+// with Qt's default height it painted about 26 rows where the grid paints 36, and the ratio measured that.
 void BM_PlainTableViewPaint(benchmark::State& state) {
     PlainModel model;
     for (auto _ : state) {
         QTableView view;
         view.resize(1200, 800);
         view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.verticalHeader()->setDefaultSectionSize(22);
         view.setModel(&model);
         for (int c = 0; c < kCols; ++c) view.setColumnWidth(c, 100);
         QImage img = view.grab().toImage();
@@ -93,19 +102,24 @@ void warmUpPainting() {
     benchmark::DoNotOptimize(img);
 }
 
-BENCHMARK(BM_DataGridOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One open and paint takes about 10 ms, so a few runs were mostly scheduling noise: many short repetitions,
+// interleaved with the other side's, and their medians compared.
+BENCHMARK(BM_DataGridOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(15)->ReportAggregatesOnly();
+BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(15)->ReportAggregatesOnly();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    auto args = interleavedArgs(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    dataSet();
     warmUpPainting();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("grid open+paint of %d rows / plain table view: %.2fx (goal <= 1.5x)\n", kRows,
-                reporter.ratio("BM_DataGridOpenAndPaint/iterations:5", "BM_PlainTableViewPaint/iterations:5"));
+                reporter.medianRatio("BM_DataGridOpenAndPaint", "BM_PlainTableViewPaint"));
     return 0;
 }

@@ -1,8 +1,12 @@
-// HTTP transport of the server clients: one synchronous GET or POST of byte bodies over libcurl.
+// HTTP transport of the server clients: one synchronous GET or POST of byte bodies over a plain TCP socket.
+// The servers speak plain HTTP on a LAN or loopback; a socket of our own keeps the start-up free of a
+// general-purpose HTTP library and its TLS, Kerberos and LDAP dependencies.
 //
-// What goes on the wire: HTTP/1.1, libcurl's default headers (Host, Accept: */*), for a POST
+// What goes on the wire: HTTP/1.1 with Host and "Accept: */*", for a POST
 // "Content-Type: application/octet-stream" and Content-Length, never "Expect: 100-continue"; with
-// setNoCache(true) also "Pragma: no-cache" and "Cache-Control: no-cache". No redirect is followed.
+// setNoCache(true) also "Pragma: no-cache" and "Cache-Control: no-cache". No redirect is followed. The
+// connection is kept alive between requests to the same host and port; a kept connection that the server
+// closed meanwhile is replaced once, before any reply byte arrived.
 //
 // URLs are sent as given, not URL-encoded: the text goes on the request line as GBK bytes, as the Windows
 // client sent its ANSI URL (backslashes and Chinese file names raw). Only the bytes that cannot stand on a
@@ -17,6 +21,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace net {
 
@@ -64,9 +69,14 @@ public:
     static QByteArray wireUrl(const QString& url);
 
 private:
+    struct Target;
     QByteArray perform(const QString& url, const QByteArrayView* postBody);
+    void connectTo(const Target& t, const QString& url);
+    void closeConnection();
 
-    void* curl_;  // CURL*
+    int fd_ = -1;  // kept-alive connection, or -1
+    std::string connectedHost_;
+    std::string connectedPort_;
     long timeoutMs_ = 300000;
     bool noCache_ = false;
 };

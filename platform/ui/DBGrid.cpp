@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -262,6 +263,31 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(DBGrid* g) : QStyledItemDelegate(g), grid_(g) {}
 
+    // The style's item look (panel, text colour, vertical placement, eliding) with the text shaped once:
+    // the style lays a cell's text out twice, once to elide it and once to draw it. Cells the style draws
+    // otherwise (icons, checks, wrapping, several lines, the focus frame) are left to it.
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        constexpr auto kOwn = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                              QStyleOptionViewItem::WrapText;
+        if ((opt.features & kOwn) || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+            opt.text.contains(QChar::LineSeparator))
+            return QStyledItemDelegate::paint(p, option, index);
+        const QWidget* w = opt.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        p->save();
+        p->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, w);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active)) cg = QPalette::Inactive;
+            p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            drawText(p, opt, style);
+        }
+        p->restore();
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
         const auto& col = grid_->Columns()[static_cast<size_t>(index.column())];
         if (!col.PickList.isEmpty() || col.Buttons == ButtonStyle::DropDown) {
@@ -291,6 +317,32 @@ public:
     }
 
 private:
+    static void drawText(QPainter* p, const QStyleOptionViewItem& opt, const QStyle* style) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption to;
+        to.setWrapMode(QTextOption::ManualWrap);
+        to.setTextDirection(opt.direction);
+        to.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(to);
+        const auto layOut = [&layout, &r] {
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(r.width());
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            return line.naturalTextWidth();
+        };
+        if (layOut() > r.width()) {
+            layout.setText(opt.fontMetrics.elidedText(opt.text, opt.textElideMode, r.width()));
+            layOut();
+        }
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), r);
+        layout.draw(p, QPointF(r.x(), placed.top()));
+    }
+
     DBGrid* grid_;
 };
 

@@ -86,11 +86,13 @@ void Sheet::setCell(int row, int col, Cell c) {
     if (c.kind == CellKind::Empty) return;
     if (row >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(row) + 1);
     auto& r = rows_[static_cast<size_t>(row)];
-    if (col >= static_cast<int>(r.size())) {
-        if (r.empty() && col < lastCol_) r.reserve(static_cast<size_t>(lastCol_) + 1);  // rows are alike
-        r.resize(static_cast<size_t>(col) + 1);
+    if (r.empty() && col < lastCol_) r.reserve(static_cast<size_t>(lastCol_) + 1);  // rows are alike
+    if (col == static_cast<int>(r.size())) {
+        r.push_back(std::move(c));  // the readers' order: left to right
+    } else {
+        if (col > static_cast<int>(r.size())) r.resize(static_cast<size_t>(col) + 1);
+        r[static_cast<size_t>(col)] = std::move(c);
     }
-    r[static_cast<size_t>(col)] = std::move(c);
     if (col > lastCol_) lastCol_ = col;
 }
 

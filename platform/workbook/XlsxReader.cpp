@@ -24,23 +24,39 @@ struct Zip {
     ~Zip() {
         if (f) unzClose(f);
     }
-    // The part's bytes, or false when it is absent. A damaged part throws.
-    bool read(const QString& name, std::string& out) {
+    [[noreturn]] static void damaged(const QString& name) { throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(name)); }
+    // Makes the part current and returns its declared size; false when it is absent. A damaged part throws.
+    bool open(const QString& name, uint64_t& size) {
         if (unzLocateFile(f, name.toUtf8().constData(), 2) != UNZ_OK) return false;
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(f, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            info.uncompressed_size > kMaxPart)
-            throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(name));
-        if (unzOpenCurrentFile(f) != UNZ_OK) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(name));
-        out.resize(static_cast<size_t>(info.uncompressed_size));
+            info.uncompressed_size > kMaxPart || unzOpenCurrentFile(f) != UNZ_OK)
+            damaged(name);
+        size = info.uncompressed_size;
+        return true;
+    }
+    // Up to n bytes of the current part; 0 at its end. A read error throws.
+    size_t readSome(char* p, size_t n, const QString& name) {
+        const int got = unzReadCurrentFile(f, p, static_cast<unsigned>(std::min<size_t>(n, 1u << 30)));
+        if (got < 0) damaged(name);
+        return static_cast<size_t>(got);
+    }
+    // Ends the current part; throws when it did not hold the declared bytes or its checksum fails.
+    void close(uint64_t got, uint64_t size, const QString& name) {
+        if (unzCloseCurrentFile(f) != UNZ_OK || got != size) damaged(name);
+    }
+    // The part's bytes, or false when it is absent. A damaged part throws.
+    bool read(const QString& name, std::string& out) {
+        uint64_t size = 0;
+        if (!open(name, size)) return false;
+        out.resize(static_cast<size_t>(size));
         size_t got = 0;
         while (got < out.size()) {
-            const int n = unzReadCurrentFile(f, out.data() + got, static_cast<unsigned>(std::min<size_t>(out.size() - got, 1u << 30)));
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
+            const size_t n = readSome(out.data() + got, out.size() - got, name);
+            if (n == 0) break;
+            got += n;
         }
-        const int rc = unzCloseCurrentFile(f);
-        if (got != out.size() || rc != UNZ_OK) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(name));
+        close(got, size, name);
         return true;
     }
 };
@@ -223,19 +239,25 @@ int toInt(std::string_view s) {
 }
 
 // The common cell body "<v>text</v></c>" taken at once, p moved past it; false (p unchanged) otherwise.
-bool plainValue(const char*& p, const char* end, std::string& out) {
+// The value is a view of the part when it holds no entity, else decoded into scratch.
+bool plainValue(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
     if (end - p < 3 || std::memcmp(p, "<v>", 3) != 0) return false;
     const char* text = p + 3;
     const char* lt = static_cast<const char*>(std::memchr(text, '<', static_cast<size_t>(end - text)));
     if (!lt || end - lt < 8 || std::memcmp(lt, "</v></c>", 8) != 0) return false;
-    appendXmlText(out, text, lt);
+    if (std::memchr(text, '&', static_cast<size_t>(lt - text))) {
+        appendXmlText(scratch, text, lt);
+        out = scratch;
+    } else {
+        out = std::string_view(text, static_cast<size_t>(lt - text));
+    }
     p = lt + 8;
     return true;
 }
 
 // A number as the cell holds it; the usual short decimals are read without strtod (m / 10^k with m and
 // 10^k exact doubles is the correctly rounded value), anything else by strtod. False when it is none.
-bool parseNumber(const std::string& v, double& out) {
+bool parseNumber(std::string_view v, double& out) {
     static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
@@ -257,13 +279,23 @@ bool parseNumber(const std::string& v, double& out) {
         }
     }
     if (fast && digits <= 15 && fraction <= 22 && !(point && fraction == 0)) {
-        const double d = double(m) / kTen[fraction];
+        const double d = fraction ? double(m) / kTen[fraction] : double(m);
         out = negative ? -d : d;
         return true;
     }
+    const std::string text(v);
     char* endp = nullptr;
-    out = std::strtod(v.c_str(), &endp);
-    return endp != v.c_str();
+    out = std::strtod(text.c_str(), &endp);
+    return endp != text.c_str();
+}
+
+// A shared-string index as strtol reads it (digits after optional blanks and sign, 0 when none).
+long parseIndex(std::string_view v) {
+    long idx = 0;
+    size_t i = 0;
+    for (; i < v.size() && i < 9 && v[i] >= '0' && v[i] <= '9'; ++i) idx = idx * 10 + (v[i] - '0');
+    if (i == v.size() && i > 0) return idx;
+    return std::strtol(std::string(v).c_str(), nullptr, 10);
 }
 
 // One tag of a scanned part: its bounds, name without prefix, and whether it closes or is empty.
@@ -302,57 +334,127 @@ void takeText(const char*& p, const char* end, std::string& out, const QString& 
 }
 
 // Walks the cells of a worksheet part without building a tree: the sheet is the one large part of a
-// workbook, and its layout is regular (rows of cells holding <v> or inline <is><t>).
+// workbook, and its layout is regular (rows of cells holding <v> or inline <is><t>). The part arrives in
+// pieces that end after a row (see lastRowEnd); the row and column counters carry over between them.
 template <typename OnCell>
-void scanSheet(const std::string& xml, const QString& part, OnCell onCell) {
-    const char* p = xml.data();
-    const char* end = p + xml.size();
-    int rowIndex = -1, colIndex = -1;
-    bool inData = false;
-    std::string value;
-    Tag tag;
-    while (nextTag(p, end, tag, part)) {
-        if (tag.name == "sheetData") {
-            if (tag.closing) break;
-            inData = !tag.empty;
-            continue;
+class SheetScanner {
+public:
+    SheetScanner(const QString& part, OnCell onCell) : part_(part), onCell_(std::move(onCell)) {}
+    bool done() const { return done_; }
+
+    void scan(const char* p, const char* end) {
+        Tag tag;
+        while (!done_ && nextTag(p, end, tag, part_)) {
+            if (tag.name == "sheetData") {
+                done_ = tag.closing;
+                inData_ = !tag.empty && !tag.closing;
+                continue;
+            }
+            if (!inData_ || tag.closing) continue;
+            if (tag.name == "row") {
+                const std::string_view r = attr(tag.lt, tag.gt, "r");
+                const int rAttr = r.empty() ? 0 : std::atoi(std::string(r).c_str());
+                rowIndex_ = rAttr > 0 ? rAttr - 1 : rowIndex_ + 1;
+                colIndex_ = -1;
+                continue;
+            }
+            if (tag.name == "c") cell(p, end, tag);
         }
-        if (!inData || tag.closing) continue;
-        if (tag.name == "row") {
-            const std::string_view r = attr(tag.lt, tag.gt, "r");
-            const int rAttr = r.empty() ? 0 : std::atoi(std::string(r).c_str());
-            rowIndex = rAttr > 0 ? rAttr - 1 : rowIndex + 1;
-            colIndex = -1;
-            continue;
-        }
-        if (tag.name != "c") continue;
-        int row = rowIndex, col = colIndex + 1;
+    }
+
+private:
+    void cell(const char*& p, const char* end, const Tag& tag) {
+        int row = rowIndex_, col = colIndex_ + 1;
         CellAttributes a;
         cellAttributes(tag.lt, tag.gt, a);
         if (!a.ref.empty() && !parseRef(a.ref, row, col))
             throw WorkbookError(QStringLiteral("文件已损坏（单元格 %1）").arg(QString::fromUtf8(a.ref.data(), static_cast<qsizetype>(a.ref.size()))));
-        colIndex = col;
-        const std::string_view t = a.type;
+        colIndex_ = col;
         const int style = a.style.empty() ? 0 : toInt(a.style);
-        value.clear();
+        value_.clear();
+        std::string_view v;
         bool inlineText = false;
-        if (!tag.empty && !plainValue(p, end, value)) {
+        if (!tag.empty && !plainValue(p, end, v, value_)) {
             // Inner content up to the cell's end tag; phonetic runs are not part of the text.
             Tag inner;
             int phonetic = 0;
             while (true) {
-                if (!nextTag(p, end, inner, part)) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
+                if (!nextTag(p, end, inner, part_)) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part_));
                 if (inner.closing && inner.name == "c") break;
+                if (inner.closing && inner.name == "row") throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part_));
                 if (inner.name == "rPh" && !inner.empty) phonetic += inner.closing ? -1 : 1;
                 if (inner.closing || inner.empty || phonetic > 0) continue;
                 if (inner.name == "v" || inner.name == "t") {
                     inlineText |= inner.name == "t";
-                    takeText(p, end, value, part);
+                    takeText(p, end, value_, part_);
                 }
             }
+            v = value_;
         }
-        onCell(row, col, t, style, value, inlineText);
+        onCell_(row, col, a.type, style, v, inlineText);
     }
+
+    const QString& part_;
+    OnCell onCell_;
+    int rowIndex_ = -1, colIndex_ = -1;
+    bool inData_ = false, done_ = false;
+    std::string value_;
+};
+
+// End of the last row end tag ("</row>", any prefix) in [p, end); nullptr when there is none.
+const char* lastRowEnd(const char* p, const char* end) {
+    const std::string_view s(p, static_cast<size_t>(end - p));
+    for (size_t at = s.size(); at >= 6;) {
+        const size_t hit = s.rfind("row>", at - 4);
+        if (hit == std::string_view::npos || hit < 2) return nullptr;
+        size_t lt = hit;
+        if (s[lt - 1] == ':') {
+            --lt;
+            while (lt > 0 && std::strchr("/<> \t\r\n=\"'", s[lt - 1]) == nullptr) --lt;
+        }
+        if (lt >= 2 && s[lt - 1] == '/' && s[lt - 2] == '<') return p + hit + 4;
+        at = hit + 3;
+    }
+    return nullptr;
+}
+
+constexpr size_t kSheetPiece = 1u << 20;
+
+// Inflates a worksheet part a piece at a time and scans each piece up to its last complete row, so that a
+// large sheet never sits in memory as text.
+template <typename OnCell>
+void scanSheetPart(Zip& zip, const QString& part, OnCell onCell) {
+    uint64_t size = 0;
+    if (!zip.open(part, size)) Zip::damaged(part);
+    SheetScanner<OnCell> scanner(part, std::move(onCell));
+    std::string buf(static_cast<size_t>(std::min<uint64_t>(size, kSheetPiece)) + 1, '\0');
+    size_t kept = 0;  // bytes at the front of buf carried over from the previous piece
+    uint64_t got = 0;
+    bool atEnd = false;
+    while (!atEnd) {
+        size_t len = kept;
+        while (len < buf.size()) {
+            const size_t n = zip.readSome(buf.data() + len, buf.size() - len, part);
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            len += n;
+            got += n;
+        }
+        const char* begin = buf.data();
+        const char* stop = atEnd || scanner.done() ? begin + len : lastRowEnd(begin, begin + len);
+        if (!stop) {
+            // A row longer than the buffer: read on into a larger one.
+            kept = len;
+            buf.resize(buf.size() * 2);
+            continue;
+        }
+        if (!scanner.done()) scanner.scan(begin, stop);
+        kept = static_cast<size_t>(begin + len - stop);
+        std::memmove(buf.data(), stop, kept);
+    }
+    zip.close(got, size, part);
 }
 
 // The shared-string table, scanned like the sheet: each <si> is plain <t> or runs <r><t>; phonetic runs
@@ -440,15 +542,13 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         QString part = relTargets.count(rid) ? resolveTarget(relTargets[rid])
                                              : QStringLiteral("xl/worksheets/sheet%1.xml").arg(ordinal);
         Sheet& sheet = book.addSheet(QString::fromUtf8(s.attribute("name").value()));
-        std::string xml;
-        if (!zip.read(part, xml)) throw WorkbookError(QStringLiteral("文件已损坏（%1）").arg(part));
-        scanSheet(xml, part, [&](int row, int col, std::string_view t, int style, const std::string& v, bool inlineText) {
+        scanSheetPart(zip, part, [&](int row, int col, std::string_view t, int style, std::string_view v, bool inlineText) {
             Cell cell;
             if (inlineText || t == "inlineStr") {
                 cell.kind = CellKind::Text;
                 cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
             } else if (t == "s") {
-                const long idx = std::strtol(v.c_str(), nullptr, 10);
+                const long idx = parseIndex(v);
                 if (idx < 0 || static_cast<size_t>(idx) >= shared.size())
                     throw WorkbookError(QStringLiteral("文件已损坏（共享字符串 %1）").arg(idx));
                 cell.kind = CellKind::Text;
@@ -463,7 +563,7 @@ Workbook Workbook::LoadXlsx(const QString& path) {
                 cell.kind = CellKind::Error;
                 cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
             } else if (!v.empty()) {
-                if (!parseNumber(v, cell.number)) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromStdString(v)));
+                if (!parseNumber(v, cell.number)) throw WorkbookError(QStringLiteral("文件已损坏（数值 %1）").arg(QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()))));
                 const bool isDate = style >= 0 && static_cast<size_t>(style) < dateStyle.size() && dateStyle[static_cast<size_t>(style)];
                 cell.kind = isDate ? CellKind::Date : CellKind::Number;
             }

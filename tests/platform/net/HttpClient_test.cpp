@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using net::HttpClient;
@@ -45,7 +53,7 @@ TEST(HttpClient, PostsAndReceivesBodiesByteForByte) {
 TEST(HttpClient, SendsOnlyTheDocumentedHeaders) {
     HttpPeer peer;
     HttpClient http;
-    http.post(peer.baseUrl() + "/x", QByteArray(2 * 1024 * 1024, 'a'));  // large enough for curl's Expect
+    http.post(peer.baseUrl() + "/x", QByteArray(2 * 1024 * 1024, 'a'));  // large enough that some clients would send Expect
     http.get(peer.baseUrl() + "/x?getMyIP=1");
     http.setNoCache(true);
     http.post(peer.baseUrl() + "/x", "b");
@@ -148,6 +156,154 @@ TEST(HttpClient, ProgressSeesTheReplyAndCanAbort) {
     } catch (const HttpError& e) {
         EXPECT_NE(std::string(e.what()).find("aborted"), std::string::npos) << e.what();
     }
+}
+
+
+// A loopback peer that answers each request with scripted raw bytes, for reply shapes a regular server
+// does not produce on demand. Each reply says whether the peer closes the connection after it.
+namespace rawpeer {
+
+struct Step {
+    QByteArray reply;
+    bool closeAfter;
+};
+
+class RawPeer {
+public:
+    explicit RawPeer(std::vector<Step> script) : script_(std::move(script)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            throw std::runtime_error("raw peer cannot listen");
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~RawPeer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ro?db=x").arg(port_); }
+    int connections() const { return connections_; }
+
+private:
+    // Reads one request (head and Content-Length body); false when the client closed.
+    static bool readRequest(int fd) {
+        QByteArray in;
+        char buf[4096];
+        qsizetype headEnd = -1;
+        while ((headEnd = in.indexOf("\r\n\r\n")) < 0) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return false;
+            in.append(buf, n);
+        }
+        qsizetype length = 0;
+        const qsizetype at = in.toLower().indexOf("content-length:");
+        if (at >= 0) length = in.mid(at + 15, in.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+        while (in.size() < headEnd + 4 + length) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return false;
+            in.append(buf, n);
+        }
+        return true;
+    }
+
+    void serve() {
+        size_t next = 0;
+        for (;;) {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            ++connections_;
+            while (next < script_.size() && readRequest(fd)) {
+                const Step& s = script_[next++];
+                ::send(fd, s.reply.constData(), static_cast<size_t>(s.reply.size()), MSG_NOSIGNAL);
+                if (s.closeAfter) break;
+            }
+            ::close(fd);
+        }
+    }
+
+    std::vector<Step> script_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<int> connections_{0};
+    std::thread thread_;
+};
+
+}  // namespace rawpeer
+
+TEST(HttpClient, ReadsEveryReplyFraming) {
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        QByteArray body;  // expected; empty with ok == false
+        bool ok;
+    };
+    const Case cases[] = {
+        {"length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", "hello", true},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\nX-T: 1\r\n\r\n",
+         "hello world", true},
+        {"until close", "HTTP/1.0 200 OK\r\n\r\nraw body", "raw body", true},
+        {"interim reply first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\nok", "ok", true},
+        {"empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "", true},
+        {"cut body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", {}, false},
+        {"cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nabc", {}, false},
+        {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n", {}, false},
+        {"not http", "hello there\r\n\r\n", {}, false},
+        {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -4\r\n\r\n", {}, false},
+        {"silent close", "", {}, false},
+    };
+    for (const Case& c : cases) {
+        rawpeer::RawPeer peer({{c.reply, true}});
+        HttpClient http;
+        http.setTimeoutMs(5000);
+        try {
+            const QByteArray got = http.post(peer.url(), "select 1");
+            EXPECT_TRUE(c.ok) << c.name << ": accepted a broken reply";
+            EXPECT_EQ(got, c.body) << c.name;
+        } catch (const HttpError& e) {
+            EXPECT_FALSE(c.ok) << c.name << ": " << e.what();
+            EXPECT_EQ(e.status(), 0) << c.name;
+            EXPECT_FALSE(e.timedOut()) << c.name;
+        }
+    }
+}
+
+TEST(HttpClient, KeepsTheConnectionAndReplacesOneTheServerDropped) {
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    {
+        rawpeer::RawPeer peer({{ok, false}, {ok, false}, {ok, true}});
+        HttpClient http;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(http.post(peer.url(), "x"), "ok");
+        EXPECT_EQ(peer.connections(), 1);
+    }
+    {
+        // The peer closes after each reply although it announced nothing: the next request reconnects.
+        rawpeer::RawPeer peer({{ok, true}, {ok, true}});
+        HttpClient http;
+        EXPECT_EQ(http.post(peer.url(), "x"), "ok");
+        EXPECT_EQ(http.post(peer.url(), "y"), "ok");
+        EXPECT_EQ(peer.connections(), 2);
+    }
+    {
+        // "Connection: close" is honoured.
+        rawpeer::RawPeer peer({{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1\r\n\r\na", false}, {ok, true}});
+        HttpClient http;
+        EXPECT_EQ(http.get(peer.url()), "a");
+        EXPECT_EQ(http.get(peer.url()), "ok");
+        EXPECT_EQ(peer.connections(), 2);
+    }
+}
+
+TEST(HttpClient, RefusesUrlsItCannotServe) {
+    HttpClient http;
+    for (const char* url : {"https://127.0.0.1/x", "ftp://h/x", "http:///x", "http://h:0/x", "http://h:99999/x",
+                            "http://u@h/x", "http://h:abc/x"})
+        EXPECT_THROW(http.get(QString::fromLatin1(url)), HttpError) << url;
 }
 
 }  // namespace

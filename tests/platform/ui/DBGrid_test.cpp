@@ -191,6 +191,38 @@ TEST_F(GridTest, FrozenColumnsShareTheModel) {
     EXPECT_TRUE(frozen->isColumnHidden(1));
 }
 
+// The grid draws its cells itself; what it draws must be what the style's item delegate draws for the same
+// cells: alignments, a coloured read-only column, elided long texts, Chinese text, the selected row.
+TEST_F(GridTest, PaintsCellsAsTheStyleDoes) {
+    ds.Close();
+    fill(ds, {{"S01", "髋臼杯 一个很长很长很长很长很长的名称", 1234.5, 2}, {"B02", "Short", 0.1, 0},
+              {"C03-WITH-A-LONG-CODE-THAT-DOES-NOT-FIT", "螺钉", NAN, 5}, {"A04", "", -99999999.25, 1}});
+    grid.Columns()[1].Alignment = Qt::AlignCenter;
+    grid.Columns()[2].Alignment = Qt::AlignRight;
+    grid.Columns()[3].Color = ui::InfoBackground();
+    for (auto& c : grid.Columns()) c.Width = 70;
+    grid.ColumnsChanged();
+    grid.SetMultiSelect(true);
+    grid.selectRow(1);
+    QTableView plain;
+    for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
+        v->resize(400, 200);
+        v->verticalHeader()->hide();
+        v->setWordWrap(false);
+    }
+    plain.setModel(grid.model());
+    plain.setSelectionModel(grid.selectionModel());
+    plain.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < 4; ++c) plain.setColumnWidth(c, 70);
+    const QImage mine = grid.viewport()->grab().toImage();
+    const QImage style = plain.viewport()->grab().toImage();
+    ASSERT_EQ(mine.size(), style.size());
+    int differing = 0;
+    for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x) differing += mine.pixel(x, y) != style.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(GridFormat, DisplayFormats) {
     const QDateTime dt(QDate(2026, 1, 5), QTime(9, 30, 12));
     struct Case {

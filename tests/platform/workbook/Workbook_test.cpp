@@ -108,6 +108,53 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
     EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("7"));
 }
 
+// A one-sheet workbook around the given worksheet part.
+void writeSheetOnly(const QString& path, const std::string& sheet) {
+    zipFile z = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    zipAdd(z, "xl/workbook.xml", "<workbook><sheets><sheet name='A' sheetId='1'/></sheets></workbook>");
+    zipAdd(z, "xl/worksheets/sheet1.xml", sheet);
+    zipClose(z, nullptr);
+}
+
+// Sheets of several MiB are read a piece at a time: rows cut at piece ends, a row longer than a piece, and
+// element prefixes must read as in a small sheet.
+TEST(XlsxReader, ReadsLargeSheetsAcrossPieces) {
+    constexpr int kRows = 40000;
+    const std::string longText(3 << 20, 'L');
+    for (const std::string pre : {"", "x:"}) {
+        SCOPED_TRACE(pre);
+        std::string xml = "<" + pre + "worksheet xmlns:x='s'><" + pre + "sheetData>";
+        for (int r = 0; r < kRows; ++r) {
+            const std::string n = std::to_string(r + 1 + (r > kRows / 2));  // the long row takes the next number
+            xml += "<" + pre + "row r='" + n + "'><" + pre + "c r='A" + n + "' t='inlineStr'><" + pre + "is><" + pre +
+                   "t>R&amp;" + std::to_string(r + 1) + "</" + pre + "t></" + pre + "is></" + pre + "c><" + pre + "c><" + pre + "v>" + std::to_string(r + 1) +
+                   ".5</" + pre + "v></" + pre + "c></" + pre + "row>";
+            if (r == kRows / 2)
+                xml += "<" + pre + "row><" + pre + "c t='inlineStr'><" + pre + "is><" + pre + "t>" + longText + "</" +
+                       pre + "t></" + pre + "is></" + pre + "c></" + pre + "row>";
+        }
+        xml += "</" + pre + "sheetData></" + pre + "worksheet>";
+        QTemporaryDir dir;
+        writeSheetOnly(dir.filePath("large.xlsx"), xml);
+        const Workbook wb = Workbook::Load(dir.filePath("large.xlsx"));
+        const Sheet& s = wb.Sheets(0);
+        ASSERT_EQ(s.RowCount(), kRows + 1);
+        EXPECT_EQ(s.LastCol(), 1);
+        int bad = 0;
+        for (int r = 0; r < kRows; ++r) {
+            const int at = r <= kRows / 2 ? r : r + 1;
+            bad += s.Cells(at, 0).text != QStringLiteral("R&%1").arg(r + 1) || s.Cells(at, 1).number != r + 1.5;
+        }
+        EXPECT_EQ(bad, 0);
+        EXPECT_EQ(s.Cells(kRows / 2 + 1, 0).text.size(), static_cast<qsizetype>(longText.size()));
+        EXPECT_TRUE(s.Cells(kRows / 2 + 1, 1).IsEmpty());
+    }
+    // A cell left open at the end of its row is damage, wherever the piece ends.
+    QTemporaryDir dir;
+    writeSheetOnly(dir.filePath("open.xlsx"), "<worksheet><sheetData><row><c><v>1</v></row><row><c><v>2</v></c></row></sheetData></worksheet>");
+    EXPECT_THROW(Workbook::Load(dir.filePath("open.xlsx")), WorkbookError);
+}
+
 TEST(WorkbookLoad, RefusesDamagedAndForeignFiles) {
     QTemporaryDir dir;
     QByteArray real;
