@@ -873,6 +873,17 @@ void DataSet::Loader::appendDateTime(int field, int y, int m, int dd, int h, int
     }
 }
 
+void DataSet::Loader::appendJulianDateTime(int field, int64_t julianDay, int msecOfDay) {
+    Column& c = ds_->d->loadCol(field);
+    switch (c.def.type) {
+    case FieldType::DateTime: return c.pushI64(julianDay * detail::kMsPerDay + msecOfDay);
+    case FieldType::Date: return c.pushI64(julianDay);
+    case FieldType::Time: return c.pushI64(msecOfDay);
+    default:
+        return c.pushValue(QDateTime(QDate::fromJulianDay(julianDay), QTime::fromMSecsSinceStartOfDay(msecOfDay)));
+    }
+}
+
 void DataSet::Loader::appendText(int field, const char* bytes, size_t len, TextEncoding enc) {
     Column& c = ds_->d->loadCol(field);
     if (c.kind == detail::Kind::Text || c.kind == detail::Kind::Bytes)
