@@ -225,22 +225,25 @@ data::FieldDef fieldDef(const QString& name, const OutColumn& o) {
     return f;
 }
 
-// The current row's value of column c; texts and blobs point into SQLite's buffer until the next step.
+// The current row's value of column c; texts and blobs point into SQLite's buffer until the next step. Read
+// through the column's value: one lookup instead of one per column call.
 Cell readCell(sqlite3_stmt* st, int c) {
+    sqlite3_value* v = sqlite3_column_value(st, c);
     Cell cell;
     cell.i = 0;
     cell.len = 0;
-    cell.type = uint8_t(sqlite3_column_type(st, c));
+    cell.type = uint8_t(sqlite3_value_type(v));
     switch (cell.type) {
-    case SQLITE_INTEGER: cell.i = sqlite3_column_int64(st, c); break;
-    case SQLITE_FLOAT: cell.d = sqlite3_column_double(st, c); break;
+    case SQLITE_INTEGER: cell.i = sqlite3_value_int64(v); break;
+    case SQLITE_FLOAT: cell.d = sqlite3_value_double(v); break;
     case SQLITE_TEXT:
-        cell.p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        cell.len = uint32_t(sqlite3_column_bytes(st, c));
+        cell.p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        cell.len = uint32_t(sqlite3_value_bytes(v));
+        if (!cell.p) cell.p = "";
         break;
     case SQLITE_BLOB:
-        cell.p = static_cast<const char*>(sqlite3_column_blob(st, c));
-        cell.len = uint32_t(sqlite3_column_bytes(st, c));
+        cell.p = static_cast<const char*>(sqlite3_value_blob(v));
+        cell.len = uint32_t(sqlite3_value_bytes(v));
         if (!cell.p) cell.p = "";
         break;
     default: break;

@@ -155,6 +155,21 @@ void Column::clear() {
     overlay.clear();
 }
 
+void Column::takeRoom(Column& old) {
+    if (old.kind != kind) return;
+    auto take = [](auto& to, auto& from) {
+        to = std::move(from);
+        to.clear();  // keeps the capacity
+    };
+    take(flags, old.flags);
+    take(i64, old.i64);
+    take(f64, old.f64);
+    take(dec, old.dec);
+    take(decScale, old.decScale);
+    take(arena, old.arena);
+    take(ends, old.ends);
+}
+
 void Column::popBack() {
     const auto r = static_cast<uint32_t>(rows() - 1);
     overlay.erase(r);

@@ -59,6 +59,8 @@ struct Column {
     void reserve(size_t n);
     void reserveArena(size_t bytes);
     void clear();
+    // Takes the room (not the values) of a column of the same kind, for a reload of the same shape.
+    void takeRoom(Column& old);
     void popBack();
     size_t memory() const;
 

@@ -40,6 +40,10 @@ struct DataSet::Impl {
 
     DataSet* q;
     std::vector<Column> cols;
+    // The columns of the last recordset after Close: their room is taken by the fields of the next load, so
+    // that a dataset reopened on a big result writes into memory it holds instead of fresh pages (a fault per
+    // 4 KiB page costs more than the loading). Freed when the next load begins.
+    std::vector<Column> spare;
     bool active = false;
     bool loading = false;
     bool fromRecordset = false;
@@ -219,8 +223,8 @@ struct DataSet::Impl {
     void clearRows() {
         for (auto& c : cols) c.clear();
         physRows = 0;
-        base = {};
-        view = {};
+        base.clear();
+        view.clear();
         cur = -1;
         bof = eof = true;
         editBackup.clear();
@@ -330,7 +334,9 @@ int DataSet::AddField(const FieldDef& def) {
     d->checkInactive();
     if (def.name.trimmed().isEmpty()) throw DataSetError("A field needs a name");
     d->cols.emplace_back(def);
-    return static_cast<int>(d->cols.size()) - 1;
+    const size_t at = d->cols.size() - 1;
+    if (at < d->spare.size()) d->cols.back().takeRoom(d->spare[at]);
+    return static_cast<int>(at);
 }
 
 int DataSet::FieldCount() const { return static_cast<int>(d->cols.size()); }
@@ -350,10 +356,14 @@ void DataSet::Close() {
         if (d->fromRecordset) d->cols.clear(), d->fromRecordset = false;
         return;
     }
+    if (d->fromRecordset) {
+        d->spare = std::move(d->cols);
+        d->cols.clear();
+        d->fromRecordset = false;
+    }
     d->clearRows();
     d->active = false;
     d->loading = false;
-    if (d->fromRecordset) d->cols.clear(), d->fromRecordset = false;
     d->state = DataSetState::Inactive;
     if (!d->quiet()) emit stateChanged();
     d->emitReset();
@@ -746,6 +756,7 @@ DataSet::Loader DataSet::BeginLoad(size_t rowHint) {
     d->fromRecordset = true;
     d->state = DataSetState::Inactive;
     d->rowHint = rowHint;
+    d->spare.clear();
     for (auto& c : d->cols) c.reserve(rowHint);
     return Loader(this);
 }
@@ -859,6 +870,17 @@ void DataSet::Loader::appendDateTime(int field, int y, int m, int dd, int h, int
     case FieldType::Date: return c.pushI64(date.toJulianDay());
     case FieldType::Time: return c.pushI64(t.msecsSinceStartOfDay());
     default: return c.pushValue(QDateTime(date, t));
+    }
+}
+
+void DataSet::Loader::appendJulianDateTime(int field, int64_t julianDay, int msecOfDay) {
+    Column& c = ds_->d->loadCol(field);
+    switch (c.def.type) {
+    case FieldType::DateTime: return c.pushI64(julianDay * detail::kMsPerDay + msecOfDay);
+    case FieldType::Date: return c.pushI64(julianDay);
+    case FieldType::Time: return c.pushI64(msecOfDay);
+    default:
+        return c.pushValue(QDateTime(QDate::fromJulianDay(julianDay), QTime::fromMSecsSinceStartOfDay(msecOfDay)));
     }
 }
 

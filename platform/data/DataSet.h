@@ -186,6 +186,8 @@ public:
         void appendDate(int field, int y, int m, int d);
         void appendTime(int field, int h, int mi, int s, int msec = 0);
         void appendDateTime(int field, int y, int m, int d, int h, int mi, int s, int msec = 0);
+        // A date-time the codec has checked already: its Julian day and msecs of the day (0..86,399,999).
+        void appendJulianDateTime(int field, int64_t julianDay, int msecOfDay);
         void appendText(int field, const char* bytes, size_t len, TextEncoding enc);  // bytes copied
         void appendBytes(int field, const char* bytes, size_t len);
         void appendValue(int field, const Value& v);  // slow path

@@ -261,12 +261,17 @@ private:
             if (load<uint16_t>(p) > 23 || load<uint16_t>(p + 2) > 59 || load<uint16_t>(p + 4) > 59)
                 badValue(base_, cell, "bad time");
             break;
-        case kDbTimeStamp:
-            if (!QDate::isValid(load<int16_t>(p), load<uint16_t>(p + 2), load<uint16_t>(p + 4)) ||
-                load<uint16_t>(p + 6) > 23 || load<uint16_t>(p + 8) > 59 || load<uint16_t>(p + 10) > 59 ||
-                load<uint32_t>(p + 12) > 999999999)
+        case kDbTimeStamp: {
+            // Checked once: the Julian day and the msecs of the day go to the dataset as they are.
+            const QDate date(load<int16_t>(p), load<uint16_t>(p + 2), load<uint16_t>(p + 4));
+            const unsigned h = load<uint16_t>(p + 6), mi = load<uint16_t>(p + 8), sec = load<uint16_t>(p + 10);
+            const uint32_t nanos = load<uint32_t>(p + 12);
+            if (!date.isValid() || h > 23 || mi > 59 || sec > 59 || nanos > 999999999)
                 badValue(base_, cell, "bad timestamp");
+            cell.number = date.toJulianDay();
+            cell.scale = int(((h * 60 + mi) * 60 + sec) * 1000 + nanos / 1000000);
             break;
+        }
         default:
             break;
         }
@@ -373,13 +378,7 @@ private:
             loader_.appendTime(f, h, mi, s);
             break;
         }
-        case kDbTimeStamp: {
-            const int y = load<int16_t>(p), m = load<uint16_t>(p + 2), d = load<uint16_t>(p + 4);
-            const int h = load<uint16_t>(p + 6), mi = load<uint16_t>(p + 8), s = load<uint16_t>(p + 10);
-            const uint32_t nanos = load<uint32_t>(p + 12);
-            loader_.appendDateTime(f, y, m, d, h, mi, s, int(nanos / 1000000));
-            break;
-        }
+        case kDbTimeStamp: loader_.appendJulianDateTime(f, int64_t(cell.number), cell.scale); break;
         case kGuid: {
             const QByteArray text = guidToText(p);
             loader_.appendText(f, text.constData(), size_t(text.size()), data::DataSet::TextEncoding::Gbk);

@@ -296,3 +296,63 @@ TEST(DataSetLoad, LoaderOutsideALoadIsRefused) {
     EXPECT_EQ(ds.RecordCount(), 1);
     EXPECT_THROW(ds.EndLoad(), DataSetError);
 }
+
+// A reload (Close, new fields, load) writes into the room of the columns before it: whether the new fields
+// have the kinds of the last ones, others, fewer or more, the dataset shows exactly what a new one shows.
+TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
+    using T = FieldType;
+    struct Load {
+        std::vector<FieldType> types;
+        int rows;
+        int seed;
+    };
+    auto load = [](DataSet& ds, const Load& l) {
+        ds.Close();
+        ds.ClearFields();
+        for (size_t f = 0; f < l.types.size(); ++f) {
+            FieldDef d = def("F", l.types[f], 20);
+            d.name += QString::number(f);
+            if (d.type == T::Decimal) d.precision = 12, d.scale = 2;
+            ds.AddField(d);
+        }
+        auto loader = ds.BeginLoad(size_t(l.rows));
+        for (int r = 0; r < l.rows; ++r) {
+            for (int f = 0; f < int(l.types.size()); ++f) {
+                const int v = l.seed + r * 3 + f;
+                if (v % 7 == 0) {
+                    loader.appendNull(f);
+                    continue;
+                }
+                const QByteArray text = "t" + QByteArray::number(v);
+                switch (l.types[size_t(f)]) {
+                case T::Integer: loader.appendInt(f, v); break;
+                case T::Decimal: loader.appendDecimal(f, Decimal{v, 2}); break;
+                default: loader.appendText(f, text.constData(), size_t(text.size()), DataSet::TextEncoding::Gbk);
+                }
+            }
+            loader.endRow();
+        }
+        ds.EndLoad();
+    };
+    const Load loads[] = {
+        {{T::Integer, T::String, T::Decimal}, 2000, 0},
+        {{T::Integer, T::String, T::Decimal}, 10, 5000},     // same shape, fewer rows
+        {{T::String, T::Decimal, T::Integer, T::String}, 300, 70},  // other kinds, one more field
+        {{T::Decimal}, 0, 1},
+        {{T::Integer, T::String, T::Decimal}, 2500, 9},
+    };
+    DataSet reused;
+    for (const Load& l : loads) {
+        SCOPED_TRACE(l.seed);
+        load(reused, l);
+        DataSet fresh;
+        load(fresh, l);
+        ASSERT_EQ(reused.FieldCount(), fresh.FieldCount());
+        ASSERT_EQ(reused.RecordCount(), fresh.RecordCount());
+        for (int r = 0; r < fresh.RecordCount(); ++r)
+            for (int f = 0; f < fresh.FieldCount(); ++f) {
+                ASSERT_EQ(reused.IsNullAt(r, f), fresh.IsNullAt(r, f)) << r << "/" << f;
+                ASSERT_EQ(reused.StringAt(r, f), fresh.StringAt(r, f)) << r << "/" << f;
+            }
+    }
+}
