@@ -2,12 +2,20 @@
 #include "app/uAppMain.h"
 #include "forms/base/ufrmSelectInstall.h"
 #include "forms/main/ufrmMain.h"
+#include "documents/uDocumentsFrames.h"
+#include "finance/uFinanceFrames.h"
 #include "masterdata/uMasterdataFrames.h"
+#include "reports/uReportsFrames.h"
+#include "stock/uStockFrames.h"
 #include "platform/os/VersionStamp.h"
 
 int main(int argc, char** argv)
 {
     RegisterMasterdataFrames();
+    RegisterDocumentsFrames();
+    RegisterStockFrames();
+    RegisterFinanceFrames();
+    RegisterReportsFrames();
     InstallPickers();
     return AppMain(argc, argv, [] {
         auto form = std::make_unique<TfrmMain>();

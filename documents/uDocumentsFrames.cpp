@@ -1,0 +1,7 @@
+#include "documents/uDocumentsFrames.h"
+
+#include "forms/base/uFrameRegistry.h"
+
+void RegisterDocumentsFrames()
+{
+}

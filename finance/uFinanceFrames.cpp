@@ -1,0 +1,7 @@
+#include "finance/uFinanceFrames.h"
+
+#include "forms/base/uFrameRegistry.h"
+
+void RegisterFinanceFrames()
+{
+}

@@ -1,0 +1,7 @@
+#include "reports/uReportsFrames.h"
+
+#include "forms/base/uFrameRegistry.h"
+
+void RegisterReportsFrames()
+{
+}

@@ -1,0 +1,7 @@
+#include "stock/uStockFrames.h"
+
+#include "forms/base/uFrameRegistry.h"
+
+void RegisterStockFrames()
+{
+}
