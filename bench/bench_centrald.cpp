@@ -59,7 +59,8 @@ struct Fixture {
                                           "100000) insert into bench_big select " + values.join(", ") + " from s");
         server->start();
         sqlite3_open((dir.path() + "/mirovell.db").toUtf8().constData(), &direct);
-        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle);
+        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle,
+        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
     }
     ~Fixture() {
         sqlite3_close(direct);

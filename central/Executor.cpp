@@ -131,6 +131,7 @@ private:
 
     template <typename Bind>
     void runOne(sqlite3_stmt* st, Bind& bind) {
+        const Database::StatementTime sysdate(db_);
         bind(st);
         if (sqlite3_column_count(st) > 0) {
             QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_);

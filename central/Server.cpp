@@ -170,6 +170,7 @@ Server::Server(ServerOptions options)
       procs_(ProcedureRegistry::withBuiltins()),
       files_(options_.root + QStringLiteral("/files")),
       executor_(procs_, files_) {
+    clock_.set(options_.clockStart, options_.clockMode);
     procs_.setStockRecalculation(rebuildStock);
     QDir dir;
     for (const QString& sub : {QString(), QStringLiteral("/files"), QStringLiteral("/upgrade")})
@@ -180,7 +181,7 @@ Server::Server(ServerOptions options)
         QStringList seeds = scripts(QStringLiteral("seed"), name);
         if (options_.demo) seeds << scripts(QStringLiteral("seed"), QStringLiteral("demo_") + name);
         dbs_[name] = std::make_unique<Database>(name, entry.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
-                                                scripts(QStringLiteral("schema"), name).join(u'\n'), seeds);
+                                                scripts(QStringLiteral("schema"), name).join(u'\n'), seeds, clock_);
     }
 }
 
@@ -193,7 +194,7 @@ Database* Server::database(const QString& name) {
 
 void Server::logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error) {
     QString line = QStringLiteral("%1 %2 %3 %4 %5ms")
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                       .arg(clock_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
                             db.isEmpty() ? QStringLiteral("-") : db, verb.isEmpty() ? QStringLiteral("-") : verb)
                        .arg(statements)
                        .arg(ms);

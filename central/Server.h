@@ -6,6 +6,7 @@
 //   GET  /upgrade/<file>        a file of ROOT/upgrade
 #pragma once
 
+#include "central/Clock.h"
 #include "central/Executor.h"
 #include "central/FileStore.h"
 #include "central/Procedures.h"
@@ -28,6 +29,8 @@ struct ServerOptions {
     QString listen = QStringLiteral("127.0.0.1");
     int port = 8899;                                   // 0: any free port (see Server::port())
     bool demo = false;                                 // a database created now also gets its demo rows
+    QDateTime clockStart;                              // where the server's clock starts; invalid: machine time
+    Clock::Mode clockMode = Clock::Mode::Running;
     std::function<void(const QString&)> log;           // one line per request; default: standard error
 };
 
@@ -50,11 +53,14 @@ public:
     ProcedureRegistry& procedures() { return procs_; }  // register before start()
     const FileStore& files() const { return files_; }
     const QString& root() const { return options_.root; }
+    // The one clock of every database and procedure; tests may move it while the server runs.
+    Clock& clock() { return clock_; }
 
 private:
     void routes();
     void logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error);
     ServerOptions options_;
+    Clock clock_;
     std::map<QString, std::unique_ptr<Database>> dbs_;
     ProcedureRegistry procs_;
     FileStore files_;

@@ -51,8 +51,8 @@ void gbkLengthFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }  // namespace
 
 Database::Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
-                   const QStringList& seedScripts)
-    : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()) {
+                   const QStringList& seedScripts, const Clock& clock)
+    : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()), clock_(clock) {
     const bool fresh = !QFile::exists(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -126,7 +126,7 @@ void Database::giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st) {
 void Database::registerFunctions() {
     sqlite3_create_function_v2(db_, "ora_check_length", -1, SQLITE_UTF8, &catalog_, checkLength, nullptr, nullptr,
                                nullptr);
-    registerDialectFunctions(db_, dialect_);
+    registerDialectFunctions(db_, dialect_, [this] { return now(); });
     sqlite3_create_function_v2(db_, "ora_gbk_length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, gbkLengthFn,
                                nullptr, nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "central/Catalog.h"
+#include "central/Clock.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,8 +23,9 @@ class Database {
 public:
     // Opens path; a database that does not exist yet is created from the schema script (DDL) and the seed
     // scripts (rows), all or nothing.
+    // clock is the server's and outlives the database.
     Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
-             const QStringList& seedScripts);
+             const QStringList& seedScripts, const Clock& clock);
     // True when this instance created the file.
     bool created() const { return created_; }
     ~Database();
@@ -47,6 +49,23 @@ public:
     // The adapter's translations of the client statements seen before (Dialect.h). Under mutex().
     TranslationCache& translations() { return *translations_; }
 
+    // The server's time as this database's statements see it: while a StatementTime is alive, the time
+    // it took at its start (Oracle's sysdate stands still within a statement), else the clock's. Under mutex().
+    QDateTime now() const { return pinned_.isValid() ? pinned_ : clock_.now(); }
+    class StatementTime {
+    public:
+        explicit StatementTime(Database& db) : db_(db), outer_(db.pinned_) {
+            if (!outer_.isValid()) db.pinned_ = db.clock_.now();
+        }
+        ~StatementTime() { db_.pinned_ = outer_; }
+        StatementTime(const StatementTime&) = delete;
+        StatementTime& operator=(const StatementTime&) = delete;
+
+    private:
+        Database& db_;
+        QDateTime outer_;
+    };
+
 private:
     void registerFunctions();
     QString name_;
@@ -62,6 +81,8 @@ private:
     };
     QHash<QByteArray, CachedStatement> statements_;
     std::unique_ptr<TranslationCache> translations_;
+    const Clock& clock_;
+    QDateTime pinned_;
 };
 
 // Begins a transaction; rolls it back on destruction unless commit() succeeded.

@@ -16,6 +16,8 @@ class CentraldInstance {
 public:
     struct Options {
         bool demo = true;  // the demo companies, operators, products and stock (seed/demo_*.sql)
+        QDateTime clock;   // where the server's clock starts; invalid: the machine's time
+        central::Clock::Mode clockMode = central::Clock::Mode::Running;
     };
     // Starts the server; throws std::runtime_error when it cannot (a test then fails, it never skips).
     CentraldInstance();
