@@ -184,6 +184,16 @@ TEST(XlsxReader, RefusesDamagedSheets) {
     EXPECT_THROW(Workbook::Load(path), WorkbookError);
 }
 
+// A part read back as its bytes, for tests that look at what the writer put into the container.
+TEST(XlsxPart, GivesThePartsBytesOrNothing) {
+    QTemporaryDir dir;
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    writeSheetOnly(dir.filePath("one.xlsx"), sheet);
+    EXPECT_EQ(ReadXlsxPart(dir.filePath("one.xlsx"), "xl/worksheets/sheet1.xml"), QByteArray::fromStdString(sheet));
+    EXPECT_EQ(ReadXlsxPart(dir.filePath("one.xlsx"), "xl/worksheets/sheet2.xml"), std::nullopt);
+    EXPECT_THROW(ReadXlsxPart(dir.filePath("none.xlsx"), "xl/workbook.xml"), WorkbookError);
+}
+
 TEST(WorkbookLoad, RefusesDamagedAndForeignFiles) {
     QTemporaryDir dir;
     QByteArray real;
