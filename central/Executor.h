@@ -40,6 +40,7 @@ struct ExecResult {
     std::vector<QByteArray> blocks;
     int statements = 0;
     QString warning;  // a failed stock recalculation after the commit (logged, not a reply error)
+    QString refused;  // the client statement refused for reaching past its rights (logged)
 };
 
 // Blob data types: the parameters that take the blobs, in order.

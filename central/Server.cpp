@@ -281,6 +281,7 @@ void Server::routes() {
         }
         QString note = result.message;
         if (!result.warning.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + result.warning;
+        if (!result.refused.isEmpty()) note += QStringLiteral(" statement: ") + result.refused;
         logLine(dbName, verb, result.statements, timer.elapsed(), note);
     });
     http_->Get("/ro", [this](const httplib::Request& req, httplib::Response& res) {
