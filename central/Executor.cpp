@@ -7,6 +7,7 @@
 #include "central/Statements.h"
 
 #include <QDateTime>
+#include <limits>
 #include <sqlite3.h>
 
 namespace central {
@@ -153,6 +154,12 @@ private:
         bind(st);
         if (sqlite3_column_count(st) > 0) {
             QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_);
+            replyBytes_ += block.size();
+            if (replyBytes_ > maxReplyBytes_)
+                throw RequestError(QStringLiteral("查询结果 %1 字节, 超过服务器上限 %2 字节, 请缩小查询范围")
+                                       .arg(replyBytes_)
+                                       .arg(maxReplyBytes_)
+                                       .toStdString());
             if (blocks_) blocks_->push_back(std::move(block));
             return;
         }
@@ -189,6 +196,11 @@ private:
     size_t next_ = 0;
     int hidden_ = 0;
     ClientRights* client_ = nullptr;  // set while a client statement runs
+    qint64 replyBytes_ = 0;
+    qint64 maxReplyBytes_ = std::numeric_limits<qint64>::max();
+
+public:
+    void limitReply(qint64 bytes) { maxReplyBytes_ = bytes; }
 };
 
 QString unknownProcedure(DbDialect d, const QString& name) {
@@ -237,6 +249,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     try {
         TransactionGuard tx(db.handle());
         Run run(db, req.parameters, values, &result.blocks);
+        run.limitReply(maxReplyBytes_);
         auto call = [&](const QString& name, const std::vector<data::Value>& args) {
             const Procedure* proc = procs_.find(name);
             if (!proc) throw RequestError(unknownProcedure(db.dialect(), name).toStdString());
@@ -270,6 +283,8 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
         tx.commit();
         QString error;
         if (!files.publish(&error)) result.message = error;  // the batch stands; the reply says what is missing
+    } catch (const std::bad_alloc&) {
+        result.message = QString::fromUtf16(kOutOfMemory);
     } catch (const RefusedError& e) {
         result.message = QString::fromStdString(e.what());
         result.refused = current ? *current : QString();

@@ -16,6 +16,9 @@
 
 namespace central {
 
+// The reply when the server ran out of memory for a request (rolled back, the server goes on).
+inline constexpr char16_t kOutOfMemory[] = u"服务器内存不足, 请求未执行";
+
 struct RequestParameter {
     QString name;      // as in the SQL text, without ':'
     QString dataType;  // "ftString", "ftBlob", ...
@@ -50,8 +53,11 @@ class Executor {
 public:
     Executor(const ProcedureRegistry& procedures, const FileStore& files) : procs_(procedures), files_(files) {}
     ExecResult run(Database& db, const ExecRequest& req) const;
+    // The largest reply: result sets beyond it end the request with an error.
+    void setMaxReplyBytes(qint64 bytes) { maxReplyBytes_ = bytes; }
 
 private:
+    qint64 maxReplyBytes_ = qint64{512} << 20;
     QString recalculateStock(Database& db) const;
     const ProcedureRegistry& procs_;
     const FileStore& files_;

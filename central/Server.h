@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace httplib {
@@ -29,6 +30,12 @@ struct ServerOptions {
     int port = 8899;                                   // 0: any free port (see Server::port())
     bool demo = false;                                 // a database created now also gets its demo rows
     std::function<void(const QString&)> log;           // one line per request; default: standard error
+    // Limits of one request, well above the client's largest (5 MiB uploads, 2,000-line imports).
+    qint64 maxRequestBytes = qint64{64} << 20;        // body; larger is refused with 413 before it is read
+    qint64 maxPlainBytes = qint64{256} << 20;         // the request envelope's inflated length
+    qint64 maxReplyBytes = qint64{512} << 20;         // the reply's plain body
+    int requestDeadlineMs = 60000;                    // to receive one request whole
+    int maxWorkers = 256;                             // connections served at once
 };
 
 class Server {
@@ -45,6 +52,9 @@ public:
     // Stops serving and waits for the running requests; safe to call twice.
     void stop();
     int port() const { return port_; }
+    // One connection's raw bytes through the same parsing, limits and routes as a socket; the replies as
+    // written. Needs no start().
+    std::string serveBytes(const std::string& in);
 
     Database* database(const QString& name);  // "mirovell", "esapp", "dhpt"; nullptr otherwise
     ProcedureRegistry& procedures() { return procs_; }  // register before start()
@@ -52,6 +62,7 @@ public:
     const QString& root() const { return options_.root; }
 
 private:
+    void makeHttp();
     void routes();
     void logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error);
     ServerOptions options_;
