@@ -36,6 +36,8 @@ constexpr DbSpec kDatabases[] = {
     {"dhpt", DbDialect::Oracle},
 };
 
+constexpr size_t kKeepAliveRequests = 100000;
+
 const char* kVerbs[] = {"opensql", "openQuery", "ExecSql", "ExecQuery", "execsql", "getfile"};
 
 QString script(const QString& path) {
@@ -169,13 +171,16 @@ void checkClaimedLength(const std::string& body, qint64 limit) {
                                      .toStdString());
 }
 
-ExecRequest toExecRequest(const wire::DecodedRequest& d) {
+// The decoded request's parts moved over, not copied.
+ExecRequest toExecRequest(wire::DecodedRequest&& d) {
     ExecRequest r;
-    r.sqlLines = d.component.SQL;
-    r.procedureName = d.component.ProcedureName;
-    for (const auto& p : d.component.Parameters) r.parameters.push_back({p.Name, p.DataType, p.ParamValue});
-    r.blobs = d.blobs;
-    for (const auto& f : d.files) r.files.push_back({text::fromGbk(f.name), f.content});
+    r.sqlLines = std::move(d.component.SQL);
+    r.procedureName = std::move(d.component.ProcedureName);
+    r.parameters.reserve(d.component.Parameters.size());
+    for (auto& p : d.component.Parameters)
+        r.parameters.push_back({std::move(p.Name), std::move(p.DataType), std::move(p.ParamValue)});
+    r.blobs = std::move(d.blobs);
+    for (auto& f : d.files) r.files.push_back({text::fromGbk(f.name), std::move(f.content)});
     return r;
 }
 
@@ -210,16 +215,19 @@ Database* Server::database(const QString& name) {
 }
 
 void Server::logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error) {
-    QString line = QStringLiteral("%1 %2 %3 %4 %5ms")
-                       .arg(clock_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                            db.isEmpty() ? QStringLiteral("-") : db, verb.isEmpty() ? QStringLiteral("-") : verb)
-                       .arg(statements)
-                       .arg(ms);
-    if (!error.isEmpty()) line += QStringLiteral(" error: ") + QString(error).replace(u'\n', u' ');
+    std::string line = clock_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
+    line += ' ';
+    line += db.isEmpty() ? std::string("-") : db.toStdString();
+    line += ' ';
+    line += verb.isEmpty() ? std::string("-") : verb.toStdString();
+    line += ' ' + std::to_string(statements) + ' ' + std::to_string(ms) + "ms";
+    if (!error.isEmpty()) line += " error: " + QString(error).replace(u'\n', u' ').toStdString();
     if (options_.log)
-        options_.log(line);
+        options_.log(QString::fromStdString(line));
+    else if (requestLog_)
+        requestLog_->add(line);
     else
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Server::routes() {
@@ -262,7 +270,7 @@ void Server::routes() {
                 } catch (const std::exception& e) {
                     throw std::runtime_error(std::string("请求包格式错误: ") + e.what());
                 }
-                ExecRequest er = toExecRequest(decoded);
+                ExecRequest er = toExecRequest(std::move(decoded));
                 if (verb != QLatin1String("execsql") && !er.files.empty()) er.files.clear();
                 result = executor_.run(*db, er);
             }
@@ -295,8 +303,13 @@ void Server::routes() {
         int64_t plain = 0;
         for (const auto& p : reply->pieces) plain += p.size();
         if (wire::StoredEnvelopeSize(plain) <= int64_t(Reply::kFlushAt)) {
-            const QByteArray body = wire::StoreEnvelope(reply->pieces);
-            res.set_content(body.constData(), size_t(body.size()), "application/octet-stream");
+            // Straight into the response's body: no envelope buffer to copy from.
+            res.body.reserve(size_t(wire::StoredEnvelopeSize(plain)));
+            wire::EmitStoredEnvelope(reply->pieces, [&res](const char* p, size_t n) {
+                res.body.append(p, n);
+                return true;
+            });
+            res.set_header("Content-Type", "application/octet-stream");
         } else {
             res.set_content_provider(size_t(wire::StoredEnvelopeSize(plain)), "application/octet-stream",
                                      [reply](size_t, size_t, httplib::DataSink& sink) { return reply->send(sink); });
@@ -345,6 +358,8 @@ void Server::makeHttp() {
     http_ = std::make_unique<GuardedHttpServer>(HttpLimits{size_t(std::max<qint64>(0, options_.maxRequestBytes)),
                                                            options_.requestDeadlineMs, options_.maxWorkers});
     http_->set_keep_alive_timeout(2);
+    // The library's default closes a connection after 5 requests: every fifth would pay a new connection.
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_tcp_nodelay(true);  // small replies must not wait for delayed ACKs
     // SO_REUSEADDR alone: a restart may bind beside connections in TIME_WAIT, but a second server may not
     // share the port (SO_REUSEPORT would split the requests between two servers with different data).
@@ -381,6 +396,7 @@ void Server::start() {
         }
         port_ = options_.port;
     }
+    if (!options_.log) requestLog_ = std::make_unique<RequestLog>();
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // stop() before the loop runs would be lost: return only once it serves.
     while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -391,6 +407,7 @@ void Server::stop() {
     http_->stop();
     if (thread_.joinable()) thread_.join();
     http_.reset();
+    requestLog_.reset();  // writes the last lines
 }
 
 }  // namespace central

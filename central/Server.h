@@ -10,6 +10,7 @@
 #include "central/Executor.h"
 #include "central/FileStore.h"
 #include "central/Procedures.h"
+#include "central/RequestLog.h"
 #include "central/Store.h"
 
 #include <QString>
@@ -76,6 +77,7 @@ private:
     ProcedureRegistry procs_;
     FileStore files_;
     Executor executor_;
+    std::unique_ptr<RequestLog> requestLog_;  // while serving, when no log callback is given
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
