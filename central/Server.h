@@ -10,12 +10,14 @@
 #include "central/Executor.h"
 #include "central/FileStore.h"
 #include "central/Procedures.h"
+#include "central/RequestLog.h"
 #include "central/Store.h"
 
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace httplib {
@@ -32,6 +34,12 @@ struct ServerOptions {
     QDateTime clockStart;                              // where the server's clock starts; invalid: machine time
     Clock::Mode clockMode = Clock::Mode::Running;
     std::function<void(const QString&)> log;           // one line per request; default: standard error
+    // Limits of one request, well above the client's largest (5 MiB uploads, 2,000-line imports).
+    qint64 maxRequestBytes = qint64{64} << 20;        // body; larger is refused with 413 before it is read
+    qint64 maxPlainBytes = qint64{256} << 20;         // the request envelope's inflated length
+    qint64 maxReplyBytes = qint64{512} << 20;         // the reply's plain body
+    int requestDeadlineMs = 60000;                    // to receive one request whole
+    int maxWorkers = 256;                             // connections served at once
 };
 
 class Server {
@@ -48,6 +56,9 @@ public:
     // Stops serving and waits for the running requests; safe to call twice.
     void stop();
     int port() const { return port_; }
+    // One connection's raw bytes through the same parsing, limits and routes as a socket; the replies as
+    // written. Needs no start().
+    std::string serveBytes(const std::string& in);
 
     Database* database(const QString& name);  // "mirovell", "esapp", "dhpt"; nullptr otherwise
     ProcedureRegistry& procedures() { return procs_; }  // register before start()
@@ -57,6 +68,7 @@ public:
     Clock& clock() { return clock_; }
 
 private:
+    void makeHttp();
     void routes();
     void logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error);
     ServerOptions options_;
@@ -65,6 +77,7 @@ private:
     ProcedureRegistry procs_;
     FileStore files_;
     Executor executor_;
+    std::unique_ptr<RequestLog> requestLog_;  // while serving, when no log callback is given
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;

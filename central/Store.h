@@ -65,9 +65,18 @@ public:
         Database& db_;
         QDateTime outer_;
     };
+    // The rights of the statements being prepared: a client's (ClientRights alive) or the adapter's own.
+    struct Rights {
+        bool client = false;
+        bool schemaChange = false;  // create/drop/alter: SQLite writes its schema table itself
+        bool denied = false;        // the authorizer refused something since the scope began
+    };
+    Rights& rights() { return rights_; }
 
 private:
     void registerFunctions();
+    void confine();
+    Rights rights_;
     QString name_;
     DbDialect dialect_;
     sqlite3* db_ = nullptr;
@@ -83,6 +92,24 @@ private:
     std::unique_ptr<TranslationCache> translations_;
     const Clock& clock_;
     QDateTime pinned_;
+};
+
+// While alive, statements prepared on the database are a client's: the authorizer keeps them inside their
+// database and the request's transaction (no attach/detach, vacuum, pragma other than a few that only read,
+// transaction control, writes to the schema table, file-reaching functions). Under Database::mutex().
+class ClientRights {
+public:
+    explicit ClientRights(Database& db);
+    ~ClientRights();
+    ClientRights(const ClientRights&) = delete;
+    ClientRights& operator=(const ClientRights&) = delete;
+    // Before preparing the statement that starts at sql: false when it is refused outright (vacuum).
+    bool admit(const char* sql, const char* end);
+    // After a failed prepare: whether the failure was a refusal of the client's rights.
+    bool refused(const char* sqliteMessage) const;
+
+private:
+    Database::Rights& rights_;
 };
 
 // Begins a transaction; rolls it back on destruction unless commit() succeeded.

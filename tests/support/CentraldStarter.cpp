@@ -20,6 +20,7 @@ CentraldInstance::CentraldInstance(Options options) {
         std::lock_guard lock(logMutex_);
         log_ << line;
     };
+    if (options.adjust) options.adjust(o);
     server_ = std::make_unique<central::Server>(o);
     server_->start();
 }
