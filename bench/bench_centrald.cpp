@@ -86,7 +86,8 @@ struct Fixture {
         }
         server->start();
         sqlite3_open((dir.path() + "/mirovell.db").toUtf8().constData(), &direct);
-        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle);
+        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle,
+        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
     }
     ~Fixture() {
         sqlite3_close(direct);

@@ -73,22 +73,5 @@ void RequestLog::writeOut(std::string& lines) {
     }
 }
 
-std::string localTimestamp() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
-    const time_t secs = time_t(ms / 1000);
-    thread_local time_t lastSecond = -1;
-    thread_local char prefix[32];
-    if (secs != lastSecond) {
-        tm local{};
-        localtime_r(&secs, &local);
-        std::strftime(prefix, sizeof prefix, "%Y-%m-%d %H:%M:%S", &local);
-        lastSecond = secs;
-    }
-    char out[40];
-    const int n = std::snprintf(out, sizeof out, "%s.%03d", prefix, int(ms % 1000));
-    return std::string(out, size_t(n));
-}
 
 }  // namespace central

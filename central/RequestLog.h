@@ -33,7 +33,4 @@ private:
     std::thread thread_;
 };
 
-// "yyyy-MM-dd HH:mm:ss.zzz" of the local time now, the date part formatted once a second per thread.
-std::string localTimestamp();
-
 }  // namespace central

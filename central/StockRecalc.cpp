@@ -94,7 +94,7 @@ void rebuildStock(ProcedureContext& ctx, const std::vector<data::Value>& args) {
         // to the last month that has ended. Only where kc2 carries the month.
         if (columnsOf(db, "kc2").count(QStringLiteral("ndyf"))) {
             ctx.exec(QStringLiteral("delete from kc2 where did = ?1"), {company});
-            ctx.exec(QStringLiteral("with recursive last(m) as (select cast(strftime('%Y%m', 'now', 'localtime', "
+            ctx.exec(QStringLiteral("with recursive last(m) as (select cast(strftime('%Y%m', ora_sysdate(), "
                                     "'start of month', '-1 day') as integer)), "
                                     "months(m) as (select min(ym) from ") +
                          from + QStringLiteral(" where ym > 0 union all select case when m % 100 = 12 then m + 89 "
