@@ -315,6 +315,7 @@ void TfrmBaseCode::editCategory(uint8_t mode, const QString& id, const QString& 
     dlg->edtfl->setText(parentName);
     dlg->TableName = TableName;
     dlg->CategoryCaption = CategoryCaption;
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadClassTree();
@@ -329,6 +330,7 @@ void TfrmBaseCode::editRecord(uint8_t mode, const QString& id, const QString& ca
     dlg->CategoryPath = categoryPath;
     dlg->TableName = TableName;
     dlg->RecordCaption = RecordCaption;
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadData();
