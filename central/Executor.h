@@ -49,9 +49,10 @@ class Executor {
 public:
     Executor(const ProcedureRegistry& procedures, const FileStore& files) : procs_(procedures), files_(files) {}
     ExecResult run(Database& db, const ExecRequest& req) const;
+    // Rebuilds the stock of every company queued in kczl_req; the failure's text, empty when all went well.
+    QString recalculateStock(Database& db) const;
 
 private:
-    QString recalculateStock(Database& db) const;
     const ProcedureRegistry& procs_;
     const FileStore& files_;
 };
