@@ -55,10 +55,11 @@ public:
     ExecResult run(Database& db, const ExecRequest& req) const;
     // The largest reply: result sets beyond it end the request with an error.
     void setMaxReplyBytes(qint64 bytes) { maxReplyBytes_ = bytes; }
+    // Rebuilds the stock of every company queued in kczl_req; the failure's text, empty when all went well.
+    QString recalculateStock(Database& db) const;
 
 private:
     qint64 maxReplyBytes_ = qint64{512} << 20;
-    QString recalculateStock(Database& db) const;
     const ProcedureRegistry& procs_;
     const FileStore& files_;
 };

@@ -204,6 +204,8 @@ Server::Server(ServerOptions options)
         if (options_.demo) seeds << scripts(QStringLiteral("seed"), QStringLiteral("demo_") + name);
         dbs_[name] = std::make_unique<Database>(name, entry.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
                                                 scripts(QStringLiteral("schema"), name).join(u'\n'), seeds, clock_);
+        // The demo stock comes from its documents: the seed queues its companies.
+        if (dbs_[name]->created()) executor_.recalculateStock(*dbs_[name]);
     }
 }
 
