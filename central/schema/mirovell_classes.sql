@@ -36,13 +36,15 @@ create table dcjg2 (
 create table dcjgmx (
   jgid VARCHAR2(20) not null,
   cpbm VARCHAR2(50) not null,
-  jg NUMBER(12,2)
+  jg NUMBER(14,4),
+  primary key (jgid, cpbm)
 );
 
 create table dcjg2mx (
   jgid VARCHAR2(20) not null,
   cpbm VARCHAR2(50) not null,
-  jg NUMBER(12,2)
+  jg NUMBER(14,4),
+  primary key (jgid, cpbm)
 );
 
 -- One import's rows, by owner: a dealer id, or '0' for the price-class imports.
