@@ -11,8 +11,6 @@ insert into cpabc (cpbm, abc) values ('C3001', 'B');
 insert into cpabc (cpbm, abc) values ('A5001', 'C');
 insert into cpabc (cpbm, abc) values ('K6001', null);
 
-insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'A', 0.85, 0.85);
-insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'B', 0.9, 0.9);
 insert into dealer_abczk2 (did, abc, zk, dszk) values ('200', 'A', 0.88, 0.88);
 
 insert into cpabcjg (id, bm, mc, abc, zk) values ('7401', 'JG01', '高值类标准价', 'A', 0.85);
