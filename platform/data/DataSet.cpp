@@ -805,10 +805,6 @@ size_t DataSet::MemoryUsage() const {
 
 // ---- Loader: the codecs' hot path ----
 
-namespace {
-constexpr int64_t kCurrencyUnit = 10000;
-}
-
 void DataSet::Loader::appendNull(int field) { ds_->d->loadCol(field).pushNull(); }
 
 void DataSet::Loader::appendBool(int field, bool v) {
