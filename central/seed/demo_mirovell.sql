@@ -60,17 +60,6 @@ insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq) values ('3', '6901002000010'
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq) values ('4', '6902001000019', 'B2001', 'B2405', 'SN1001', '2024-05-10 00:00:00', '2029-05-09 00:00:00');
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq) values ('5', '6903001000018', 'C3001', 'C2406', '/', '2024-06-01 00:00:00', '2029-05-31 00:00:00');
 
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('0', '10', 'S1001', 'P2401', 120, '2024-01-05 00:00:00', '2029-01-04 00:00:00');
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('0', '10', 'B2001', 'B2405', 40, '2024-05-10 00:00:00', '2029-05-09 00:00:00');
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('100', '11', 'S1002', 'P2402', 30, '2024-02-01 00:00:00', '2029-01-31 00:00:00');
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('200', '12', 'S1001', 'P2401', 2, '2024-01-05 00:00:00', '2029-01-04 00:00:00');
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('200', '12', 'C3001', 'C2406', 50, '2024-06-01 00:00:00', '2029-05-31 00:00:00');
-insert into kc (did, ckid, cpbm, ph, sl, scrq, yxq) values ('201', '14', 'B2001', 'B2405', 1, '2024-05-10 00:00:00', '2029-05-09 00:00:00');
-
-insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('200', '12', 'S1001', 'P2401', 'SN0001', 1, 0);
-insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('200', '12', 'S1001', 'P2401', 'SN0002', 1, 0);
-insert into kcmx (did, ckid, cpbm, ph, xlh, sl, cksl) values ('201', '14', 'B2001', 'B2405', 'SN1001', 1, 0);
-
 insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('1', '200', '01', '王经理', '杭州市滨江区江南大道88号', '13800000001', '13900000001', '310052', 0, 0);
 insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('2', '201', '01', '李主任', '宁波市鄞州区天童路66号', '13800000002', '13900000002', '315100', 0, 0);
 

@@ -71,15 +71,133 @@ QString ImportNamesSql(const QStringList& Codes, const QString& DealerProductLin
     QStringList selects;
     for (const QString& code : Codes) {
         QString s = QStringLiteral(" select * from cp where ") + QStringLiteral(" bm=") + QuotedStr(code);
-        if (DealerProductLines != QLatin1String("0")) {
-            // The product lines are the login's own list of numerals; each is passed as a quoted literal.
-            QStringList lines;
-            for (const QString& l : DealerProductLines.split(u',')) lines << QuotedStr(l.trimmed());
-            s += QStringLiteral(" and cpx in") + QStringLiteral("(") + lines.join(u',') + QStringLiteral(")");
-        }
+        if (DealerProductLines != QLatin1String("0"))
+            s += QStringLiteral(" and cpx in") + QStringLiteral("(") + ProductLinesList(DealerProductLines) + QStringLiteral(")");
         selects << s;
     }
     return selects.join(QStringLiteral(" union all "));
+}
+
+QString ProductLinesList(const QString& DealerProductLines) {
+    // The product lines are the login's own list of numerals; each is passed as a quoted literal.
+    QStringList lines;
+    for (const QString& l : DealerProductLines.split(u',')) lines << QuotedStr(l.trimmed());
+    return lines.join(u',');
+}
+
+DocNumberRule DayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId, const QString& Ymd) {
+    return {Table, Prefix, DealerId, QuotedStr(Ymd),
+            QStringLiteral(" and trunc(rq)=to_date(") + QuotedStr(Ymd) + QStringLiteral(",'yyyyMMdd')")};
+}
+
+DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId) {
+    const QString date = QStringLiteral("to_char(sysdate, 'yyyyMMdd')");
+    return {Table, Prefix, DealerId, date,
+            QStringLiteral(" and bm like ") + QuotedStr(Prefix) + QStringLiteral(" || ") + date + QStringLiteral(" || '%'")};
+}
+
+QString DocNumberSql(const DocNumberRule& Rule) {
+    const QString head = QuotedStr(Rule.Prefix) + QStringLiteral("||") + Rule.DateSql;
+    return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001' else ") + head +
+           QStringLiteral(" || substr('00' || (substr( max(substr(bm, -11)), -3) + 1), -3)     end   bm, "
+                          "nvl(substr(max(substr(bm, -11)), -3) + 1, 1) seq from ") +
+           Rule.Table + QStringLiteral("   where  did=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
+}
+
+QString DocNumberRefusal(int Seq) {
+    if (Seq <= kDocNumberLast) return {};
+    return QStringLiteral("当日单据号码已用完（最大") + QString::number(kDocNumberLast) + QStringLiteral("），请次日再录入");
+}
+
+QString DocNumberGuardSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
+    return QStringLiteral("insert into ") + Rule.Table + QStringLiteral("(id, did) select null, null from dual where exists "
+                                                                      "(select 1 from ") +
+           Rule.Table + QStringLiteral(" g where g.did=") + QuotedStr(Rule.DealerId) + QStringLiteral(" and g.bm=") +
+           QuotedStr(Number) + QStringLiteral(" and g.id<>") + QuotedStr(Id) + QStringLiteral(")");
+}
+
+QString DocNumberTakenSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
+    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where did=") +
+           QuotedStr(Rule.DealerId) + QStringLiteral(" and bm=") + QuotedStr(Number) + QStringLiteral(" and id<>") +
+           QuotedStr(Id);
+}
+
+QString AbcPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& PriceColumn,
+                    const QString& ListColumn) {
+    const QString& t = Target.Table;
+    // The discount is looked up beside the product, so a product without an ABC class keeps its list price.
+    const QString discounted = QStringLiteral("cp.jg*nvl((select zk.zk from cpabc, dealer_abczk zk where cpabc.cpbm=cp.bm "
+                                              "and zk.abc=cpabc.abc and zk.did=") +
+                               t + QStringLiteral(".did), 1)");
+    QString sql = QStringLiteral("update ") + t + QStringLiteral(" set ");
+    if (ListColumn.isEmpty())
+        sql += PriceColumn + QStringLiteral(" = (select ") + discounted;
+    else
+        sql += QStringLiteral("(") + ListColumn + QStringLiteral(", ") + PriceColumn + QStringLiteral(") = (select cp.jg, ") +
+               discounted;
+    return sql + QStringLiteral(" from cp where cp.bm=") + t + QStringLiteral(".cpbm)  where ") + t + u'.' + Target.KeyColumn +
+           QStringLiteral("=") + QuotedStr(Target.DocId) + QStringLiteral(" and ") + t + QStringLiteral(".did=") +
+           QuotedStr(DealerId) + QStringLiteral(" and nvl(") + t + u'.' + PriceColumn + QStringLiteral(", 0) = 0");
+}
+
+QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn) {
+    const QString& t = Target.Table;
+    const QString price = QStringLiteral("(select jg from cpjg where cpjg.did = ") + t + QStringLiteral(".did and cpjg.cpbm = ") +
+                          t + QStringLiteral(".cpbm)");
+    return QStringLiteral("update ") + t + QStringLiteral(" set ") + PriceColumn + QStringLiteral("=") + price +
+           QStringLiteral(" where ") + t + u'.' + Target.KeyColumn + QStringLiteral("=") + QuotedStr(Target.DocId) +
+           QStringLiteral(" and exists ") + price;
+}
+
+QString ClassPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& ClassColumn,
+                      const QString& PriceColumn) {
+    static const QStringList kClassColumns{QStringLiteral("dcjgid"), QStringLiteral("dcjgid2"), QStringLiteral("jzdcjgid"),
+                                           QStringLiteral("jzdcjgid2")};
+    if (!kClassColumns.contains(ClassColumn)) return {};
+    const QString list = ClassColumn.endsWith(u'2') ? QStringLiteral("dcjg2mx") : QStringLiteral("dcjgmx");
+    const QString& t = Target.Table;
+    const QString price = QStringLiteral("(select mx.jg from ") + list + QStringLiteral(" mx, dealer d where d.id=") +
+                          QuotedStr(DealerId) + QStringLiteral(" and d.") + ClassColumn +
+                          QStringLiteral("=mx.jgid and mx.cpbm=") + t + QStringLiteral(".cpbm )");
+    return QStringLiteral("update ") + t + QStringLiteral(" set ") + PriceColumn + QStringLiteral("=") + price +
+           QStringLiteral(" where ") + t + u'.' + Target.KeyColumn + QStringLiteral("=") + QuotedStr(Target.DocId) +
+           QStringLiteral(" and exists ") + price;
+}
+
+QString BarcodeImportSql(const std::vector<BarcodeImportRow>& Rows, const QString& DealerProductLines) {
+    if (Rows.empty()) return {};
+    QStringList selects;
+    for (const BarcodeImportRow& r : Rows) {
+        QString s = QStringLiteral(" select ") + SqlNum(r.Row) + QStringLiteral(" xh, cpbm, ph, xlh, txm, scrq, yxq, zczh");
+        for (const QString& c : r.Columns) s += QStringLiteral(", ") + c;
+        s += QStringLiteral("  from txm where  txm.nd=") + QuotedStr(r.Barcode.mid(2, 2)) + QStringLiteral(" and txm.yf=") +
+             QuotedStr(r.Barcode.mid(4, 2)) + QStringLiteral(" and txm.rf=") + QuotedStr(r.Barcode.mid(6, 2)) +
+             QStringLiteral("  and txm=") + QuotedStr(r.Barcode) + QStringLiteral(" and nvl(cdbz, '0')='0' and rownum=1");
+        selects << s;
+    }
+    QString sql = QStringLiteral("select  a.*,  cp.mc cpmc,   cp.cplb, cp.dl, cp.xl, cp.gg, cp.xh xho from cp, (") +
+                  selects.join(QStringLiteral(" union all ")) + QStringLiteral(") a where a.cpbm = cp.bm ");
+    if (DealerProductLines != QLatin1String("0"))
+        sql += QStringLiteral(" and cp.cpx in (") + ProductLinesList(DealerProductLines) + QStringLiteral(")");
+    return sql + QStringLiteral(" order by a.xh");
+}
+
+QString BarcodeMissingText(const std::vector<BarcodeImportRow>& Rows, const std::vector<int>& FoundRows) {
+    QString text;
+    for (const BarcodeImportRow& r : Rows)
+        if (std::find(FoundRows.begin(), FoundRows.end(), r.Row) == FoundRows.end())
+            text += QStringLiteral("第") + QString::number(r.Row) + QStringLiteral("行 条码") + r.Barcode +
+                    QStringLiteral(" 不存在、已作废或不在经营产品线内\r\n");
+    return text;
+}
+
+QString EditWindowReasons(const EditWindowCheck& Check, const QString& LateText, const QString& SyncedText) {
+    const bool inWindow = Check.OutWarehouse ? Check.DocDate.isValid() && Check.DocDate.date() == Check.ServerTime.date()
+                                             : InPrevMonthWindow(/*RefDate=*/Check.ServerTime, /*Date=*/Check.DocDate);
+    QString reasons;
+    if (!inWindow) reasons += LateText + QStringLiteral("\r\n");
+    if (Check.Tbk3 > 0 && !SyncedText.isEmpty()) reasons += SyncedText + QStringLiteral("\r\n");
+    return reasons;
 }
 
 QString ImportLimitError(int LastRow, int Limit) {

@@ -3,6 +3,7 @@
 // Every value goes through QuotedStr or SqlNum.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -46,6 +47,83 @@ QString ImportNamesSql(const QStringList& Codes, const QString& DealerProductLin
 bool InProductLines(const QString& ProductCode, const QString& DealerProductLines);
 // The import's refusal of a sheet whose last row index is LastRow; empty when it fits the limit.
 QString ImportLimitError(int LastRow, int Limit);
+// The login's product lines as a list of quoted literals for "cpx in (...)".
+QString ProductLinesList(const QString& DealerProductLines);
+
+// ---- document numbers --------------------------------------------------------------------------------
+
+// A document number: Prefix + the date (yyyyMMdd) + a three-digit sequence over the company's documents of
+// the number's group, one above the highest.
+struct DocNumberRule {
+    QString Table;           // header table holding id, did and bm ("pdd")
+    QString Prefix;          // "PDD"
+    QString DealerId;
+    QString DateSql;         // the number's date as SQL text: a quoted yyyyMMdd or "to_char(sysdate, 'yyyyMMdd')"
+    QString GroupCondition;  // " and ..." choosing the documents whose numbers count
+};
+inline constexpr int kDocNumberLast = 999;
+// Numbered by the document date: the company's documents of that date count.
+DocNumberRule DayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId, const QString& Ymd);
+// Numbered by the server's date of the save: the company's numbers carrying that date count, whatever the
+// document date.
+DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId);
+// One select: bm (the number) and seq (its sequence as a number, above kDocNumberLast when the day is full).
+QString DocNumberSql(const DocNumberRule& Rule);
+// The refusal of a sequence past the last one; empty while it fits.
+QString DocNumberRefusal(int Seq);
+// Appended after the document's own insert: fails the batch (a NULL key) when another document of the
+// company holds the number.
+QString DocNumberGuardSql(const DocNumberRule& Rule, const QString& Number, const QString& Id);
+// cnt: the company's other documents holding the number.
+QString DocNumberTakenSql(const DocNumberRule& Rule, const QString& Number, const QString& Id);
+
+// ---- price rules -------------------------------------------------------------------------------------
+
+// The lines of one document: line table, its foreign-key column and the document id.
+struct PriceTarget {
+    QString Table;  // "pddmx"
+    QString KeyColumn;  // "pddid"
+    QString DocId;
+};
+// Lines whose PriceColumn is 0 or empty take the list price times the company's discount of the product's
+// ABC class (1 without one); with ListColumn set it also takes the list price. A product without an ABC
+// class keeps its list price.
+QString AbcPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& PriceColumn,
+                    const QString& ListColumn = QString());
+// Every line of a product with a company price (cpjg) takes it into PriceColumn.
+QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn);
+// Every line of a product in the list of the company's price class (dealer.ClassColumn: dcjgid into
+// dcjgmx, dcjgid2 into dcjg2mx, ...) takes that price.
+QString ClassPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& ClassColumn,
+                      const QString& PriceColumn);
+
+// ---- barcode import ----------------------------------------------------------------------------------
+
+// One sheet row of a barcode import: its row index, the barcode and the row's own columns as SQL
+// ("3 sl", "0 jg"); each value in them already through SqlNum.
+struct BarcodeImportRow {
+    int Row = 0;
+    QString Barcode;
+    QStringList Columns;
+};
+// The one union over txm (year, month and day parts of the barcode, not voided, first match) joined to cp
+// and limited to the product lines; columns xh (the row), cpbm, ph, xlh, txm, scrq, yxq, zczh, the row's
+// own, and cpmc, cplb, dl, xl, gg, xho; ordered by the row. Empty for no rows.
+QString BarcodeImportSql(const std::vector<BarcodeImportRow>& Rows, const QString& DealerProductLines);
+// The rows the import found nothing for, as one text with a line per row; empty when every row was found.
+QString BarcodeMissingText(const std::vector<BarcodeImportRow>& Rows, const std::vector<int>& FoundRows);
+
+// ---- edit window -------------------------------------------------------------------------------------
+
+struct EditWindowCheck {
+    QDateTime ServerTime;
+    QDateTime DocDate;
+    bool OutWarehouse = false;  // an outside-warehouse login: the document's own server day only
+    int Tbk3 = 0;               // finance-sync mark; above 0 locks the document
+};
+// The reasons a document may not be changed, each followed by a line break: LateText outside the window,
+// SyncedText (when given) for a synced document. Empty: the document may be changed.
+QString EditWindowReasons(const EditWindowCheck& Check, const QString& LateText, const QString& SyncedText = QString());
 
 // ---- inspection reports ------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
 private:
     std::vector<Sheet> sheets_;
 };
+
+// One part of an .xlsx container ("xl/worksheets/sheet1.xml") as its bytes; nullopt when the part is absent.
+// WorkbookError when the file cannot be opened or the part is damaged.
+std::optional<QByteArray> ReadXlsxPart(const QString& path, const QString& part);
 
 // Converts an Excel serial date (days since 1899-12-30, fraction = time of day).
 QDateTime serialToDateTime(double serial);

@@ -579,6 +579,14 @@ int solidFill(const pugi::xml_node& fill) {
 
 }  // namespace
 
+std::optional<QByteArray> ReadXlsxPart(const QString& path, const QString& part) {
+    Zip zip(path);
+    if (!zip.f) throw WorkbookError(QStringLiteral("无法读取Excel文件：%1").arg(QFileInfo(path).fileName()));
+    std::string bytes;
+    if (!zip.read(part, bytes)) return std::nullopt;
+    return QByteArray::fromStdString(bytes);
+}
+
 Workbook Workbook::LoadXlsx(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     Zip zip(path);
