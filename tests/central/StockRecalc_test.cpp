@@ -15,7 +15,11 @@ using testsupport::CentraldInstance;
 
 class StockRecalcTest : public ::testing::Test {
 protected:
-    CentraldInstance centrald{CentraldInstance::Options{false}};
+    CentraldInstance centrald{[] {
+        CentraldInstance::Options o;
+        o.demo = false;
+        return o;
+    }()};
     CentraldClient client{centrald.port()};
 
     void requestRecalculation(const char* company) {
