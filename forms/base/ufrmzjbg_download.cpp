@@ -14,28 +14,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
 std::function<void(Tfrmzjbg_download&)> Tfrmzjbg_download::ShowModalHook;
-
-namespace {
-
-// Paints the rows of the download grid in the dialog's row colour.
-class RowColourDelegate : public QStyledItemDelegate {
-public:
-    explicit RowColourDelegate(Tfrmzjbg_download* form) : QStyledItemDelegate(form->grd), form_(form) {}
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->backgroundBrush = form_->RowColour(index.row());
-    }
-
-private:
-    Tfrmzjbg_download* form_;
-};
-
-}  // namespace
 
 Tfrmzjbg_download::Tfrmzjbg_download(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("下载质检报告"));
@@ -65,7 +47,7 @@ Tfrmzjbg_download::Tfrmzjbg_download(QWidget* parent) : QDialog(parent) {
         grd->AddColumn(c);
     }
     grd->ColumnsChanged();
-    grd->setItemDelegate(new RowColourDelegate(this));
+    grd->SetRowColours([this](int row) { return ui::RowColours{RowColour(row), {}}; });
     top->addWidget(grd, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -3,7 +3,8 @@
 // {"pages":[{"width":794,"height":1123,"margins":[l,t,r,b],"bands":[{"type":"MasterData","name":"..",
 //   "top":0,"height":30,"dataset":"link","onEveryPage":false,"objects":[{"name":"..","left":0,"top":0,
 //   "width":10,"height":10,"text":"[FIELD]","font":"宋体","size":10,"bold":false,"align":"left|right|center",
-//   "bandAlign":"none|center|right","autoWidth":false,"hideZero":false,"frame":"LTRB"}]}]}]}
+//   "bandAlign":"none|center|right","autoWidth":false,"hideZero":false,"frame":"LTRB"}],
+//   "pictures":[{"name":"..","left":0,"top":0,"width":10,"height":10,"field":"blob field","frame":"LTRB"}]}]}]}
 #include "platform/report/Report.h"
 
 #include <QFile>
@@ -33,6 +34,11 @@ double num(const QJsonObject& o, const char* key, double def) {
     return v.toDouble();
 }
 
+FrameLines frameOf(const QJsonObject& j) {
+    const QString f = j.value("frame").toString().toUpper();
+    return {f.contains(u'L'), f.contains(u'T'), f.contains(u'R'), f.contains(u'B')};
+}
+
 TextObject readObject(const QJsonObject& j) {
     TextObject t;
     t.Name = j.value("name").toString();
@@ -51,9 +57,20 @@ TextObject readObject(const QJsonObject& j) {
                                BandAlign::None);
     t.AutoWidth = j.value("autoWidth").toBool();
     t.HideZero = j.value("hideZero").toBool();
-    const QString f = j.value("frame").toString().toUpper();
-    t.Frame = {f.contains(u'L'), f.contains(u'T'), f.contains(u'R'), f.contains(u'B')};
+    t.Frame = frameOf(j);
     return t;
+}
+
+PictureObject readPicture(const QJsonObject& j) {
+    PictureObject p;
+    p.Name = j.value("name").toString();
+    p.Left = num(j, "left", 0);
+    p.Top = num(j, "top", 0);
+    p.Width = num(j, "width", 10);
+    p.Height = num(j, "height", 10);
+    p.DataField = j.value("field").toString();
+    p.Frame = frameOf(j);
+    return p;
 }
 
 }  // namespace
@@ -93,6 +110,7 @@ Report LoadLayoutJson(const QByteArray& json) {
             b.DataSet = bj.value("dataset").toString();
             b.OnEveryPage = bj.value("onEveryPage").toBool();
             for (const auto& ov : bj.value("objects").toArray()) b.Objects.push_back(readObject(ov.toObject()));
+            for (const auto& pv : bj.value("pictures").toArray()) b.Pictures.push_back(readPicture(pv.toObject()));
         }
     }
     return r;

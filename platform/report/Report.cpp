@@ -267,6 +267,15 @@ double textWidth(const PreparedObject& o) {
     return std::ceil(w) + 4;
 }
 
+QImage pictureOf(data::DataSet* ds, int row, const QString& field) {
+    if (!ds || !ds->Active() || row < 0 || row >= ds->RecordCount()) return {};
+    const int f = ds->FieldIndex(field);
+    if (f < 0) throw ReportError(QStringLiteral("未知图片字段：%1").arg(field).toStdString());
+    const data::Value v = ds->ValueAt(row, f);
+    const QByteArray* bytes = std::get_if<QByteArray>(&v);
+    return bytes ? QImage::fromData(*bytes) : QImage();
+}
+
 class Layouter {
 public:
     Layouter(const Report& r, const Page& pg, std::vector<PreparedPage>& out) : r_(r), pg_(pg), out_(out) {}
@@ -339,6 +348,13 @@ private:
             p.Rect = QRectF(left, y_ + (o.Top - b.Top), w, o.Height);
             page.Objects.push_back(std::move(p));
         }
+        for (const auto& o : b.Pictures) {
+            PreparedObject p;
+            p.Picture = o.DataField.isEmpty() ? o.Picture : pictureOf(ds, row, o.DataField);
+            p.Frame = o.Frame;
+            p.Rect = QRectF(pg_.MarginLeft + o.Left, y_ + (o.Top - b.Top), o.Width, o.Height);
+            page.Objects.push_back(std::move(p));
+        }
         y_ += b.Height;
     }
 
@@ -365,6 +381,13 @@ PreparedReport Report::Prepare() const {
     return out;
 }
 
+QRectF FitPicture(const QSizeF& picture, const QRectF& box) {
+    if (picture.isEmpty() || box.isEmpty()) return {};
+    const QSizeF fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.left() + (box.width() - fitted.width()) / 2, box.top() + (box.height() - fitted.height()) / 2,
+                  fitted.width(), fitted.height());
+}
+
 void PreparedReport::RenderPage(QPainter& p, int page, double scale) const {
     if (page < 0 || page >= PageCount()) return;
     // Drawn at ten times the report units so that font sizes keep their fractions.
@@ -376,6 +399,12 @@ void PreparedReport::RenderPage(QPainter& p, int page, double scale) const {
     pen.setWidthF(k);
     for (const auto& o : pg.Objects) {
         const QRectF r(o.Rect.left() * k, o.Rect.top() * k, o.Rect.width() * k, o.Rect.height() * k);
+        if (!o.Picture.isNull()) {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(FitPicture(o.Picture.size(), r), o.Picture);
+            p.restore();
+        }
         if (!o.Text.isEmpty()) {
             p.setFont(fontOf(o.FontName, o.FontSize, o.Bold, k));
             p.setPen(Qt::black);

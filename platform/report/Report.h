@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSet.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <deque>
@@ -43,6 +44,16 @@ struct TextObject {
     FrameLines Frame;
 };
 
+// A picture drawn scaled into its box, its aspect kept and centred (a logo, a stamp, a product photo).
+// Either a fixed image or the image bytes (PNG, JPEG, BMP) of a field of the band's dataset.
+struct PictureObject {
+    QString Name;
+    double Left = 0, Top = 0, Width = 10, Height = 10;
+    QImage Picture;     // used when DataField is empty
+    QString DataField;  // a blob field; a Null or unreadable value draws nothing
+    FrameLines Frame;
+};
+
 enum class BandType { PageHeader, MasterHeader, MasterData, DetailData, ReportSummary, PageFooter };
 
 struct Band {
@@ -52,8 +63,10 @@ struct Band {
     QString DataSet;          // dataset link of a data band
     bool OnEveryPage = false;  // master header repeated on every page
     std::vector<TextObject> Objects;
+    std::vector<PictureObject> Pictures;  // drawn after the band's texts
 
     TextObject& AddText(const TextObject& t) { return Objects.emplace_back(t); }
+    PictureObject& AddPicture(const PictureObject& p) { return Pictures.emplace_back(p); }
 };
 
 struct Page {
@@ -75,7 +88,11 @@ struct PreparedObject {
     bool Bold = false;
     HAlign Align = HAlign::Left;
     FrameLines Frame;
+    QImage Picture;  // a picture object: drawn fitted into Rect, its aspect kept
 };
+
+// Where a picture of that size goes in a box: as large as fits with its aspect kept, centred.
+QRectF FitPicture(const QSizeF& picture, const QRectF& box);
 
 struct PreparedPage {
     double Width = 0, Height = 0;

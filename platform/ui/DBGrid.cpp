@@ -87,7 +87,17 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole: return QVariant::fromValue(col.Alignment | Qt::AlignVCenter);
     case Qt::BackgroundRole:
+        if (grid_->rowColours_) {
+            const QColor c = grid_->rowColours_(index.row()).Background;
+            if (c.isValid()) return c;
+        }
         if (col.Color.isValid()) return col.Color;
+        return {};
+    case Qt::ForegroundRole:
+        if (grid_->rowColours_) {
+            const QColor c = grid_->rowColours_(index.row()).Text;
+            if (c.isValid()) return c;
+        }
         return {};
     default: return {};
     }
@@ -568,6 +578,12 @@ void DBGrid::TitleClick(int column) {
 void DBGrid::SetReadOnly(bool ro) {
     readOnly_ = ro;
     model_->resetAll();
+}
+
+void DBGrid::SetRowColours(std::function<RowColours(int row)> colours) {
+    rowColours_ = std::move(colours);
+    viewport()->update();
+    if (frozenView_) frozenView_->viewport()->update();
 }
 
 void DBGrid::SetMultiSelect(bool on) {

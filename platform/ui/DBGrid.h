@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,12 @@ struct GridColumn {
 
 // Background of read-only columns (the system's "info" colour).
 QColor InfoBackground();
+
+// Colours of one row; an invalid colour leaves the grid's own (the column's background, the style's text).
+struct RowColours {
+    QColor Background;
+    QColor Text;
+};
 
 // Formats a cell value by a display format of the grids.
 QString FormatValue(const data::Value& v, const QString& displayFormat, bool hideZero);
@@ -101,6 +108,11 @@ public:
     // Visible rows selected (0-based), in order; the current row when nothing is selected.
     std::vector<int> SelectedRows() const;
 
+    // Colours whole rows (the draw-cell handlers that paint a row by its data): asked with the visible row
+    // (0-based) for every painted cell; a row's background covers its columns' colours. The grid's editors
+    // and drawing stay as they are. An empty function removes the colours.
+    void SetRowColours(std::function<RowColours(int row)> colours);
+
     void SetPopupMenu(QMenu* m) { popup_ = m; }
     QMenu* PopupMenu() const { return popup_; }
 
@@ -147,6 +159,7 @@ private:
     bool readOnly_ = false;
     bool syncing_ = false;
     TitleSortMode sortMode_ = TitleSortMode::None;
+    std::function<RowColours(int row)> rowColours_;
     QString searchText_;
     QMetaObject::Connection dsConn_[6];
 };

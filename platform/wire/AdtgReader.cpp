@@ -106,12 +106,14 @@ Column readColumn(ByteCursor& in, int index, QString& name) {
     const size_t ordinalAt = c.pos();
     if (c.u16("column ordinal") != index + 1) c.invalidAt(ordinalAt, "column ordinal out of order");
     QString baseName;
+    const size_t nameAt = c.pos();
     if (p1 & 0x80) name = metaString(c);
     if (p1 & 0x40) c.u16("base table ordinal");
     if (p1 & 0x20) c.u16("base column ordinal");
     if (p1 & 0x10) baseName = metaString(c);
     if (!(p1 & 0x80)) name = baseName;
     if (name.isEmpty()) name = QStringLiteral("COLUMN%1").arg(index + 1);  // an unnamed expression column
+    if (name.trimmed().isEmpty()) c.invalidAt(nameAt, "column named with blanks only");
     Column col;
     const size_t typeAt = c.pos();
     col.wire.dbType = c.u16("column type");

@@ -1,6 +1,8 @@
 // Column types of the persisted ADO recordset, shared by the ADTG and XML codecs.
 #include "platform/wire/AdtgTypes.h"
 
+#include "platform/wire/DecodeError.h"
+
 #include <QDate>
 #include <climits>
 #include <cmath>
@@ -105,8 +107,8 @@ data::FieldDef fieldDefFor(const QString& name, const WireColumn& c) {
     case kBool: f.type = FieldType::Boolean; break;
     case kDecimal: case kNumeric: case kVarNumeric:
         f.type = FieldType::Decimal;
-        f.precision = int(c.precision);
-        f.scale = c.scale;
+        f.precision = c.precision == kNotGiven ? 0 : int(c.precision);
+        f.scale = c.scale == int32_t(kNotGiven) ? 0 : c.scale;
         break;
     case kOleDate: case kFileTime: case kDbTimeStamp: f.type = FieldType::DateTime; break;
     case kDbDate: f.type = FieldType::Date; break;
@@ -243,7 +245,12 @@ void loadRows(data::DataSet& ds, const std::vector<data::FieldDef>& defs, size_t
               const std::function<void(data::DataSet::Loader&)>& rows) {
     ds.Close();
     ds.ClearFields();
-    for (const auto& def : defs) ds.AddField(def);
+    try {
+        for (const auto& def : defs) ds.AddField(def);
+    } catch (const data::DataSetError& e) {  // a field the dataset refuses is damage of the recordset
+        ds.ClearFields();
+        throw DecodeError(DecodeFault::Invalid, 0, std::string("recordset field: ") + e.what());
+    }
     data::DataSet::Loader loader = ds.BeginLoad(rowHint);
     try {
         rows(loader);

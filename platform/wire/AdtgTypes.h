@@ -49,6 +49,8 @@ constexpr uint32_t kUnlimited = 0xFFFFFFFFu;
 
 // Largest scale of an exact number; the dataset's Decimal holds 38 digits.
 constexpr int kMaxScale = 38;
+// A precision or scale of 255 is ADO's "not given"; the field then takes the scale of each value.
+constexpr uint32_t kNotGiven = 255;
 
 bool isKnownDbType(uint16_t t);
 // Whether an exact number fits the column's wire form (digits, scale, and the 96 bits of adDecimal).

@@ -118,7 +118,9 @@ std::vector<XmlColumn> readSchema(const pugi::xml_node& schema, const Names& ns,
         if (!type) type = a;  // the type attributes may sit on the column itself
         XmlColumn c;
         c.attr = a.attribute("name").value();
-        if (c.attr.empty()) invalid(a, "column without a name");
+        const char* realName = a.attribute(ns.q(ns.rs, "name").c_str()).value();
+        const QString fieldName = QString::fromUtf8(*realName ? realName : c.attr.c_str());
+        if (fieldName.trimmed().isEmpty()) invalid(a, "column without a name");
         const std::string dtType = type.attribute(ns.q(ns.dt, "type").c_str()).value();
         c.wire.dbType = dbTypeOf(dtType, type.attribute(ns.q(ns.rs, "dbtype").c_str()).value());
         if (c.wire.dbType == 0) invalid(type, "unknown column type " + dtType);
@@ -136,23 +138,25 @@ std::vector<XmlColumn> readSchema(const pugi::xml_node& schema, const Names& ns,
         }
         const char* precision = type.attribute(ns.q(ns.rs, "precision").c_str()).value();
         if (*precision) {
-            if (!parseUnsigned(precision, v) || v > 255) invalid(type, "bad precision");
+            if (!parseUnsigned(precision, v) || v > kNotGiven) invalid(type, "bad precision");
             c.wire.precision = uint32_t(v);
         }
         const char* scale = type.attribute(ns.q(ns.rs, "scale").c_str()).value();
         if (*scale) {
-            if (!parseUnsigned(scale, v) || v > uint64_t(kMaxScale)) invalid(type, "bad scale");
+            if (!parseUnsigned(scale, v) || (v > uint64_t(kMaxScale) && v != kNotGiven)) invalid(type, "bad scale");
             c.wire.scale = int32_t(v);
         }
         if (flag(a, ns.q(ns.rs, "write"))) c.wire.flags |= kFlagWrite;
         if (flag(type, ns.q(ns.rs, "fixedlength"))) c.wire.flags |= kFlagFixed;
         if (flag(a, ns.q(ns.rs, "nullable"))) c.wire.flags |= kFlagNullable;
-        if (flag(type, ns.q(ns.rs, "maybenull"))) c.wire.flags |= kFlagMayBeNull;
+        // ADO writes rs:maybenull only when it is false.
+        const pugi::xml_attribute maybeNull = type.attribute(ns.q(ns.rs, "maybenull").c_str());
+        if (!maybeNull || flag(type, ns.q(ns.rs, "maybenull"))) c.wire.flags |= kFlagMayBeNull;
         if (flag(type, ns.q(ns.rs, "long"))) c.wire.flags |= kFlagLong;
-        const char* realName = a.attribute(ns.q(ns.rs, "name").c_str()).value();
-        defs.push_back(fieldDefFor(QString::fromUtf8(*realName ? realName : c.attr.c_str()), c.wire));
+        defs.push_back(fieldDefFor(fieldName, c.wire));
         cols.push_back(std::move(c));
     }
+    if (cols.empty()) invalid(element, "schema without columns");
     return cols;
 }
 
@@ -391,7 +395,10 @@ private:
 
 void LoadXmlRecordset(QByteArrayView bytes, data::DataSet& ds) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), size_t(bytes.size()));
+    // Without attribute whitespace conversion and end-of-line normalisation: ADO writes tabs, CR and LF
+    // literally inside values, and the binary form keeps them.
+    constexpr unsigned kParse = pugi::parse_default & ~(pugi::parse_wconv_attribute | pugi::parse_eol);
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), size_t(bytes.size()), kParse);
     if (!parsed)  // pugixml cannot tell a cut document from a malformed one
         throw DecodeError(DecodeFault::Invalid, size_t(std::max<ptrdiff_t>(0, parsed.offset)),
                           std::string("XML recordset: ") + parsed.description());

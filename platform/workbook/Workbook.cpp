@@ -115,6 +115,16 @@ void Sheet::setText(int row, int col, int text) {
     s.text = text;
 }
 
+int Sheet::Fill(int row, int col) const {
+    const auto it = fills_.find({row, col});
+    return it == fills_.end() ? -1 : it->second;
+}
+
+void Sheet::setFill(int row, int col, int rgb) {
+    if (rgb < 0) fills_.erase({row, col});
+    else fills_[{row, col}] = rgb & 0xFFFFFF;
+}
+
 void Sheet::trim() {
     while (!rows_.empty()) {
         bool empty = true;

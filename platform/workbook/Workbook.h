@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,11 @@ public:
     void setText(int row, int col, int text);
     void trim();  // drops trailing empty rows
 
+    // Solid background fill of a cell as 0xRRGGBB; -1 when the cell has none (or one the reader cannot
+    // name, such as a theme colour).
+    int Fill(int row, int col) const;
+    void setFill(int row, int col, int rgb);
+
 private:
     // A cell as held: 16 bytes instead of a Cell's 40, as a large import holds millions of them.
     struct Slot {
@@ -67,6 +73,7 @@ private:
 
     std::vector<std::vector<Slot>> rows_;
     std::vector<QString> texts_;
+    std::map<std::pair<int, int>, int> fills_;  // few cells carry one: kept beside the slots
     int lastCol_ = -1;
 };
 

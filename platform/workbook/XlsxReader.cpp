@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <QFileInfo>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -562,6 +563,20 @@ void scanSharedStrings(const std::string& xml, std::vector<QString>& out) {
     }
 }
 
+// The colour of a solid pattern fill, written as an ARGB "rgb" of its foreground; -1 for none, other
+// patterns and colours given by theme or palette index.
+int solidFill(const pugi::xml_node& fill) {
+    const pugi::xml_node pattern = child(fill, "patternFill");
+    if (!pattern || std::strcmp(pattern.attribute("patternType").value(), "solid") != 0) return -1;
+    const char* rgb = child(pattern, "fgColor").attribute("rgb").value();
+    const size_t n = std::strlen(rgb);
+    if (n != 6 && n != 8) return -1;
+    uint32_t v = 0;
+    const auto r = std::from_chars(rgb, rgb + n, v, 16);
+    if (r.ec != std::errc() || r.ptr != rgb + n) return -1;
+    return static_cast<int>(v & 0xFFFFFF);
+}
+
 }  // namespace
 
 std::optional<QByteArray> ReadXlsxPart(const QString& path, const QString& part) {
@@ -595,8 +610,9 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         scanSharedStrings(ssXml, shared);
     }
 
-    // Style index -> is a date format.
+    // Style index -> is a date format; -> its solid fill (0xRRGGBB, -1 none).
     std::vector<bool> dateStyle;
+    std::vector<int> fillStyle;
     std::string stXml;
     if (zip.read(QStringLiteral("xl/styles.xml"), stXml)) {
         auto stDoc = parse(stXml, QStringLiteral("styles.xml"));
@@ -605,9 +621,14 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         for (auto nf = child(child(root, "numFmts"), "numFmt"); nf; nf = nf.next_sibling())
             if (isDateFormatCode(QString::fromUtf8(nf.attribute("formatCode").value())))
                 customDates.insert(nf.attribute("numFmtId").as_int());
+        std::vector<int> fills;
+        for (auto f = child(child(root, "fills"), "fill"); f; f = f.next_sibling())
+            fills.push_back(solidFill(f));
         for (auto xf = child(child(root, "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
             const int id = xf.attribute("numFmtId").as_int();
             dateStyle.push_back(isBuiltinDateFormat(id) || customDates.count(id) > 0);
+            const int fillId = xf.attribute("fillId").as_int(-1);
+            fillStyle.push_back(fillId >= 0 && static_cast<size_t>(fillId) < fills.size() ? fills[static_cast<size_t>(fillId)] : -1);
         }
     }
 
@@ -628,6 +649,8 @@ Workbook Workbook::LoadXlsx(const QString& path) {
         Sheet& sheet = book.addSheet(QString::fromUtf8(s.attribute("name").value()));
         std::vector<int> sheetText(shared.size(), -1);  // shared string -> the sheet's copy
         scanSheetPart(zip, part, [&](int row, int col, std::string_view t, int style, std::string_view v, bool inlineText) {
+            if (style >= 0 && static_cast<size_t>(style) < fillStyle.size() && fillStyle[static_cast<size_t>(style)] >= 0)
+                sheet.setFill(row, col, fillStyle[static_cast<size_t>(style)]);
             Cell cell;
             if (inlineText || t == "inlineStr") {
                 cell.kind = CellKind::Text;

@@ -44,7 +44,7 @@ lxw_format* XlsxWriter::format(CellFormat fmt, int row, int col) {
         written_[static_cast<size_t>(row - areaRow0_) * static_cast<size_t>(areaCol1_ - areaCol0_ + 1) + static_cast<size_t>(col - areaCol0_)] = true;
     }
     if (!fmt.bold && fmt.fontSize == 0 && fmt.align == CellFormat::HAlign::General && !fmt.vcenter && !fmt.border &&
-        fmt.numFormat.isEmpty())
+        fmt.numFormat.isEmpty() && fmt.fill < 0)
         return nullptr;
     // Exports write long runs of cells with one look: try the last format first.
     if (lastFormat_ && !(fmt < lastKey_) && !(lastKey_ < fmt)) return lastFormat_;
@@ -69,6 +69,11 @@ lxw_format* XlsxWriter::format(CellFormat fmt, int row, int col) {
         format_set_border_color(f, LXW_COLOR_BLACK);
     }
     if (!fmt.numFormat.isEmpty()) format_set_num_format(f, fmt.numFormat.toUtf8().constData());
+    if (fmt.fill >= 0) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        const lxw_color_t rgb = static_cast<lxw_color_t>(fmt.fill & 0xFFFFFF);
+        format_set_bg_color(f, rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb);  // the library reads 0 as "unset"
+    }
     formats_.emplace(fmt, f);
     return f;
 }

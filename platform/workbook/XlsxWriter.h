@@ -24,8 +24,9 @@ struct CellFormat {
     bool vcenter = false;
     bool border = false;  // thin black lines on all four sides
     QString numFormat;    // e.g. "yyyy-mm-dd"; empty: General
+    int fill = -1;        // solid background as 0xRRGGBB; -1: none
 
-    auto key() const { return std::tuple(bold, fontSize, static_cast<int>(align), vcenter, border, numFormat); }
+    auto key() const { return std::tuple(bold, fontSize, static_cast<int>(align), vcenter, border, numFormat, fill); }
     bool operator<(const CellFormat& o) const { return key() < o.key(); }
 };
 

@@ -104,6 +104,12 @@ TEST_F(WebDbTool, FailedExchangesWriteTheReplyAndTheSqlAndRaiseTheNetworkFault) 
     const QByteArray message = wire::WriteReply(gbk("ORA-00942: 表或视图不存在"), {});
     const QByteArray damagedEnvelope("\x05\0\0\0\0\0\0\0xyz", 11);
     const QByteArray damagedBlock = wire::WriteReply({}, {QByteArray("\x01\x07TG!garbage", 11)});
+    const QByteArray blankField = wire::WriteReply(
+        {}, {QByteArray("<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:rs='urn:schemas-microsoft-com:rowset' "
+                        "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'><s:Schema><s:ElementType name='row'>"
+                        "<s:AttributeType name='A' rs:number='1'><s:datatype dt:type='int'/></s:AttributeType>"
+                        "<s:AttributeType name=' ' rs:number='2'><s:datatype dt:type='int'/></s:AttributeType>"
+                        "</s:ElementType></s:Schema></xml>")});
     struct Case {
         const char* name;
         PeerReply reply;
@@ -115,6 +121,7 @@ TEST_F(WebDbTool, FailedExchangesWriteTheReplyAndTheSqlAndRaiseTheNetworkFault) 
         {"http error", {500, "oops"}, "oops"},
         {"damaged envelope", {200, damagedEnvelope}, damagedEnvelope},
         {"damaged block", {200, wire::CompressEnvelope(damagedBlock)}, damagedBlock},
+        {"field named with blanks", {200, wire::CompressEnvelope(blankField)}, blankField},
     };
     qry.SQL = {u8("select * from czy where bm='999' and MM='0A1B2C'"), u8("update czy set mm='FFEE' where id='1'")};
     for (const Case& c : cases) {
@@ -131,6 +138,7 @@ TEST_F(WebDbTool, FailedExchangesWriteTheReplyAndTheSqlAndRaiseTheNetworkFault) 
         data::DataSet other;
         tool.SelectResult(1, other);
         EXPECT_FALSE(other.Active());
+        EXPECT_EQ(qry.FieldCount(), 0) << c.name;  // no field of the damaged block is left
     }
     const QRegularExpression stamp(QStringLiteral(R"(^(log|sql)_\d{8}_\d{6}\.txt$)"));
     for (const QString& n : Files("*")) EXPECT_TRUE(stamp.match(n).hasMatch()) << n.toStdString();

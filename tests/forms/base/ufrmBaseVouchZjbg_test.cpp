@@ -118,6 +118,9 @@ TEST_F(VouchZjbg, BatchWhereEveryReportFailedEndsWithoutDownload) {
         d.Timer1Timer();
         finished = d.Finished;
         EXPECT_EQ(d.RowColour(0), QColor(Qt::red));
+        // The grid paints it through its own row colours, so its editors and drawing stay the grid's.
+        EXPECT_EQ(d.grd->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_EQ(d.grd->model()->index(0, 4).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
     };
     boxes.answer({true});
     e.btnDownZjbgClick();

@@ -1,8 +1,14 @@
 // The band report engine: expressions, page flow, page numbers and stored layouts.
 #include "platform/report/Report.h"
+#include "platform/report/Preview.h"
 
 #include "tests/support/QtApp.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -128,6 +134,120 @@ TEST_F(ReportTest, LoadsStoredLayouts) {
                             R"({"pages":[{"width":"wide"}]})"})
         EXPECT_THROW(LoadLayoutJson(bad), ReportError) << bad;
     EXPECT_THROW(LoadLayout("/nonexistent/layout.json"), ReportError);
+}
+
+TEST_F(ReportTest, PicturesFitTheirBoxWithTheirAspectKept) {
+    struct Case {
+        QSizeF picture;
+        QRectF box;
+        QRectF placed;
+    } cases[] = {
+        {{200, 100}, {0, 0, 100, 100}, {0, 25, 100, 50}},    // wide: full width, centred vertically
+        {{100, 400}, {10, 10, 200, 100}, {97.5, 10, 25, 100}},  // tall: full height, centred across
+        {{50, 50}, {0, 0, 200, 200}, {0, 0, 200, 200}},      // small: scaled up
+        {{0, 50}, {0, 0, 10, 10}, {}},                        // no picture
+        {{50, 50}, {0, 0, 0, 10}, {}},                        // no room
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitPicture(c.picture, c.box), c.placed) << c.box.width();
+}
+
+// A picture half red, half blue, wider than its box: the page, its preview and its PDF show it scaled into
+// the box, centred, with white above and below.
+TEST_F(ReportTest, PicturesShowOnThePagePreviewAndPdf) {
+    QImage pic(200, 100, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    QPainter(&pic).fillRect(100, 0, 100, 100, Qt::blue);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    pic.save(&buf, "PNG");
+
+    data::DataSet ds;
+    ds.AddField({.name = "mc", .type = FieldType::String, .size = 20});
+    ds.AddField({.name = "tp", .type = FieldType::Blob});
+    ds.CreateDataSet();
+    for (const QByteArray& bytes : {png, QByteArray("not a picture")}) {
+        ds.Append();
+        ds.FieldByName(u"mc").SetString(QStringLiteral("产品"));
+        ds.FieldByName(u"tp").SetValue(bytes);
+        ds.Post();
+    }
+    Report r;
+    Page& pg = r.AddPage();
+    pg.Width = 300;
+    pg.Height = 300;
+    Band& title = pg.AddBand(BandType::PageHeader, 0, 100);
+    PictureObject logo;
+    logo.Picture = pic;
+    logo.Left = 200;
+    logo.Width = 100;
+    logo.Height = 100;
+    title.AddPicture(logo);
+    Band& rows = pg.AddBand(BandType::MasterData, 100, 100);
+    rows.DataSet = "d";
+    rows.AddText(text(100, "[mc]"));
+    PictureObject photo;
+    photo.DataField = "tp";
+    photo.Top = 100;
+    photo.Width = 100;
+    photo.Height = 100;
+    photo.Frame = FrameLines::All();
+    rows.AddPicture(photo);
+    r.SetDataSet("d", &ds);
+    const PreparedReport rep = r.Prepare();
+    ASSERT_EQ(rep.PageCount(), 1);
+
+    QImage page(300, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        rep.RenderPage(p, 0, 1.0);
+    }
+    struct Spot {
+        int x, y;
+        QColor colour;
+    } spots[] = {
+        {225, 50, Qt::red}, {275, 50, Qt::blue}, {250, 10, Qt::white}, {250, 90, Qt::white},  // the fixed one
+        {25, 150, Qt::red}, {75, 150, Qt::blue}, {50, 110, Qt::white},                      // row 1's field
+        {50, 250, Qt::white}, {75, 270, Qt::white},                                       // row 2: unreadable
+    };
+    for (const auto& s : spots) EXPECT_EQ(QColor(page.pixel(s.x, s.y)), s.colour) << s.x << "," << s.y;
+
+    PreviewWindow preview(rep);
+    preview.SetZoom(1);
+    QImage shown;
+    for (QLabel* l : preview.findChildren<QLabel*>())
+        if (!l->pixmap().isNull()) shown = l->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    for (const auto& s : spots) EXPECT_EQ(QColor(shown.pixel(s.x, s.y)), s.colour) << "preview " << s.x << "," << s.y;
+
+    const QByteArray dir = qgetenv("VAMORU_SCREENSHOT_DIR");
+    QTemporaryDir tmp;
+    const QString pdf = (dir.isEmpty() ? tmp.path() : QString::fromLocal8Bit(dir)) + "/report_picture.pdf";
+    ASSERT_TRUE(rep.WritePdf(pdf));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Subtype /Image"));
+}
+
+TEST_F(ReportTest, PictureOfAnUnknownFieldFails) {
+    data::DataSet ds;
+    fill(ds, 1);
+    Report r;
+    Band& b = r.AddPage().AddBand(BandType::MasterData, 0, 20);
+    b.DataSet = "d";
+    PictureObject p;
+    p.DataField = "nosuch";
+    b.AddPicture(p);
+    r.SetDataSet("d", &ds);
+    EXPECT_THROW(r.Prepare(), ReportError);
+
+    const Report stored = LoadLayoutJson(R"({"pages":[{"bands":[{"type":"MasterData","height":40,"pictures":[
+        {"name":"tp","left":5,"top":2,"width":30,"height":20,"field":"zp","frame":"LTRB"}]}]}]})");
+    const PictureObject& read = stored.Pages[0].Bands[0].Pictures.at(0);
+    EXPECT_EQ(read.DataField, "zp");
+    EXPECT_EQ(QRectF(read.Left, read.Top, read.Width, read.Height), QRectF(5, 2, 30, 20));
+    EXPECT_TRUE(read.Frame.Left && read.Frame.Top && read.Frame.Right && read.Frame.Bottom);
 }
 
 }  // namespace

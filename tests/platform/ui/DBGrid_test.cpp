@@ -4,6 +4,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -191,6 +192,28 @@ TEST_F(GridTest, FrozenColumnsShareTheModel) {
     EXPECT_TRUE(frozen->isColumnHidden(1));
 }
 
+// Pixels of the grid's cells that differ from what the style's own item delegate draws over the same model
+// and selection (every column of the given width); the grid's image comes back in mine.
+int pixelsUnlikeTheStyle(ui::DBGrid& grid, QSize size, int width, QImage& mine) {
+    QTableView plain;
+    for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
+        v->resize(size);
+        v->verticalHeader()->hide();
+        v->setWordWrap(false);
+    }
+    plain.setModel(grid.model());
+    plain.setSelectionModel(grid.selectionModel());
+    plain.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < grid.model()->columnCount(); ++c) plain.setColumnWidth(c, width);
+    mine = grid.viewport()->grab().toImage();
+    const QImage style = plain.viewport()->grab().toImage();
+    if (mine.size() != style.size()) return -1;
+    int differing = 0;
+    for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x) differing += mine.pixel(x, y) != style.pixel(x, y);
+    return differing;
+}
+
 // The grid draws its cells itself; what it draws must be what the style's item delegate draws for the same
 // cells: alignments, a coloured read-only column, elided long texts, Chinese text, the selected row.
 TEST_F(GridTest, PaintsCellsAsTheStyleDoes) {
@@ -204,23 +227,61 @@ TEST_F(GridTest, PaintsCellsAsTheStyleDoes) {
     grid.ColumnsChanged();
     grid.SetMultiSelect(true);
     grid.selectRow(1);
-    QTableView plain;
-    for (QTableView* v : {static_cast<QTableView*>(&grid), &plain}) {
-        v->resize(400, 200);
-        v->verticalHeader()->hide();
-        v->setWordWrap(false);
-    }
-    plain.setModel(grid.model());
-    plain.setSelectionModel(grid.selectionModel());
-    plain.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
-    for (int c = 0; c < 4; ++c) plain.setColumnWidth(c, 70);
-    const QImage mine = grid.viewport()->grab().toImage();
-    const QImage style = plain.viewport()->grab().toImage();
-    ASSERT_EQ(mine.size(), style.size());
-    int differing = 0;
-    for (int y = 0; y < mine.height(); ++y)
-        for (int x = 0; x < mine.width(); ++x) differing += mine.pixel(x, y) != style.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    QImage mine;
+    EXPECT_EQ(pixelsUnlikeTheStyle(grid, QSize(400, 200), 70, mine), 0);
+}
+
+// Rows coloured by their data: the background covers the column colour, the text colour applies, a selected
+// row keeps the selection's colours, the frozen part shows them too, the drawing still matches the style's
+// and the editors are still the grid's.
+TEST_F(GridTest, RowColoursPaintAsTheStyleDoesAndKeepTheEditors) {
+    grid.Columns()[1].PickList = QStringList{"a", "b"};
+    grid.Columns()[3].Color = ui::InfoBackground();
+    for (auto& c : grid.Columns()) c.Width = 80;
+    grid.ColumnsChanged();
+    const QColor red(Qt::red), navy(0, 0, 128), white(Qt::white);
+    grid.SetRowColours([&](int row) -> ui::RowColours {
+        const int qty = int(data::valueToInt(ds.ValueAt(row, ds.FieldIndex(u"sl"))));
+        if (qty == 0) return {red, {}};
+        if (qty == 5) return {navy, white};
+        return {};
+    });
+    const auto role = [&](int r, int c, int role) { return grid.model()->index(r, c).data(role).value<QColor>(); };
+    EXPECT_EQ(role(1, 0, Qt::BackgroundRole), red);
+    EXPECT_EQ(role(1, 3, Qt::BackgroundRole), red);  // over the column's colour
+    EXPECT_EQ(role(0, 3, Qt::BackgroundRole), ui::InfoBackground());
+    EXPECT_FALSE(role(0, 0, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(role(2, 1, Qt::ForegroundRole), white);
+    EXPECT_FALSE(role(1, 1, Qt::ForegroundRole).isValid());
+
+    grid.SetMultiSelect(true);
+    grid.selectRow(3);
+    QImage mine;
+    EXPECT_EQ(pixelsUnlikeTheStyle(grid, QSize(400, 160), 80, mine), 0);
+    if (const QByteArray shot = qgetenv("VAMORU_SCREENSHOT_DIR"); !shot.isEmpty())
+        mine.save(QString::fromLocal8Bit(shot) + "/grid_row_colours.png");
+    // A pixel inside each coloured row, right of its text.
+    const int h = grid.rowHeight(0);
+    EXPECT_EQ(QColor(mine.pixel(75, h + h / 2)), red);
+    EXPECT_EQ(QColor(mine.pixel(75, 2 * h + h / 2)), navy);
+    EXPECT_EQ(QColor(mine.pixel(75, h / 2)), QColor(grid.palette().color(QPalette::Base)));
+
+    grid.SetFrozenCols(1);
+    grid.show();
+    QApplication::processEvents();
+    auto* frozen = grid.findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    const QImage left = frozen->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(left.pixel(75, h + h / 2)), red);
+
+    grid.clearSelection();
+    grid.SetMultiSelect(false);
+    grid.setCurrentIndex(grid.model()->index(1, 1));
+    grid.edit(grid.currentIndex());
+    QApplication::processEvents();
+    EXPECT_NE(grid.findChild<QComboBox*>(), nullptr);  // the pick list's editor on a coloured row
+    grid.SetRowColours({});
+    EXPECT_FALSE(role(1, 0, Qt::BackgroundRole).isValid());
 }
 
 TEST(GridFormat, DisplayFormats) {

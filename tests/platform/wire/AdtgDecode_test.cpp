@@ -77,6 +77,11 @@ TEST(AdtgDecode, EveryErrorWithItsSmallestInput) {
         {"column name past its section",
          kHeader + resultDescriptor(1, 1) + section(0x06, bytes({0x80, 0, 0, 1, 0, 9, 0})), F::Truncated,
          afterDescriptor + 10},
+        {"column named with blanks only",
+         kHeader + resultDescriptor(1, 1) +
+             section(0x06, bytes({0x80, 0, 0}) + le16(1) + le16(2) + bytes({' ', 0, '\t', 0}) + le16(3) + le32(4) +
+                               le32(0) + le32(0) + le32(0x30) + le16(0xFFFF)),
+         F::Invalid, afterDescriptor + 8},
         {"unknown row token", kIntPrefix + bytes({0x99}), F::Invalid, rows},
         {"change without a row", kIntPrefix + bytes({0x0A, 0, 0}), F::Invalid, rows},
         {"no done token", kIntPrefix + bytes({0x07, 0x80, 1, 0, 0, 0}), F::Truncated, rows + 6},

@@ -199,7 +199,7 @@ TEST(AdtgWriter, SavedRecordsetAdaptsColumnsToItsValues) {
         "<s:ElementType name='row'>"
         "<s:AttributeType name='NAME' rs:number='1'><s:datatype dt:type='string' rs:dbtype='str' dt:maxLength='2'/>"
         "</s:AttributeType>"
-        "<s:AttributeType name='ID' rs:number='2'><s:datatype dt:type='int'/></s:AttributeType>"
+        "<s:AttributeType name='ID' rs:number='2'><s:datatype dt:type='int' rs:maybenull='false'/></s:AttributeType>"
         "<s:AttributeType name='KO' rs:number='3'><s:datatype dt:type='string' rs:dbtype='str' dt:maxLength='20'/>"
         "</s:AttributeType>"
         "</s:ElementType></s:Schema><rs:data><z:row NAME='\xE5\x8C\xBB\xE7\x96\x97\xE5\x99\xA8' KO='\xED\x95\x9C'/>"

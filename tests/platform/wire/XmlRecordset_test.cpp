@@ -129,3 +129,119 @@ TEST(XmlRecordset, Errors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same data as the project's own binary writer puts it: a dataset of the given fields and rows, written
+// as ADTG and read back.
+void binaryTwin(const std::vector<data::FieldDef>& fields, const std::vector<std::vector<data::Value>>& rows,
+                data::DataSet& twin) {
+    data::DataSet src;
+    for (const auto& f : fields) src.AddField(f);
+    src.CreateDataSet();
+    for (const auto& row : rows) {
+        src.Append();
+        for (size_t i = 0; i < row.size(); ++i) src.Fields(int(i)).SetValue(row[i]);
+        src.Post();
+    }
+    wire::LoadAdtg(wire::SaveRecordsetAdtg(src), twin);
+}
+
+void expectSameAsTwin(data::DataSet& xml, data::DataSet& twin) {
+    ASSERT_EQ(xml.FieldCount(), twin.FieldCount());
+    for (int f = 0; f < xml.FieldCount(); ++f) {
+        const auto &x = xml.FieldDefAt(f), &y = twin.FieldDefAt(f);
+        SCOPED_TRACE(x.name.toStdString());
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(int(x.type), int(y.type));
+        EXPECT_EQ(x.precision, y.precision);
+        EXPECT_EQ(x.scale, y.scale);
+        EXPECT_EQ(x.required, y.required);
+    }
+    ASSERT_EQ(xml.RecordCount(), twin.RecordCount());
+    for (int r = 0; r < xml.RecordCount(); ++r)
+        for (int f = 0; f < xml.FieldCount(); ++f)
+            EXPECT_EQ(xml.ValueAt(r, f), twin.ValueAt(r, f)) << "row " << r << " field " << f;
+}
+
+}  // namespace
+
+TEST(XmlRecordset, ReadsWhatAdoWritesAsItsBinaryTwinDoes) {
+    using data::FieldType;
+    const data::Value null = data::Null{};
+    const auto dec = [](const char* s) { return data::Value(*data::Decimal::fromString(QString::fromLatin1(s))); };
+    struct Case {
+        const char* name;
+        QByteArray columns;
+        QByteArray rows;
+        std::vector<data::FieldDef> fields;
+        std::vector<std::vector<data::Value>> values;
+    } cases[] = {
+        {"no rs:maybenull: the column may hold Null",
+         "<s:AttributeType name='T' rs:number='1'><s:datatype dt:type='string' dt:maxLength='20'/></s:AttributeType>",
+         "<z:row T='a'/><z:row/>",
+         {{"T", FieldType::String, 20}},
+         {{QString("a")}, {null}}},
+        {"rs:maybenull='false' without rs:nullable: the column is required",
+         "<s:AttributeType name='T' rs:number='1'><s:datatype dt:type='string' dt:maxLength='20' "
+         "rs:maybenull='false'/></s:AttributeType>",
+         "<z:row T='a'/>",
+         {{"T", FieldType::String, 20, 0, 0, true}},
+         {{QString("a")}}},
+        {"tabs, CR and LF written literally are kept",
+         "<s:AttributeType name='T' rs:number='1' rs:nullable='true'><s:datatype dt:type='string' "
+         "dt:maxLength='40'/></s:AttributeType>",
+         "<z:row T='a\tb\r\nc\nd\re'/><z:row T='  lead and trail\t'/><z:row T='&#9;&#13;&#10;'/>",
+         {{"T", FieldType::String, 40}},
+         {{QString("a\tb\r\nc\nd\re")}, {QString("  lead and trail\t")}, {QString("\t\r\n")}}},
+        {"scale 255 is not given",
+         "<s:AttributeType name='N' rs:number='1' rs:nullable='true'><s:datatype dt:type='number' "
+         "rs:dbtype='numeric' dt:maxLength='19' rs:precision='38' rs:scale='255'/></s:AttributeType>",
+         "<z:row N='12.5'/><z:row N='-.125'/><z:row N='7'/>",
+         {{"N", FieldType::Decimal, 0, 0, 255}},
+         {{dec("12.5")}, {dec("-0.125")}, {dec("7")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::DataSet xml;
+        wire::LoadXmlRecordset(doc(c.columns, c.rows), xml);
+        data::DataSet twin;
+        binaryTwin(c.fields, c.values, twin);
+        expectSameAsTwin(xml, twin);
+    }
+}
+
+TEST(XmlRecordset, PrecisionAndScale255AreNotGiven) {
+    data::DataSet ds;
+    wire::LoadXmlRecordset(doc("<s:AttributeType name='N' rs:number='1'><s:datatype dt:type='number' "
+                               "rs:dbtype='decimal' rs:precision='255' rs:scale='255'/></s:AttributeType>",
+                               "<z:row N='123.456'/><z:row N='-1'/>"),
+                           ds);
+    EXPECT_EQ(ds.FieldDefAt(0).precision, 0);
+    EXPECT_EQ(ds.FieldDefAt(0).scale, 0);
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(std::get<data::Decimal>(ds.ValueAt(0, 0)).toString(), "123.456");
+    EXPECT_EQ(std::get<data::Decimal>(ds.ValueAt(1, 0)).toString(), "-1");
+}
+
+TEST(XmlRecordset, ColumnsWithoutNamesAreDecodingErrors) {
+    const struct {
+        const char* name;
+        QByteArray columns;
+    } cases[] = {
+        {"name of blanks", "<s:AttributeType name='  ' rs:number='1'><s:datatype dt:type='int'/></s:AttributeType>"},
+        {"real name of blanks", "<s:AttributeType name='A' rs:name=' \t' rs:number='1'><s:datatype dt:type='int'/>"
+                                "</s:AttributeType>"},
+        {"blank second column after a good one",
+         "<s:AttributeType name='A' rs:number='1'><s:datatype dt:type='int'/></s:AttributeType>"
+         "<s:AttributeType name=' ' rs:number='2'><s:datatype dt:type='int'/></s:AttributeType>"},
+        {"schema without columns", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::DataSet ds;
+        EXPECT_THROW(wire::LoadRecordset(doc(c.columns, "<z:row A='1'/>"), ds), wire::DecodeError);
+        EXPECT_FALSE(ds.Active());
+        EXPECT_EQ(ds.FieldCount(), 0);  // no field of the damaged schema is left behind
+    }
+}

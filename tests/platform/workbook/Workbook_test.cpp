@@ -269,6 +269,51 @@ TEST(XlsxWriter, WritesWhatTheReaderReadsBack) {
     EXPECT_EQ(s.LastRow(), 3);
 }
 
+// Fills come back as written, with every other attribute of the cell's look: black is a colour, not
+// "none"; a fill inside the border area keeps both; cells without one read -1.
+TEST(XlsxWriter, FillsReadBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fills.xlsx");
+    const auto filled = [](int rgb, bool bold = false) {
+        CellFormat f;
+        f.fill = rgb;
+        f.bold = bold;
+        return f;
+    };
+    struct Case {
+        int row, col;
+        int fill;
+    };
+    const Case cases[] = {
+        {0, 0, 0xFF0000}, {0, 1, 0x00FF00}, {0, 2, -1}, {1, 0, 0x000000}, {1, 1, 0xFFFFFF},
+        {1, 2, 0x1E90FF},  // a date with a fill
+        {2, 0, 0xFF0000},  // same look again, bold this time
+        {3, 1, 0xFFFF00},  // inside the border area
+        {3, 2, -1},        // bordered blank without a fill
+    };
+    {
+        XlsxWriter w(path);
+        w.setBorderArea(3, 0, 3, 2);
+        w.writeText(0, 0, QStringLiteral("红"), filled(0xFF0000));
+        w.writeNumber(0, 1, 2.5, filled(0x00FF00));
+        w.writeText(0, 2, QStringLiteral("plain"));
+        w.writeText(1, 0, QStringLiteral("black"), filled(0x000000));
+        w.writeNumber(1, 1, 1, filled(0xFFFFFF));
+        w.writeDate(1, 2, QDateTime(QDate(2026, 12, 31), QTime(0, 0)), filled(0x1E90FF));
+        w.writeText(2, 0, QStringLiteral("again"), filled(0xFF0000, true));
+        w.writeNumber(3, 1, 7, filled(0xFFFF00));
+        w.close();
+    }
+    const Workbook wb = Workbook::Load(path);
+    const Sheet& s = wb.Sheets(0);
+    for (const Case& c : cases)
+        EXPECT_EQ(s.Fill(c.row, c.col), c.fill) << c.row << "," << c.col;
+    EXPECT_EQ(s.Fill(9, 9), -1);
+    EXPECT_EQ(s.Cells(1, 2).kind, CellKind::Date);
+    EXPECT_EQ(s.Cells(0, 1).AsFloat(), 2.5);
+    EXPECT_EQ(s.Cells(0, 0).AsString(), QStringLiteral("红"));
+}
+
 // Numbers come back as the doubles of the texts stored (the writer keeps 16 digits): short decimals, long
 // mantissas, exponents, signs.
 TEST(XlsxWriter, NumbersReadBackExactly) {

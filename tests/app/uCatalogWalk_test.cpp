@@ -1,0 +1,188 @@
+// The catalogue walk: for each kind of demo company, log in, click every item the group bar shows and run
+// every opener of the table of openers, with every class registered as the program registers it.
+// Nothing may throw or show an error box; the items that still open the not-built placeholder are printed.
+#include "app/uAllFrames.h"
+#include "forms/base/uFrameRegistry.h"
+#include "forms/main/uCatalog.h"
+#include "forms/main/ufrmMain.h"
+#include "platform/ui/GroupBar.h"
+#include "platform/ui/MessageBoxes.h"
+#include "server/uWebDbTool.h"
+#include "tests/support/LoginSupport.h"
+#include "tests/support/QtApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMap>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+// Records every box of the walk; questions are answered No, so that nothing is deleted or sent.
+class WalkBoxes : public ui::MessageBackend {
+public:
+    WalkBoxes() : previous_(ui::SetMessageBackend(this)) {}
+    ~WalkBoxes() override { ui::SetMessageBackend(previous_); }
+    WalkBoxes(const WalkBoxes&) = delete;
+    WalkBoxes& operator=(const WalkBoxes&) = delete;
+
+    bool showMessage(ui::MessageKind kind, const QString&, const QString& text) override
+    {
+        boxes.push_back({kind, text});
+        return false;
+    }
+    std::vector<std::pair<ui::MessageKind, QString>> boxes;
+
+private:
+    ui::MessageBackend* previous_;
+};
+
+// Closes whatever modal window an item opens, as a user dismissing it would.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+struct Login {
+    const char* company;
+    const char* op;
+    const char* password;
+    const char* kind;
+};
+
+const Login kLogins[] = {
+    {"0", "999", "admin888", "head office"},
+    {"WK01", "999", "wk2026", "outside warehouse"},
+    {"JXS01", "999", "jxs1001", "dealer"},
+    {"JXS02", "999", "jxs2002", "sub-dealer"},
+};
+
+void closeAllButHome(TfrmMain& w)
+{
+    for (int i = w.pgmain->PageCount() - 1; i >= 0; --i) {
+        TTabSheet* page = w.pgmain->Pages(i);
+        if (PageFrameClassName(page->Frame()).compare(QLatin1String("TfrmMyHomePage"), Qt::CaseInsensitive) != 0)
+            delete page;
+    }
+}
+
+class CatalogWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        EnsureQtApp();
+        RegisterAllFrames();  // what the program registers at start-up
+    }
+};
+
+}  // namespace
+
+TEST_F(CatalogWalk, EveryVisibleItemOpensForEachKindOfDemoCompany)
+{
+    testsupport::CentraldInstance server;
+    QTemporaryDir work;
+    TWebDbTool::SetWorkingFolder(work.path());
+    QMap<QString, QStringList> placeholders;  // "group / item (class)" -> the logins that reach it
+    const auto& catalog = FunctionCatalog();
+
+    for (const Login& login : kLogins) {
+        SCOPED_TRACE(login.company);
+        ASSERT_EQ(testsupport::LoginAs(server, login.company, login.op, login.password), QString());
+        ServerVersion.clear();  // no upgrade hint
+        WalkBoxes boxes;
+        ModalCloser closer;
+        TfrmMain w;
+        w.RefreshSession();
+        const QString who = QStringLiteral("%1 %2").arg(QLatin1String(login.kind), QLatin1String(login.company));
+        int clicked = 0;
+
+        // Every box of one step must be harmless; an error box is a failure of that item.
+        const auto step = [&](const QString& what, const std::function<void()>& run) {
+            boxes.boxes.clear();
+            try {
+                run();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << who.toStdString() << ": " << what.toStdString() << " threw " << e.what();
+            }
+            QApplication::processEvents();
+            for (const auto& [kind, text] : boxes.boxes)
+                if (kind == ui::MessageKind::Error)
+                    ADD_FAILURE() << who.toStdString() << ": " << what.toStdString() << " showed the error "
+                                  << text.toStdString();
+            w.PopupMenu1->hide();
+            closeAllButHome(w);
+        };
+
+        for (size_t gi = 0; gi < catalog.size(); ++gi) {
+            ui::GroupBarGroup* group = w.main_bar->Group(static_cast<int>(gi));
+            ASSERT_EQ(group->ItemCount(), static_cast<int>(catalog[gi].Items.size()));
+            if (!group->Visible() || !group->Enabled())
+                continue;
+            for (size_t ii = 0; ii < catalog[gi].Items.size(); ++ii) {
+                const CatalogItem& item = catalog[gi].Items[ii];
+                ui::GroupBarItem* bar = group->Item(static_cast<int>(ii));
+                if (!bar->Visible() || item.Action == ItemAction::Exit)
+                    continue;
+                const QString what = catalog[gi].Caption + QStringLiteral(" / ") + item.Caption;
+                bool placeholder = false;
+                step(what, [&] {
+                    bar->click();  // the bar's own handler: an exception becomes an error box
+                    if (item.Action == ItemAction::Page) {
+                        TTabSheet* page = w.pgmain->ActivePage();
+                        placeholder = page && FrameClassName(page->Frame()) == QLatin1String("TfrmNotBuilt");
+                    } else if (item.Action == ItemAction::ModalForm) {
+                        placeholder = item.ClassName != QLatin1String("TfrmModiPassword") &&
+                                      !IsModalFormRegistered(item.ClassName);
+                    }
+                });
+                ++clicked;
+                if (placeholder)
+                    placeholders[what + QStringLiteral(" (") + item.ClassName + u')'] << QLatin1String(login.company);
+            }
+        }
+        EXPECT_GT(clicked, 0) << "no item visible";
+
+        for (const CatalogOpener& opener : UnlistedOpeners()) {
+            bool placeholder = false;
+            step(opener.Name, [&] {
+                ASSERT_TRUE(w.RunOpener(opener.Name));
+                if (!opener.Modal) {
+                    TTabSheet* page = w.pgmain->ActivePage();
+                    placeholder = page && FrameClassName(page->Frame()) == QLatin1String("TfrmNotBuilt");
+                } else {
+                    placeholder = !IsModalFormRegistered(opener.ClassName);
+                }
+            });
+            if (placeholder)
+                placeholders[QStringLiteral("opener ") + opener.Name + QStringLiteral(" (") + opener.ClassName + u')']
+                    << QLatin1String(login.company);
+        }
+        std::cout << who.toStdString() << ": " << clicked << " items clicked\n";
+    }
+
+    std::cout << "Still opening the placeholder (" << placeholders.size() << "):\n";
+    for (auto it = placeholders.cbegin(); it != placeholders.cend(); ++it)
+        std::cout << "  " << it.key().toStdString() << "  [" << it.value().join(u',').toStdString() << "]\n";
+    std::cout.flush();
+    ResetSession();
+    TWebDbTool::SetWorkingFolder({});
+}
