@@ -6,6 +6,8 @@
 #include "masterdata/ufrmBmYwy.h"
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
+#include "masterdata/ufrmABCList.h"
+#include "masterdata/ufrmDlcgjgLIST.h"
 #include "masterdata/ufrmModiPassword.h"
 #include "masterdata/ufrmQY.h"
 #include "masterdata/ufrmYY.h"
@@ -39,6 +41,11 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmYY>();
     RegisterFrame<TfrmYS>();
     RegisterFrame<TfrmBOM>();
+    RegisterFrame<TfrmABCList>();
+    RegisterFrame<TfrmDcjgList>();
+    RegisterFrame<TfrmDcjg2List>();
+    RegisterFrame<TfrmDlcgjgLIST>();
+    RegisterFrame<TfrmDlcgjg2LIST>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;
