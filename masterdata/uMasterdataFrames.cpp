@@ -12,6 +12,9 @@
 #include "masterdata/ufrmXtrzcx.h"
 #include "masterdata/ufrmabout.h"
 #include "masterdata/ufrmshdz.h"
+#include "masterdata/ufrmZzzl.h"
+#include "masterdata/ufrmSjcjList.h"
+#include "masterdata/ufrmSjscList.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmShdz>();
     RegisterFrame<TfrmTzggList>();
     RegisterFrame<TfrmXtrzcx>();
+    RegisterFrame<TfrmZzzl>();
+    RegisterFrame<TfrmSjcjList>();
+    RegisterFrame<TfrmSjscList>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;
