@@ -159,18 +159,20 @@ void Catalog::applyDdl(sqlite3* db, const QString& script) {
 
 void Catalog::createTable(sqlite3* db, const QString& stmt) {
     // Names may be Chinese, as the ERP database's tables and columns are.
-    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s*\((.*)\)\s*$)"),
+    static const QRegularExpression head(QStringLiteral(R"(^create\s+table\s+(if\s+not\s+exists\s+)?([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s*\((.*)\)\s*$)"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);
     auto m = head.match(stmt);
     if (!m.hasMatch()) throw SchemaError("cannot read: " + stmt.left(80).toStdString());
     TableType t;
-    t.name = m.captured(1).toLower();
+    t.name = m.captured(2).toLower();
+    // A table that several areas need is declared by each with "if not exists"; the first one makes it.
+    if (!m.captured(1).isEmpty() && tables_.contains(t.name)) return;
     QStringList sqliteDefs;
     static const QRegularExpression colRe(
         QStringLiteral(R"(^([A-Za-z0-9_\x{80}-\x{FFFF}]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)(.*)$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (const QString& def : splitTopLevel(m.captured(2))) {
+    for (const QString& def : splitTopLevel(m.captured(3))) {
         const QString lower = def.toLower();
         if (lower.startsWith(QLatin1String("primary key")) || lower.startsWith(QLatin1String("unique")) ||
             lower.startsWith(QLatin1String("constraint"))) {

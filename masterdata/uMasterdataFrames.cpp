@@ -16,6 +16,9 @@
 #include "masterdata/ufrmXtrzcx.h"
 #include "masterdata/ufrmabout.h"
 #include "masterdata/ufrmshdz.h"
+#include "masterdata/ufrmZzzl.h"
+#include "masterdata/ufrmSjcjList.h"
+#include "masterdata/ufrmSjscList.h"
 
 namespace {
 
@@ -46,6 +49,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmDcjg2List>();
     RegisterFrame<TfrmDlcgjgLIST>();
     RegisterFrame<TfrmDlcgjg2LIST>();
+    RegisterFrame<TfrmZzzl>();
+    RegisterFrame<TfrmSjcjList>();
+    RegisterFrame<TfrmSjscList>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;

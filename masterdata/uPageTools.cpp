@@ -3,6 +3,9 @@
 #include "forms/base/ufrmBaseCodeEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QBoxLayout>
+#include <QSplitter>
+
 void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title, int Width, bool Visible)
 {
     ui::GridColumn c;
@@ -23,4 +26,20 @@ void FinishRecordSave(TfrmBaseCodeEdit& Editor)
         return;
     }
     if (Editor.edtBm->isEnabled()) Editor.edtBm->setFocus();
+}
+
+QSplitter* SplitBesideGrid(QWidget& Page, QWidget* Grid, QWidget* Second, Qt::Orientation Orientation)
+{
+    auto* layout = qobject_cast<QBoxLayout*>(Page.layout());
+    const int at = layout ? layout->indexOf(Grid) : -1;
+    auto* splitter = new QSplitter(Orientation, &Page);
+    if (layout && at >= 0) {
+        layout->removeWidget(Grid);
+        layout->insertWidget(at, splitter, 1);
+    }
+    splitter->addWidget(Grid);
+    splitter->addWidget(Second);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
 }

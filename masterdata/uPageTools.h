@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QSplitter;
 class TfrmBaseCodeEdit;
 
 // A fixed column: field, centred title, width, shown or hidden.
@@ -14,3 +15,7 @@ void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title
 // After a record editor's batch went through (editors already reset): "保存成功"; an edit closes the editor,
 // a new record keeps it open with the focus in the code for the next one.
 void FinishRecordSave(TfrmBaseCodeEdit& Editor);
+
+// Puts Second beside (Horizontal) or below (Vertical) the page's Grid, in a splitter taking the grid's
+// place in the page's layout.
+QSplitter* SplitBesideGrid(QWidget& Page, QWidget* Grid, QWidget* Second, Qt::Orientation Orientation);

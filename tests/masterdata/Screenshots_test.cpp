@@ -7,6 +7,12 @@
 #include "masterdata/ufrmTzggList.h"
 #include "masterdata/ufrmXtrzcx.h"
 #include "masterdata/ufrmshdz.h"
+#include "masterdata/ufrmSjcjEdit.h"
+#include "masterdata/ufrmSjcjList.h"
+#include "masterdata/ufrmSjscEdit.h"
+#include "masterdata/ufrmSjscList.h"
+#include "masterdata/ufrmZzzl.h"
+#include "masterdata/ufrmZzzlEdit.h"
 #include "masterdata/ufrmshdzEdit.h"
 #include "masterdata/ufrmTzGg.h"
 #include "masterdata/ufrmTzggEdit.h"
@@ -128,6 +134,61 @@ TEST_F(ScreenshotTest, BackOfficePages)
         page->btnQryClick();
         EXPECT_GE(page->rsData->RecordCount(), 7);
         shoot(*page, "Xtrzcx", kPage);
+    }
+}
+
+TEST_F(ScreenshotTest, LicencesAndDataCollection)
+{
+    loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));
+    {
+        auto page = OpenPage<TfrmZzzl>();
+        EXPECT_EQ(page->rsData->RecordCount(), 2);
+        shoot(*page, "Zzzl", kPage);
+    }
+    {
+        TfrmZzzlEdit form;
+        form.Mode = 1;
+        form.RecordId = QStringLiteral("9101");
+        form.TableName = QStringLiteral("ZZZL");
+        form.RecordCaption = QStringLiteral("证照资料");
+        form.show();
+        shoot(form, "ZzzlEdit");
+    }
+    {
+        auto page = OpenPage<TfrmSjscList>();
+        EXPECT_EQ(page->rsData->RecordCount(), 2);
+        for (page->rsData->First(); page->rsData->FieldByName(u"sjcjid").AsString() != QStringLiteral("9201");)
+            page->rsData->Next();
+        page->grdDblClick();
+        EXPECT_EQ(page->rsData2->RecordCount(), 3);
+        shoot(*page, "SjscList", kPage);
+    }
+    {
+        TfrmSjscEdit_ph form;
+        form.Description = QStringLiteral("请上传11月底库存数据");
+        shoot(form, "SjscEdit_ph");
+    }
+    ResetSession();
+    testsupport::ConnectSession(*central);
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
+    {
+        auto page = OpenPage<TfrmZzzl>();
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        shoot(*page, "Zzzl_backoffice", kPage);
+    }
+    {
+        auto page = OpenPage<TfrmSjcjList>();
+        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        page->rsData->Last();
+        page->grdDblClick();
+        EXPECT_EQ(page->rsData2->RecordCount(), 2);
+        shoot(*page, "SjcjList", kPage);
+    }
+    {
+        TfrmSjcjEdit form;
+        form.Mode = 1;
+        form.TaskId = QStringLiteral("9201");
+        shoot(form, "SjcjEdit");
     }
 }
 
