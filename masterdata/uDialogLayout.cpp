@@ -77,3 +77,18 @@ void DialogForm::chainEnter(std::initializer_list<QLineEdit*> edits)
         QObject::connect(list[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
     }
 }
+
+QPushButton* AddCloseButton(QDialog* Dialog, QBoxLayout* Layout, bool Centred)
+{
+    auto* b = new QPushButton(QStringLiteral("关闭"), Dialog);
+    b->setMinimumWidth(80);
+    b->setDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(b);
+    if (Centred)
+        row->addStretch(1);
+    Layout->addLayout(row);
+    QObject::connect(b, &QPushButton::clicked, Dialog, &QDialog::accept);
+    return b;
+}

@@ -10,6 +10,7 @@ class TRzEdit;
 class TRzMemo;
 class QDialog;
 class QFormLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -33,3 +34,7 @@ private:
     QFormLayout* rows_;
     QHBoxLayout* buttons_;
 };
+
+// The "关闭" button of an information dialog, centred (or right-aligned) in a row appended to Layout; it
+// closes Dialog with Accepted.
+QPushButton* AddCloseButton(QDialog* Dialog, QBoxLayout* Layout, bool Centred);

@@ -1,7 +1,11 @@
 #include "masterdata/ufrmTzGg.h"
 
+#include "masterdata/uDialogLayout.h"
+
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmTzGg::TfrmTzGg(QWidget* parent) : QDialog(parent)
@@ -22,6 +26,7 @@ TfrmTzGg::TfrmTzGg(QWidget* parent) : QDialog(parent)
     memNr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(lblBt);
     layout->addWidget(memNr, 1);
+    btnClose = AddCloseButton(this, layout, false);
 }
 
 void ShowNotice(const QString& bt, const QString& nr)

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 class TfrmTzGg : public QDialog {
     Q_OBJECT
@@ -13,6 +14,7 @@ public:
 
     QLabel* lblBt;
     QPlainTextEdit* memNr;
+    QPushButton* btnClose;  // "关闭": closes the pop-up
 };
 
 // Shows one notice modally (the main window's notice hook).

@@ -2,9 +2,12 @@
 
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "masterdata/uDialogLayout.h"
 #include "platform/text/IniFile.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent)
@@ -26,4 +29,6 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent)
     Label1 = line("developer", QStringLiteral("开发：Mirovell 信息技术部"));
     Label2 = line("im", QStringLiteral("QQ：800012345"));
     Label3 = line("phone", QStringLiteral("电话：0571-88886666"));
+    layout->addSpacing(6);
+    btnClose = AddCloseButton(this, layout, true);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 class Tfrmabout : public QDialog {
     Q_OBJECT
@@ -14,4 +15,5 @@ public:
     QLabel* Label1;  // developer
     QLabel* Label2;  // instant messaging
     QLabel* Label3;  // telephone
+    QPushButton* btnClose;  // "关闭"
 };

@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -453,7 +455,24 @@ void TfrmMain::showEvent(QShowEvent* event)
     shown_ = true;  // FormShow
     const int barWidth = std::max(177, width() * 13 / 100);
     RzSplitter1->setSizes({barWidth, std::max(1, RzSplitter1->width() - barWidth)});
+    // A window manager maximises on mapping; what it has not done by the next turn of the loop it never does.
+    QTimer::singleShot(0, this, [this] { FillScreenIfNotMaximized(); });
     reportErrors([this] { RefreshSession(); });
+}
+
+void TfrmMain::FillScreenIfNotMaximized()
+{
+    QScreen* s = screen();
+    if (!s || !(windowState() & Qt::WindowMaximized) || isMinimized() || isFullScreen())
+        return;
+    const QRect available = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.width() >= available.width() && frame.height() >= available.height())
+        return;
+    setGeometry(available.adjusted(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                                   geometry().right() - frame.right(), geometry().bottom() - frame.bottom()));
+    const int barWidth = std::max(177, available.width() * 13 / 100);
+    RzSplitter1->setSizes({barWidth, std::max(1, available.width() - barWidth)});
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)

@@ -156,6 +156,9 @@ public:
     // Prepares the window for the session the login has just filled. Raises the server client's error of
     // the rights request (the pages are freed by then).
     void RefreshSession();
+    // Where maximising had no effect (no window manager, as on a virtual display) the window takes the
+    // screen's available geometry, and the group bar its share of the new width. Run after the first show.
+    void FillScreenIfNotMaximized();
     void Timer1Timer();
     void Timer2Timer();
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -51,6 +52,23 @@ protected:
         w.hide();
     }
 };
+
+TEST(InformationDialogs, CloseWithTheirButtonAsWellAsEsc)
+{
+    EnsureQtApp();
+    TfrmTzGg notice;
+    Tfrmabout about;
+    const std::pair<QDialog*, QPushButton*> cases[] = {{&notice, notice.btnClose}, {&about, about.btnClose}};
+    for (auto [dialog, button] : cases) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        EXPECT_EQ(button->text(), QStringLiteral("关闭"));
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(button->isVisible());
+        button->click();
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
 
 TEST_F(ScreenshotTest, Dialogs)
 {

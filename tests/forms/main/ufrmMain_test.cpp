@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -519,6 +522,31 @@ TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
 
 // The window as a user sees it after a demo login, two pages opened and the stock group unfolded. With
 // VAMORU_SCREENSHOT_DIR set the picture is saved there as mainwindow.png (the README's screenshot).
+TEST_F(MainWindowTest, WhereMaximisingHasNoEffectTheWindowTakesTheAvailableScreen)
+{
+    TfrmMain w;
+    w.show();
+    QApplication::processEvents();
+    const QRect available = w.screen()->availableGeometry();
+    // What a display without a window manager leaves of the maximised window: the state is asked for, the
+    // size is the layout's own.
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(581, 274);
+    QApplication::processEvents();
+    w.overrideWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(w.windowState() & Qt::WindowMaximized);
+    w.FillScreenIfNotMaximized();
+    EXPECT_EQ(w.frameGeometry().size(), available.size());
+    EXPECT_GE(w.RzSplitter1->sizes().value(0), 177);
+    EXPECT_TRUE(w.statusBar()->isVisible());
+
+    w.setWindowState(Qt::WindowNoState);  // a window the user sized himself stays as it is
+    w.resize(640, 400);
+    w.FillScreenIfNotMaximized();
+    EXPECT_EQ(w.size(), QSize(640, 400));
+    w.hide();
+}
+
 TEST_F(MainWindowTest, ScreenshotAfterADemoLogin)
 {
     TfrmMain w;
