@@ -289,7 +289,7 @@ TEST_F(BaseCodePickerTest, FavouriteHospitalsAreSetOnceAndFilterTheList) {
     p->btncyyyClick();
     p->btncyyyClick();
     EXPECT_EQ(boxes.texts(), (QStringList{"设置成功", "设置成功"}));
-    EXPECT_EQ(central->scalar("mirovell", "select count(*) from dealer_yy where did='201' and yyid='2'"), "1");
+    EXPECT_EQ(central->scalar("mirovell", "select count(*) from dealer_yy where did='201' and yyid='5002'"), "1");
     p->chkUsed->click();
     EXPECT_EQ(Column(p->rsData, "bm"), QStringList{"YY002"});
     p->chkUsed->click();
