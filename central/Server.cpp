@@ -184,6 +184,21 @@ ExecRequest toExecRequest(wire::DecodedRequest&& d) {
     return r;
 }
 
+// The demo file store (import templates and the like): written once, when the demo databases are made.
+// "D/a/b.xlsx" is the server path "D:\a\b.xlsx"; a path without a drive letter stays as it is.
+void seedDemoFiles(const FileStore& files) {
+    FileStore::Batch batch(files);
+    QString error;
+    for (const SeedFile& f : seedFiles()) {
+        QString path = QString::fromUtf8(f.path);
+        if (path.size() > 2 && path[1] == u'/' && path[0].isLetter())
+            path = path.left(1) + QStringLiteral(":\\") + path.mid(2).replace(u'/', u'\\');
+        if (!batch.stage(path, QByteArray(reinterpret_cast<const char*>(f.bytes), qsizetype(f.size)), &error))
+            throw std::runtime_error("demo file " + path.toStdString() + ": " + error.toStdString());
+    }
+    if (!batch.publish(&error)) throw std::runtime_error("demo files: " + error.toStdString());
+}
+
 }  // namespace
 
 Server::Server(ServerOptions options)
@@ -207,6 +222,7 @@ Server::Server(ServerOptions options)
         // The demo stock comes from its documents: the seed queues its companies.
         if (dbs_[name]->created()) executor_.recalculateStock(*dbs_[name]);
     }
+    if (options_.demo && dbs_[QStringLiteral("mirovell")]->created()) seedDemoFiles(files_);
 }
 
 Server::~Server() { stop(); }

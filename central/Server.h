@@ -30,7 +30,8 @@ struct ServerOptions {
     QString root;                                      // ROOT: the databases, files/ and upgrade/
     QString listen = QStringLiteral("127.0.0.1");
     int port = 8899;                                   // 0: any free port (see Server::port())
-    bool demo = false;                                 // a database created now also gets its demo rows
+    bool demo = false;                                 // a database created now also gets its demo rows,
+                                                       // and a new mirovell the demo files (seed/files)
     QDateTime clockStart;                              // where the server's clock starts; invalid: machine time
     Clock::Mode clockMode = Clock::Mode::Running;
     std::function<void(const QString&)> log;           // one line per request; default: standard error

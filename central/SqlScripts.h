@@ -13,4 +13,14 @@ struct SqlScript {
 
 const std::vector<SqlScript>& sqlScripts();
 
+// The files of central/seed/files that a demo server puts into its file store: path below that folder
+// with '/' ("D/QXRT_UPLOADS/imp_template/导入格式.xlsx" is the server path D:\QXRT_UPLOADS\imp_template\导入格式.xlsx).
+struct SeedFile {
+    const char* path;  // UTF-8
+    const unsigned char* bytes;
+    unsigned long size;
+};
+
+const std::vector<SeedFile>& seedFiles();
+
 }  // namespace central

@@ -5,6 +5,9 @@
 --   outside warehouse        WK01  / 999 / wk2026
 --   dealer                   JXS01 / 999 / jxs1001
 --   sub-dealer of JXS01      JXS02 / 999 / jxs2002   (also operator 001 / abc, not administrator)
+-- Ids come from separate ranges, so that a join on the wrong id finds nothing: companies (dealer.id) '0' and
+-- '1' (the back office) and 100-999, warehouses (ck.id) 10-99 or the company id with a suffix, hospitals
+-- (yy.id) 5000-5999. Demo rows added later keep to them.
 
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz, czxz, ddjzbz, spbvsb, ysdbz, cpxs)
   values ('0', '0', '0', '0', 'ZB', 'Orvane总部', 0, '0', '0', 0, 0, 0, 0, 0, 0, 0, '0');
@@ -63,5 +66,5 @@ insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq) values ('5', '6903001000018'
 insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('1', '200', '01', '王经理', '杭州市滨江区江南大道88号', '13800000001', '13900000001', '310052', 0, 0);
 insert into shrxx (id, did, bm, shrxm, shdz, dh, sj, yb, flbz, scbz) values ('2', '201', '01', '李主任', '宁波市鄞州区天童路66号', '13800000002', '13900000002', '315100', 0, 0);
 
-insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('1', '0', 'YY001', 'ZJYY', '浙江省人民医院', 0, '0', '0', 0);
-insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('2', '0', 'YY002', 'NBYY', '宁波市第一医院', 0, '0', '0', 0);
+insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('5001', '0', 'YY001', 'ZJYY', '浙江省人民医院', 0, '0', '0', 0);
+insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('5002', '0', 'YY002', 'NBYY', '宁波市第一医院', 0, '0', '0', 0);

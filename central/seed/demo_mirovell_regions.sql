@@ -8,8 +8,8 @@ insert into qy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('612301',
 insert into qy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('621', '0', '21', 'HN', '华南大区', 1, '0', '0', 0);
 insert into qy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('622', '0', '22', 'GD', '广东区', 1, '621', '0.621', 0);
 
-update yy set dj = '三甲', xz = '公立', qyid = '612', qymc = '浙江区' where id = '1';
-update yy set dj = '三甲', xz = '公立', qyid = '612', qymc = '浙江区' where id = '2';
+update yy set dj = '三甲', xz = '公立', qyid = '612', qymc = '浙江区' where id = '5001';
+update yy set dj = '三甲', xz = '公立', qyid = '612', qymc = '浙江区' where id = '5002';
 insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, dj, xz, qyid, qymc)
   values ('7001', '0', 'YY101', 'ZEYY', '浙大附属第二医院', 0, '61201', '0.611.612.61201', 0, '三甲', '公立', '61201', '杭州片区');
 insert into yy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, dj, xz, qyid, qymc)

@@ -11,6 +11,7 @@
 #include "platform/os/FileVersion.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GroupBar.h"
+#include "platform/workbook/Workbook.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
@@ -465,27 +466,23 @@ TEST_F(MainWindowTest, ColumnMenuShowsOrHidesTheColumnAndStoresIt)
 
 TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
 {
+    // The demo store holds every template under the template folder.
     const QString folder = server().root() + QStringLiteral("/files/D/QXRT_UPLOADS/imp_template/");
-    QDir().mkpath(folder);
-    for (const char16_t* name : {u"库存期初导入模板.xlsx", u"导入格式.xlsx", u"订单导入表.xlsx"}) {
-        QFile f(folder + QString::fromUtf16(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QString::fromUtf16(name).toUtf8());
-    }
     struct Row {
         const char* item;
         const char16_t* proposed;
-        const char16_t* serverFile;  // nullptr: missing on the server
+        const char16_t* serverFile;
+        const char16_t* header;  // the template's first row
     };
     const Row rows[] = {
-        {"N10", u"库存期初导入模板.xlsx", u"库存期初导入模板.xlsx"},
-        {"N37", u"库存期初导入模板.xlsx", u"导入格式.xlsx"},
-        {"N34", u"收货单导入模板.xlsx", u"导入格式.xlsx"},
-        {"N40", u"收货单导入模板(条码).xlsx", u"库存期初导入模板.xlsx"},
-        {"N35", u"发货单导入模板.xlsx", u"导入格式.xlsx"},
-        {"N38", u"发货单导入模板(条码).xlsx", u"库存期初导入模板.xlsx"},
-        {"N36", u"订单导入模板.xlsx", u"订单导入表.xlsx"},
-        {"N39", u"盘点单导入模板(条码).xlsx", nullptr},
+        {"N10", u"库存期初导入模板.xlsx", u"库存期初导入模板.xlsx", u"条码|数量"},
+        {"N37", u"库存期初导入模板.xlsx", u"导入格式.xlsx", u"产品编码|批号|数量"},
+        {"N34", u"收货单导入模板.xlsx", u"导入格式.xlsx", u"产品编码|批号|数量"},
+        {"N40", u"收货单导入模板(条码).xlsx", u"库存期初导入模板.xlsx", u"条码|数量"},
+        {"N35", u"发货单导入模板.xlsx", u"导入格式.xlsx", u"产品编码|批号|数量"},
+        {"N38", u"发货单导入模板(条码).xlsx", u"库存期初导入模板.xlsx", u"条码|数量"},
+        {"N36", u"订单导入模板.xlsx", u"订单导入表.xlsx", u"产品编码|数量"},
+        {"N39", u"盘点单导入模板(条码).xlsx", u"盘点单导入模板(条码).xlsx", u"条码|数量"},
     };
     TfrmMain w;
     ASSERT_EQ(w.TemplateItems.size(), std::size(rows));
@@ -504,16 +501,27 @@ TEST_F(MainWindowTest, TemplateDownloadsProposeTheirNamesAndFetchTheServerFile)
         MessageRecorder rec;
         item->trigger();
         EXPECT_EQ(proposed, QString::fromUtf16(rows[i].proposed));
-        QFile got(out.filePath("t.xlsx"));
-        if (!rows[i].serverFile) {
-            EXPECT_FALSE(got.exists());
-            EXPECT_EQ(rec.single().text, QString::fromUtf16(kNetworkFault));
-            continue;
-        }
+        QFile got(out.filePath("t.xlsx")), stored(folder + QString::fromUtf16(rows[i].serverFile));
         ASSERT_TRUE(got.open(QIODevice::ReadOnly));
-        EXPECT_EQ(got.readAll(), QString::fromUtf16(rows[i].serverFile).toUtf8());
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got.readAll(), stored.readAll());
         EXPECT_TRUE(rec.boxes().empty());
+        const workbook::Sheet sheet = workbook::Workbook::Load(out.filePath("t.xlsx")).Sheets(0);
+        QStringList header;
+        for (int c = 0; c <= sheet.LastCol(); ++c) header << sheet.Cells(0, c).text;
+        EXPECT_EQ(header.join(u'|'), QString::fromUtf16(rows[i].header));
+        EXPECT_EQ(sheet.RowCount(), 1);
     }
+    // A template missing on the server: the network fault, no file.
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("订单导入表.xlsx"), folder + QStringLiteral("订单导入表.bak")));
+    {
+        QFile::remove(out.filePath("t.xlsx"));
+        MessageRecorder rec;
+        w.TemplateItems[6]->trigger();
+        EXPECT_FALSE(QFile::exists(out.filePath("t.xlsx")));
+        EXPECT_EQ(rec.single().text, QString::fromUtf16(kNetworkFault));
+    }
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("订单导入表.bak"), folder + QStringLiteral("订单导入表.xlsx")));
     const int before = server().logLines().size();
     w.sd.OnExecute = [](TFileDialog&) { return false; };  // cancelled: nothing fetched
     w.TemplateItems[0]->trigger();
