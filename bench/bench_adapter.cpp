@@ -32,7 +32,8 @@ sqlite3* bigTable()
 {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
-    sqladapter::registerFunctions(db, sqladapter::Dialect::Oracle);
+    sqladapter::registerFunctions(db, sqladapter::Dialect::Oracle,
+        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
     QString cols;
     for (int c = 0; c < 20; ++c) cols += QStringLiteral("%1c%2 %3").arg(c ? QStringLiteral(", ") : QString()).arg(c).arg(c % 2 ? QStringLiteral("number") : QStringLiteral("varchar2(20)"));
     sqlite3_exec(db, QStringLiteral("create table t (%1)").arg(cols).toUtf8().constData(), nullptr, nullptr, nullptr);

@@ -1,16 +1,34 @@
-// centrald's cost over SQLite alone: the 15-statement login request through HTTP, envelope, adapter and
-// ADTG into the client's dataset, and a 100,000-row x 20-column SELECT from request to decoded DataSet,
-// each against SQLite running the same translated statements in-process. Prints the ratios at the end.
+// centrald's cost over SQLite alone, each pair interleaved and compared by medians (the machine is shared):
+// - login: the 15-statement login request through HTTP, envelope, adapter and ADTG into the client's datasets,
+//   against SQLite stepping the same translated statements, prepared once (as centrald keeps them) and every
+//   value read;
+// - big SELECT of 10,000, 100,000 and 1,000,000 rows x 20 columns from request to decoded DataSet, against
+//   SQLite stepping the same statement and reading every value: the ratio must not grow with the rows;
+// - 1, 4 and 8 clients on loopback, each on its own kept-alive connection, sending one-row SELECTs for a
+//   bounded count and time: requests per second, the ratio to one client and the server's CPU per request
+//   (the process's CPU less the client threads' own).
+//
+// Where the time of a one-row request goes (perf on the landed code, before keep-alive beyond 5 requests and
+// the buffered request log): kernel socket work 41% (a new connection every fifth request, the log's write
+// to standard error, two sends per reply), malloc 23%, SQLite 9%. Kept-alive connections and the log written
+// by its own thread take the connection set-up and the log's system call off every request.
+#include "bench/RatioReporter.h"
 #include "central/Server.h"
 #include "central/sql/SqlAdapter.h"
 #include "server/uWebDbTool.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,7 +50,10 @@ QStringList loginSql() {
     return sql;
 }
 
-const QString kBigSelect = "select * from bench_big";
+constexpr int kSizes[] = {10000, 100000, 1000000};
+QString bigSelect(int rows) { return QStringLiteral("select * from bench_%1").arg(rows); }
+
+const QString kOneRow = QStringLiteral("SELECT * FROM DEALER WHERE scbz=0 AND BM='JXS02'");
 
 struct Fixture {
     QTemporaryDir dir;
@@ -50,16 +71,23 @@ struct Fixture {
         for (int i = 0; i < 10; ++i) cols << QStringLiteral("t%1 VARCHAR2(20)").arg(i);
         for (int i = 0; i < 6; ++i) cols << QStringLiteral("n%1 NUMBER(12,2)").arg(i);
         for (int i = 0; i < 4; ++i) cols << QStringLiteral("d%1 DATE").arg(i);
-        db->catalog().applyDdl(db->handle(), "create table bench_big (" + cols.join(", ") + ")");
         QStringList values;
         for (int i = 0; i < 10; ++i) values << QStringLiteral("'text' || x || '-%1'").arg(i);
         for (int i = 0; i < 6; ++i) values << QStringLiteral("x * 1.25 + %1").arg(i);
         for (int i = 0; i < 4; ++i) values << QStringLiteral("'2025-01-0%1 12:34:56'").arg(i + 1);
-        central::execSqlite(db->handle(), "with recursive s(x) as (select 1 union all select x + 1 from s where x < "
-                                          "100000) insert into bench_big select " + values.join(", ") + " from s");
+        for (int rows : kSizes) {
+            const QString table = QStringLiteral("bench_%1").arg(rows);
+            db->catalog().applyDdl(db->handle(), "create table " + table + " (" + cols.join(", ") + ")");
+            central::execSqlite(db->handle(), QStringLiteral("with recursive s(x) as (select 1 union all select x + 1 "
+                                                             "from s where x < %1) insert into %2 select ")
+                                                      .arg(rows)
+                                                      .arg(table) +
+                                                  values.join(", ") + " from s");
+        }
         server->start();
         sqlite3_open((dir.path() + "/mirovell.db").toUtf8().constData(), &direct);
-        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle);
+        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle,
+        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
     }
     ~Fixture() {
         sqlite3_close(direct);
@@ -73,87 +101,179 @@ Fixture& fixture() {
     return f;
 }
 
-std::map<std::string, double> g_seconds;  // per-iteration time of each benchmark
-
-void record(benchmark::State& state, const char* name, std::chrono::steady_clock::time_point start) {
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    g_seconds[name] = s / double(state.iterations());
-}
-
-// SQLite alone: the translated statements prepared, stepped and every value read, in-process.
-void stepDirect(sqlite3* db, const QStringList& sqliteSql, benchmark::State& state) {
-    for (const QString& s : sqliteSql) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, s.toUtf8().constData(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < n; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+// The translated statements, prepared once.
+struct Prepared {
+    std::vector<sqlite3_stmt*> statements;
+    explicit Prepared(const QStringList& sql) {
+        for (const QString& s : sql) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(fixture().direct,
+                               sqladapter::translate(s, sqladapter::Dialect::Oracle).sql.toUtf8().constData(), -1, &st,
+                               nullptr);
+            statements.push_back(st);
+        }
     }
-    (void)state;
-}
+    ~Prepared() {
+        for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+    }
+    // Every statement stepped to its end and every value read as text.
+    void step() const {
+        for (sqlite3_stmt* st : statements) {
+            const int n = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < n; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sqlite3_reset(st);
+        }
+    }
+};
 
-QStringList translated(const QStringList& sql) {
-    QStringList out;
-    for (const QString& s : sql) out << sqladapter::translate(s, sqladapter::Dialect::Oracle).sql;
-    return out;
-}
-
-void BM_LoginRequestThroughCentrald(benchmark::State& state) {
+void BM_LoginCentrald(benchmark::State& state) {
     TWebDbTool tool(fixture().url());
     data::Query rs;
     data::Query block;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         rs.SQL = loginSql();
         tool.OpenSql(rs);
         for (int n = 2; n <= 15; ++n) tool.SelectResult(n, block);
     }
-    record(state, "login_centrald", start);
 }
-BENCHMARK(BM_LoginRequestThroughCentrald)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoginCentrald)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly();
 
-void BM_LoginStatementsSqliteAlone(benchmark::State& state) {
-    const QStringList sql = translated(loginSql());
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) stepDirect(fixture().direct, sql, state);
-    record(state, "login_sqlite", start);
+void BM_LoginSqlite(benchmark::State& state) {
+    const Prepared p(loginSql());
+    for (auto _ : state) p.step();
 }
-BENCHMARK(BM_LoginStatementsSqliteAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoginSqlite)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly();
 
-void BM_BigSelectThroughCentrald(benchmark::State& state) {
+void BM_BigSelectCentrald(benchmark::State& state) {
     TWebDbTool tool(fixture().url());
     data::Query rs;
-    const auto start = std::chrono::steady_clock::now();
+    const int rows = int(state.range(0));
     for (auto _ : state) {
-        rs.SQL = {kBigSelect};
+        rs.SQL = {bigSelect(rows)};
         tool.OpenSql(rs);
-        if (rs.RecordCount() != 100000) state.SkipWithError("wrong row count");
+        if (rs.RecordCount() != rows) state.SkipWithError("wrong row count");
+        rs.Close();
     }
-    record(state, "big_centrald", start);
 }
-BENCHMARK(BM_BigSelectThroughCentrald)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_BigSelectSqlite(benchmark::State& state) {
+    const Prepared p({bigSelect(int(state.range(0)))});
+    for (auto _ : state) p.step();
+}
+// About the same work per repetition at every size.
+void bigSizes(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+}
+BENCHMARK(BM_BigSelectCentrald)->Apply(bigSizes)->Arg(10000)->Iterations(20);
+BENCHMARK(BM_BigSelectCentrald)->Apply(bigSizes)->Arg(100000)->Iterations(3);
+BENCHMARK(BM_BigSelectCentrald)->Apply(bigSizes)->Arg(1000000)->Iterations(1);
+BENCHMARK(BM_BigSelectSqlite)->Apply(bigSizes)->Arg(10000)->Iterations(20);
+BENCHMARK(BM_BigSelectSqlite)->Apply(bigSizes)->Arg(100000)->Iterations(3);
+BENCHMARK(BM_BigSelectSqlite)->Apply(bigSizes)->Arg(1000000)->Iterations(1);
 
-void BM_BigSelectSqliteAlone(benchmark::State& state) {
-    const QStringList sql = translated({kBigSelect});
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) stepDirect(fixture().direct, sql, state);
-    record(state, "big_sqlite", start);
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
-BENCHMARK(BM_BigSelectSqliteAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+struct ClientsRun {
+    double perSecond = 0;
+    double serverMicros = 0;  // server CPU per request
+};
+std::map<int, std::vector<ClientsRun>> g_clients;
+
+// Each client sends up to kRequests one-row SELECTs, stopping early at kLimit: bounded in count and time.
+void BM_Clients(benchmark::State& state) {
+    constexpr int kRequests = 1500;
+    constexpr auto kLimit = std::chrono::seconds(3);
+    const int clients = int(state.range(0));
+    const QString url = fixture().url();
+    for (auto _ : state) {
+        std::atomic<int> done{0};
+        std::atomic<int> failed{0};
+        std::vector<double> clientCpu(size_t(clients), 0);
+        const double cpu0 = processCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c)
+            threads.emplace_back([&, c] {
+                const double own0 = threadCpuSeconds();
+                TWebDbTool tool(url);
+                data::Query rs;
+                for (int i = 0; i < kRequests && std::chrono::steady_clock::now() - t0 < kLimit; ++i) {
+                    rs.SQL = {kOneRow};
+                    try {
+                        tool.OpenSql(rs);
+                        ++done;
+                    } catch (const std::exception&) {
+                        ++failed;
+                    }
+                }
+                clientCpu[size_t(c)] = threadCpuSeconds() - own0;
+            });
+        for (auto& t : threads) t.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        double serverCpu = processCpuSeconds() - cpu0;
+        for (double c : clientCpu) serverCpu -= c;
+        if (failed) state.SkipWithError("requests failed");
+        ClientsRun run{double(done) / seconds, done ? serverCpu / double(done) * 1e6 : 0};
+        g_clients[clients].push_back(run);
+        state.counters["req_per_s"] = run.perSecond;
+        state.counters["server_us_per_req"] = run.serverMicros;
+    }
+}
+BENCHMARK(BM_Clients)->Arg(1)->Arg(4)->Arg(8)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    fixture();  // the tables are made before anything is measured
+    auto args = interleavedArgs(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    RatioReporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    std::printf("login request (15 statements) centrald / SQLite prepared once: %.2fx (goal <= 1.5x)\n",
+                rep.medianRatio("BM_LoginCentrald", "BM_LoginSqlite"));
+    for (int rows : kSizes) {
+        const std::string arg = "/" + std::to_string(rows) + "/iterations:";
+        auto medianOf = [&](const std::string& fn) {
+            for (const auto& [name, t] : rep.times)
+                if (name.starts_with(fn + arg) && name.ends_with("_median")) return t;
+            return 0.0;
+        };
+        const double a = medianOf("BM_BigSelectCentrald"), b = medianOf("BM_BigSelectSqlite");
+        std::printf("%d x 20 SELECT to DataSet centrald / SQLite stepping: %.2fx (goal <= 1.5x, flat)\n", rows,
+                    b > 0 ? a / b : 0.0);
+    }
+    const double one = median([] {
+        std::vector<double> v;
+        for (const auto& r : g_clients[1]) v.push_back(r.perSecond);
+        return v;
+    }());
+    for (const auto& [clients, runs] : g_clients) {
+        std::vector<double> rate, cpu;
+        for (const auto& r : runs) {
+            rate.push_back(r.perSecond);
+            cpu.push_back(r.serverMicros);
+        }
+        std::printf("%d client(s), one-row SELECT: %.0f requests/s, %.2fx one client, server CPU %.0f us/request "
+                    "(goal <= 120 us; 8 clients >= 2x the landed 4,300-5,900/s)\n",
+                    clients, median(rate), one > 0 ? median(rate) / one : 0.0, median(cpu));
+    }
     benchmark::Shutdown();
-    auto ratio = [](const char* a, const char* b) {
-        return g_seconds.count(a) && g_seconds.count(b) && g_seconds[b] > 0 ? g_seconds[a] / g_seconds[b] : 0.0;
-    };
-    std::printf("login request (15 statements) centrald / SQLite alone: %.2fx (goal <= 2x)\n",
-                ratio("login_centrald", "login_sqlite"));
-    std::printf("100,000 x 20 SELECT to DataSet centrald / SQLite stepping: %.2fx (goal <= 2x)\n",
-                ratio("big_centrald", "big_sqlite"));
     return 0;
 }

@@ -1,7 +1,10 @@
-// Excel export of a 100,000 x 20 grid against libxlsxwriter writing the same cells, and reading the file
-// back against unzipping its sheet XML alone. Prints both ratios (goals: at most 1.3 and 3).
+// Excel export of a 100,000 x 20 grid (half the text columns Chinese, as users' data) against libxlsxwriter
+// writing the same cells, and reading the file back against unzipping its sheet XML alone. Prints both ratios
+// and the memory each side adds to the process (goals: export at most 1.2x and 50 MB; read back at most 3x).
+#include "bench/PeakMemory.h"
 #include "bench/RatioReporter.h"
 #include "common/uGridExport.h"
+#include "platform/text/Gbk.h"
 #include "platform/workbook/Workbook.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +16,15 @@
 #include <QFile>
 #include <cstdio>
 #include <map>
+#include <random>
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kCols = 20;
+constexpr bool kConstantMemory = false;  // libxlsxwriter's mode, on both sides
 
-// Columns by kind: 8 text, 6 decimal, 4 integer, 2 date.
+// Columns by kind: 8 text (the first 4 Chinese), 6 decimal, 4 integer, 2 date.
 data::FieldType kindOf(int c) {
     if (c < 8) return data::FieldType::String;
     if (c < 14) return data::FieldType::Float;
@@ -34,6 +39,17 @@ struct Fixture {
     QString directPath = QDir::temp().filePath("bench_grid_direct.xlsx");
 
     Fixture() {
+        // Names as the users' lists hold them: hospitals, products, regions (2 to 12 characters).
+        std::vector<QByteArray> words;
+        std::mt19937 rng(7);
+        const QString pool = QString::fromUtf16(u"医院器械产品库存北京上海广州深圳省市区县第一人民中心科技有限公司"
+                                                u"超声监护仪导管支架耗材试剂");
+        for (int i = 0; i < 5000; ++i) {
+            QString s;
+            const int len = 2 + int(rng() % 11);
+            for (int k = 0; k < len; ++k) s += pool[qsizetype(rng() % pool.size())];
+            words.push_back(text::toGbk(s));
+        }
         for (int c = 0; c < kCols; ++c)
             ds.AddField({.name = QStringLiteral("F%1").arg(c), .type = kindOf(c), .size = 40});
         auto l = ds.BeginLoad(kRows);
@@ -41,6 +57,11 @@ struct Fixture {
             for (int c = 0; c < kCols; ++c) {
                 switch (kindOf(c)) {
                 case data::FieldType::String: {
+                    if (c < 4) {
+                        const QByteArray& w = words[size_t(r * 7 + c * 131) % words.size()];
+                        l.appendText(c, w.constData(), size_t(w.size()), data::DataSet::TextEncoding::Gbk);
+                        break;
+                    }
                     char buf[32];
                     const int n = std::snprintf(buf, sizeof buf, "ITEM-%d-%d", r % 5000, c);
                     l.appendText(c, buf, static_cast<size_t>(n), data::DataSet::TextEncoding::Gbk);
@@ -71,20 +92,36 @@ Fixture& fixture() {
     return f;
 }
 
+std::map<std::string, double> g_addedMB;  // the most memory each side added in any repetition
+
+void noteMemory(const char* name, const PeakMemory& m, benchmark::State& st) {
+    st.counters["MB_added"] = m.addedMB();
+    g_addedMB[name] = std::max(g_addedMB[name], m.addedMB());
+}
+
+// Ours: the grid's captions, typed cells, footer, border area and fitted widths through XlsxWriter.
 void BM_ExportGrid(benchmark::State& st) {
     Fixture& f = fixture();
-    for (auto _ : st) WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+    for (auto _ : st) {
+        PeakMemory m;
+        WriteGridWorkbook(*f.grid, f.exportPath, QString(), QString());
+        noteMemory("export", m, st);
+    }
 }
 // Each side's runs interleaved with the other's and compared by medians, so that a change of machine load
 // during the run does not fall on one side only.
 BENCHMARK(BM_ExportGrid)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 
-// The same cells (captions, values, bordered area, date format) straight through libxlsxwriter.
+// The same cells (captions, values, bordered area, date format) straight through libxlsxwriter, in the
+// mode the export writes in.
 void BM_DirectXlsxwriter(benchmark::State& st) {
     Fixture& f = fixture();
     const QByteArray path = QFile::encodeName(f.directPath);
     for (auto _ : st) {
-        lxw_workbook* wb = workbook_new(path.constData());
+        PeakMemory m;
+        lxw_workbook_options opts{};
+        opts.constant_memory = kConstantMemory;
+        lxw_workbook* wb = workbook_new_opt(path.constData(), &opts);
         lxw_worksheet* ws = workbook_add_worksheet(wb, "Sheet1");
         lxw_format* border = workbook_add_format(wb);
         format_set_border(border, LXW_BORDER_THIN);
@@ -113,6 +150,7 @@ void BM_DirectXlsxwriter(benchmark::State& st) {
             }
         for (int c = 0; c < kCols; ++c) worksheet_write_blank(ws, kRows + 1, static_cast<lxw_col_t>(c), border);
         workbook_close(wb);
+        noteMemory("direct", m, st);
     }
 }
 BENCHMARK(BM_DirectXlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
@@ -127,10 +165,15 @@ const QString& exportedFile() {
     return path;
 }
 
-// The reads take 0.1 to 0.3 s each: a few iterations per repetition.
+// Ours: the exported file opened, inflated and every cell typed into a Workbook; theirs: minizip inflating
+// the sheet XML alone. The reads take 0.1 to 0.3 s each: a few iterations per repetition.
 void BM_LoadWorkbook(benchmark::State& st) {
     const QString& path = exportedFile();
-    for (auto _ : st) benchmark::DoNotOptimize(workbook::Workbook::Load(path).SheetCount());
+    for (auto _ : st) {
+        PeakMemory m;
+        benchmark::DoNotOptimize(workbook::Workbook::Load(path).SheetCount());
+        noteMemory("load", m, st);
+    }
 }
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();
 
@@ -162,10 +205,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&n, args.data());
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("export / libxlsxwriter: %.2f (goal <= 1.3)\n",
+    std::printf("export / libxlsxwriter: %.2f (goal <= 1.2)\n",
                 rep.medianRatio("BM_ExportGrid", "BM_DirectXlsxwriter"));
-    std::printf("read back / unzip sheet XML: %.2f (goal <= 3)\n",
-                rep.medianRatio("BM_LoadWorkbook", "BM_UnzipSheetXml"));
+    std::printf("export adds %.0f MB to the process (goal <= 50 MB); libxlsxwriter alone %.0f MB\n",
+                g_addedMB["export"], g_addedMB["direct"]);
+    std::printf("read back / unzip sheet XML: %.2f (goal <= 3); the read adds %.0f MB\n",
+                rep.medianRatio("BM_LoadWorkbook", "BM_UnzipSheetXml"), g_addedMB["load"]);
     delete fixture().grid;
     QFile::remove(fixture().exportPath);
     QFile::remove(fixture().directPath);

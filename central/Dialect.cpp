@@ -61,6 +61,8 @@ TranslatedStatement TranslationCache::translate(const QString& sql, DbDialect di
     return *it;
 }
 
-void registerDialectFunctions(sqlite3* db, DbDialect dialect) { sqladapter::registerFunctions(db, adapterDialect(dialect)); }
+void registerDialectFunctions(sqlite3* db, DbDialect dialect, std::function<QDateTime()> now) {
+    sqladapter::registerFunctions(db, adapterDialect(dialect), std::move(now));
+}
 
 }  // namespace central

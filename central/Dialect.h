@@ -5,8 +5,10 @@
 #include "central/Store.h"
 #include "platform/data/Value.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -30,7 +32,8 @@ public:
 
 // The catalog's declared types let the adapter tell dates from numbers and texts.
 TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, const Catalog& catalog);
-void registerDialectFunctions(sqlite3* db, DbDialect dialect);
+// now: the time sysdate and getdate() give (see sqladapter::registerFunctions).
+void registerDialectFunctions(sqlite3* db, DbDialect dialect, std::function<QDateTime()> now);
 
 // Translations of one database's client statements, kept while its catalog stays as it was: the same text
 // always translates the same way, and the requests repeat their statements.

@@ -7,6 +7,7 @@
 #include "central/Statements.h"
 
 #include <QDateTime>
+#include <limits>
 #include <sqlite3.h>
 
 namespace central {
@@ -17,6 +18,13 @@ namespace {
 class RequestError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A client statement that reached past its rights (ClientRights).
+class RefusedError : public RequestError {
+public:
+    explicit RefusedError(DbDialect d)
+        : RequestError(d == DbDialect::Oracle ? "ORA-01031: 权限不足" : "用户没有执行此操作的权限。") {}
 };
 
 struct StmtHandle {
@@ -76,6 +84,12 @@ public:
     // SQLite text of a client statement, with the request's parameters bound by name (":x") or by order ("?").
     void runRequestSql(const QString& sql, int hiddenColumns) {
         hidden_ = hiddenColumns;
+        ClientRights rights(db_);
+        client_ = &rights;
+        struct Reset {
+            ClientRights*& p;
+            ~Reset() { p = nullptr; }
+        } reset{client_};
         forEachStatement(sql, [&](sqlite3_stmt* st) {
             const int count = sqlite3_bind_parameter_count(st);
             for (int i = 1; i <= count; ++i) {
@@ -109,8 +123,11 @@ private:
     template <typename Bind>
     void forEachStatement(const QString& sql, Bind bind) {
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_stmt* kept = db_.takeStatement(text)) {
-            Statement h{db_, &text, kept};
+        // The adapter's statements are prepared without the client's limits: kept apart from the client's,
+        // so that a client text never gets a statement it could not have prepared itself.
+        const QByteArray key = client_ ? text : "\x01" + text;
+        if (sqlite3_stmt* kept = db_.takeStatement(key)) {
+            Statement h{db_, &key, kept};
             runOne(h.st, bind);
             return;
         }
@@ -119,21 +136,31 @@ private:
         while (p < end) {
             Statement h{db_, nullptr, nullptr};
             const char* tail = nullptr;
-            if (sqlite3_prepare_v2(db_.handle(), p, int(end - p), &h.st, &tail) != SQLITE_OK)
+            if (client_ && !client_->admit(p, end)) throw RefusedError(db_.dialect());
+            if (sqlite3_prepare_v2(db_.handle(), p, int(end - p), &h.st, &tail) != SQLITE_OK) {
+                if (client_ && client_->refused(sqlite3_errmsg(db_.handle()))) throw RefusedError(db_.dialect());
                 throw StatementError(sqlite3_errmsg(db_.handle()));
+            }
             const bool first = p == text.constData();
             p = tail ? tail : end;
             if (!h.st) continue;  // blanks or a comment
-            if (first && isBlank(p, end)) h.keepAs = &text;  // the whole text is this one statement
+            if (first && isBlank(p, end)) h.keepAs = &key;  // the whole text is this one statement
             runOne(h.st, bind);
         }
     }
 
     template <typename Bind>
     void runOne(sqlite3_stmt* st, Bind& bind) {
+        const Database::StatementTime sysdate(db_);
         bind(st);
         if (sqlite3_column_count(st) > 0) {
             QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_);
+            replyBytes_ += block.size();
+            if (replyBytes_ > maxReplyBytes_)
+                throw RequestError(QStringLiteral("查询结果 %1 字节, 超过服务器上限 %2 字节, 请缩小查询范围")
+                                       .arg(replyBytes_)
+                                       .arg(maxReplyBytes_)
+                                       .toStdString());
             if (blocks_) blocks_->push_back(std::move(block));
             return;
         }
@@ -169,6 +196,12 @@ private:
     std::vector<QByteArray>* blocks_;
     size_t next_ = 0;
     int hidden_ = 0;
+    ClientRights* client_ = nullptr;  // set while a client statement runs
+    qint64 replyBytes_ = 0;
+    qint64 maxReplyBytes_ = std::numeric_limits<qint64>::max();
+
+public:
+    void limitReply(qint64 bytes) { maxReplyBytes_ = bytes; }
 };
 
 QString unknownProcedure(DbDialect d, const QString& name) {
@@ -217,6 +250,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     try {
         TransactionGuard tx(db.handle());
         Run run(db, req.parameters, values, &result.blocks);
+        run.limitReply(maxReplyBytes_);
         auto call = [&](const QString& name, const std::vector<data::Value>& args) {
             const Procedure* proc = procs_.find(name);
             if (!proc) throw RequestError(unknownProcedure(db.dialect(), name).toStdString());
@@ -250,6 +284,11 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
         tx.commit();
         QString error;
         if (!files.publish(&error)) result.message = error;  // the batch stands; the reply says what is missing
+    } catch (const std::bad_alloc&) {
+        result.message = QString::fromUtf16(kOutOfMemory);
+    } catch (const RefusedError& e) {
+        result.message = QString::fromStdString(e.what());
+        result.refused = current ? *current : QString();
     } catch (const RequestError& e) {
         result.message = QString::fromStdString(e.what());
     } catch (const std::exception& e) {

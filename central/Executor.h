@@ -16,6 +16,9 @@
 
 namespace central {
 
+// The reply when the server ran out of memory for a request (rolled back, the server goes on).
+inline constexpr char16_t kOutOfMemory[] = u"服务器内存不足, 请求未执行";
+
 struct RequestParameter {
     QString name;      // as in the SQL text, without ':'
     QString dataType;  // "ftString", "ftBlob", ...
@@ -40,6 +43,7 @@ struct ExecResult {
     std::vector<QByteArray> blocks;
     int statements = 0;
     QString warning;  // a failed stock recalculation after the commit (logged, not a reply error)
+    QString refused;  // the client statement refused for reaching past its rights (logged)
 };
 
 // Blob data types: the parameters that take the blobs, in order.
@@ -49,10 +53,13 @@ class Executor {
 public:
     Executor(const ProcedureRegistry& procedures, const FileStore& files) : procs_(procedures), files_(files) {}
     ExecResult run(Database& db, const ExecRequest& req) const;
+    // The largest reply: result sets beyond it end the request with an error.
+    void setMaxReplyBytes(qint64 bytes) { maxReplyBytes_ = bytes; }
     // Rebuilds the stock of every company queued in kczl_req; the failure's text, empty when all went well.
     QString recalculateStock(Database& db) const;
 
 private:
+    qint64 maxReplyBytes_ = qint64{512} << 20;
     const ProcedureRegistry& procs_;
     const FileStore& files_;
 };

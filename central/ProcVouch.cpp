@@ -88,7 +88,7 @@ int ProcessInspectionRequests(Database& db, const FileStore& files) {
         Stmt q(h, "select id, batchid, txm from zjbg_scjl where scsj is null order by id");
         while (q.step()) pending.push_back({text(q.st, 0), text(q.st, 1), text(q.st, 2)});
     }
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = Clock::text(db.now());
     for (const Pending& p : pending) {
         QString cpbm, ph, mc, gg, xho, zcpm, pl, khao, jyy, jyrq, filePath, errlog, pdfPath;
         int zt = 1;

@@ -9,7 +9,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     ProcedureRegistry r;
     // qxrt.server_time(): one row with the server's date and time; a minimal procedure with a result set.
     r.add(QStringLiteral("qxrt.server_time"), [](ProcedureContext& ctx, const std::vector<data::Value>&) {
-        ctx.select(QStringLiteral("select datetime('now','localtime') as sysdate"));
+        ctx.select(QStringLiteral("select ora_sysdate() as sysdate"));
     });
     AddVouchProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {

@@ -2,6 +2,7 @@
 #include "central/Server.h"
 
 #include "central/Results.h"
+#include "central/ServerHttp.h"
 #include "central/SqlScripts.h"
 #include "central/StockRecalc.h"
 #include "platform/text/Gbk.h"
@@ -14,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -32,6 +35,8 @@ constexpr DbSpec kDatabases[] = {
     {"esapp", DbDialect::SqlServer},
     {"dhpt", DbDialect::Oracle},
 };
+
+constexpr size_t kKeepAliveRequests = 100000;
 
 const char* kVerbs[] = {"opensql", "openQuery", "ExecSql", "ExecQuery", "execsql", "getfile"};
 
@@ -153,13 +158,29 @@ QByteArray gbkMessage(const QString& message) {
     return message.toUtf8();
 }
 
-ExecRequest toExecRequest(const wire::DecodedRequest& d) {
+// The inflated length an envelope claims, refused above the limit before anything is inflated.
+void checkClaimedLength(const std::string& body, qint64 limit) {
+    if (body.size() < 8) return;  // the envelope reader reports the truncation
+    quint64 bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | quint64(uint8_t(body[size_t(i)]));
+    const qint64 claimed = qint64(bits);  // a negative one is the reader's to report
+    if (claimed > limit)
+        throw std::runtime_error(QStringLiteral("请求数据解压失败: 解压后 %1 字节, 超过服务器上限 %2 字节")
+                                     .arg(claimed)
+                                     .arg(limit)
+                                     .toStdString());
+}
+
+// The decoded request's parts moved over, not copied.
+ExecRequest toExecRequest(wire::DecodedRequest&& d) {
     ExecRequest r;
-    r.sqlLines = d.component.SQL;
-    r.procedureName = d.component.ProcedureName;
-    for (const auto& p : d.component.Parameters) r.parameters.push_back({p.Name, p.DataType, p.ParamValue});
-    r.blobs = d.blobs;
-    for (const auto& f : d.files) r.files.push_back({text::fromGbk(f.name), f.content});
+    r.sqlLines = std::move(d.component.SQL);
+    r.procedureName = std::move(d.component.ProcedureName);
+    r.parameters.reserve(d.component.Parameters.size());
+    for (auto& p : d.component.Parameters)
+        r.parameters.push_back({std::move(p.Name), std::move(p.DataType), std::move(p.ParamValue)});
+    r.blobs = std::move(d.blobs);
+    for (auto& f : d.files) r.files.push_back({text::fromGbk(f.name), std::move(f.content)});
     return r;
 }
 
@@ -170,7 +191,9 @@ Server::Server(ServerOptions options)
       procs_(ProcedureRegistry::withBuiltins()),
       files_(options_.root + QStringLiteral("/files")),
       executor_(procs_, files_) {
+    clock_.set(options_.clockStart, options_.clockMode);
     procs_.setStockRecalculation(rebuildStock);
+    executor_.setMaxReplyBytes(options_.maxReplyBytes);
     QDir dir;
     for (const QString& sub : {QString(), QStringLiteral("/files"), QStringLiteral("/upgrade")})
         if (!dir.mkpath(options_.root + sub))
@@ -180,7 +203,7 @@ Server::Server(ServerOptions options)
         QStringList seeds = scripts(QStringLiteral("seed"), name);
         if (options_.demo) seeds << scripts(QStringLiteral("seed"), QStringLiteral("demo_") + name);
         dbs_[name] = std::make_unique<Database>(name, entry.dialect, options_.root + u'/' + name + QStringLiteral(".db"),
-                                                scripts(QStringLiteral("schema"), name).join(u'\n'), seeds);
+                                                scripts(QStringLiteral("schema"), name).join(u'\n'), seeds, clock_);
         // The demo stock comes from its documents: the seed queues its companies.
         if (dbs_[name]->created()) executor_.recalculateStock(*dbs_[name]);
     }
@@ -194,16 +217,19 @@ Database* Server::database(const QString& name) {
 }
 
 void Server::logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error) {
-    QString line = QStringLiteral("%1 %2 %3 %4 %5ms")
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                            db.isEmpty() ? QStringLiteral("-") : db, verb.isEmpty() ? QStringLiteral("-") : verb)
-                       .arg(statements)
-                       .arg(ms);
-    if (!error.isEmpty()) line += QStringLiteral(" error: ") + QString(error).replace(u'\n', u' ');
+    std::string line = clock_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
+    line += ' ';
+    line += db.isEmpty() ? std::string("-") : db.toStdString();
+    line += ' ';
+    line += verb.isEmpty() ? std::string("-") : verb.toStdString();
+    line += ' ' + std::to_string(statements) + ' ' + std::to_string(ms) + "ms";
+    if (!error.isEmpty()) line += " error: " + QString(error).replace(u'\n', u' ').toStdString();
     if (options_.log)
-        options_.log(line);
+        options_.log(QString::fromStdString(line));
+    else if (requestLog_)
+        requestLog_->add(line);
     else
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Server::routes() {
@@ -233,6 +259,7 @@ void Server::routes() {
                     fileBytes = *bytes;
                 }
             } else {
+                checkClaimedLength(req.body, options_.maxPlainBytes);
                 QByteArray plain;
                 try {
                     plain = wire::DecompressEnvelope(QByteArrayView(req.body.data(), qsizetype(req.body.size())));
@@ -245,10 +272,13 @@ void Server::routes() {
                 } catch (const std::exception& e) {
                     throw std::runtime_error(std::string("请求包格式错误: ") + e.what());
                 }
-                ExecRequest er = toExecRequest(decoded);
+                ExecRequest er = toExecRequest(std::move(decoded));
                 if (verb != QLatin1String("execsql") && !er.files.empty()) er.files.clear();
                 result = executor_.run(*db, er);
             }
+        } catch (const std::bad_alloc&) {
+            result.message = QString::fromUtf16(kOutOfMemory);
+            result.blocks.clear();
         } catch (const std::exception& e) {
             result.message = QString::fromUtf8(e.what());
             result.blocks.clear();
@@ -275,14 +305,20 @@ void Server::routes() {
         int64_t plain = 0;
         for (const auto& p : reply->pieces) plain += p.size();
         if (wire::StoredEnvelopeSize(plain) <= int64_t(Reply::kFlushAt)) {
-            const QByteArray body = wire::StoreEnvelope(reply->pieces);
-            res.set_content(body.constData(), size_t(body.size()), "application/octet-stream");
+            // Straight into the response's body: no envelope buffer to copy from.
+            res.body.reserve(size_t(wire::StoredEnvelopeSize(plain)));
+            wire::EmitStoredEnvelope(reply->pieces, [&res](const char* p, size_t n) {
+                res.body.append(p, n);
+                return true;
+            });
+            res.set_header("Content-Type", "application/octet-stream");
         } else {
             res.set_content_provider(size_t(wire::StoredEnvelopeSize(plain)), "application/octet-stream",
                                      [reply](size_t, size_t, httplib::DataSink& sink) { return reply->send(sink); });
         }
         QString note = result.message;
         if (!result.warning.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + result.warning;
+        if (!result.refused.isEmpty()) note += QStringLiteral(" statement: ") + result.refused;
         logLine(dbName, verb, result.statements, timer.elapsed(), note);
     });
     http_->Get("/ro", [this](const httplib::Request& req, httplib::Response& res) {
@@ -319,14 +355,33 @@ void Server::routes() {
     });
 }
 
-void Server::start() {
-    if (http_) return;
-    http_ = std::make_unique<httplib::Server>();
-    http_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+// The HTTP front with its limits and routes; not yet bound.
+void Server::makeHttp() {
+    http_ = std::make_unique<GuardedHttpServer>(HttpLimits{size_t(std::max<qint64>(0, options_.maxRequestBytes)),
+                                                           options_.requestDeadlineMs, options_.maxWorkers});
     http_->set_keep_alive_timeout(2);
+    // The library's default closes a connection after 5 requests: every fifth would pay a new connection.
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_tcp_nodelay(true);  // small replies must not wait for delayed ACKs
+    // SO_REUSEADDR alone: a restart may bind beside connections in TIME_WAIT, but a second server may not
+    // share the port (SO_REUSEPORT would split the requests between two servers with different data).
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     routes();
+}
+
+std::string Server::serveBytes(const std::string& in) {
+    if (!http_) makeHttp();
+    return static_cast<GuardedHttpServer&>(*http_).serveBytes(in);
+}
+
+void Server::start() {
+    if (thread_.joinable()) return;
+    if (!http_) makeHttp();
     const std::string host = options_.listen.toStdString();
+    errno = 0;
     if (options_.port == 0) {
         port_ = http_->bind_to_any_port(host);
         if (port_ <= 0) {
@@ -335,11 +390,15 @@ void Server::start() {
         }
     } else {
         if (!http_->bind_to_port(host, options_.port)) {
+            const bool inUse = errno == EADDRINUSE;
             http_.reset();
-            throw std::runtime_error("cannot bind " + host + ":" + std::to_string(options_.port));
+            const std::string where = host + ":" + std::to_string(options_.port);
+            throw std::runtime_error(inUse ? "port " + where + " is already in use (another centrald or program listens there)"
+                                           : "cannot bind " + where);
         }
         port_ = options_.port;
     }
+    if (!options_.log) requestLog_ = std::make_unique<RequestLog>();
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // stop() before the loop runs would be lost: return only once it serves.
     while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -350,6 +409,7 @@ void Server::stop() {
     http_->stop();
     if (thread_.joinable()) thread_.join();
     http_.reset();
+    requestLog_.reset();  // writes the last lines
 }
 
 }  // namespace central

@@ -5,7 +5,9 @@
 #include "platform/text/Gbk.h"
 
 #include <QFile>
+#include <cstring>
 #include <sqlite3.h>
+#include <strings.h>
 
 namespace central {
 
@@ -48,11 +50,102 @@ void gbkLengthFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, text::gbkLength(valueText(argv[0])));
 }
 
+bool oneOf(const char* name, std::initializer_list<const char*> names) {
+    if (!name) return false;
+    for (const char* n : names)
+        if (strcasecmp(name, n) == 0) return true;
+    return false;
+}
+
+// Pragmas that only read the schema; the adapter's column lookups use them inside client statements.
+bool readOnlyPragma(const char* name) {
+    return oneOf(name, {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo", "foreign_key_list"});
+}
+
+bool schemaTable(const char* name) {
+    return oneOf(name, {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"});
+}
+
+bool reachesFiles(const char* function) {
+    return oneOf(function, {"load_extension", "readfile", "writefile", "edit", "fts3_tokenizer"});
+}
+
+int authorize(void* user, int action, const char* a3, const char* a4, const char*, const char*) {
+    auto* rights = static_cast<Database::Rights*>(user);
+    if (!rights->client) return SQLITE_OK;
+    bool deny = false;
+    switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        deny = true;
+        break;
+    case SQLITE_PRAGMA:
+        deny = !readOnlyPragma(a3);
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        deny = !rights->schemaChange && schemaTable(a3);
+        break;
+    case SQLITE_FUNCTION:
+        deny = reachesFiles(a4);
+        break;
+    default:
+        break;
+    }
+    if (deny) rights->denied = true;
+    return deny ? SQLITE_DENY : SQLITE_OK;
+}
+
+// The first keyword of the statement at p, lower case, after blanks, semicolons and comments.
+QByteArray leadingKeyword(const char* p, const char* end) {
+    while (p < end) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';' || *p == '(') {
+            ++p;
+        } else if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+            while (p < end && *p != '\n') ++p;
+        } else if (end - p >= 2 && p[0] == '/' && p[1] == '*') {
+            const char* close = nullptr;
+            for (const char* q = p + 2; q + 1 < end; ++q)
+                if (q[0] == '*' && q[1] == '/') {
+                    close = q;
+                    break;
+                }
+            p = close ? close + 2 : end;
+        } else {
+            break;
+        }
+    }
+    QByteArray word;
+    while (p < end && ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || *p == '_')) word += char(*p++ | 0x20);
+    return word;
+}
+
 }  // namespace
 
+ClientRights::ClientRights(Database& db) : rights_(db.rights()) { rights_ = {true, false, false}; }
+
+ClientRights::~ClientRights() { rights_ = {}; }
+
+bool ClientRights::admit(const char* sql, const char* end) {
+    const QByteArray word = leadingKeyword(sql, end);
+    rights_.schemaChange = word == "create" || word == "drop" || word == "alter";
+    if (word != "vacuum") return true;
+    rights_.denied = true;
+    return false;
+}
+
+bool ClientRights::refused(const char* sqliteMessage) const {
+    // Without writable_schema SQLite refuses a write to its schema table before asking the authorizer.
+    return rights_.denied || (sqliteMessage && std::strncmp(sqliteMessage, "table sqlite_", 13) == 0 &&
+                              std::strstr(sqliteMessage, "may not be modified"));
+}
+
 Database::Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
-                   const QStringList& seedScripts)
-    : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()) {
+                   const QStringList& seedScripts, const Clock& clock)
+    : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()), clock_(clock) {
     const bool fresh = !QFile::exists(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -65,6 +158,7 @@ Database::Database(QString name, DbDialect dialect, const QString& path, const Q
     execSqlite(db_, QStringLiteral("pragma journal_mode=WAL; pragma synchronous=NORMAL; pragma foreign_keys=OFF;"
                                    "pragma case_sensitive_like=ON;"));
     registerFunctions();
+    confine();
     if (fresh) {
         try {
             TransactionGuard tx(db_);
@@ -126,9 +220,18 @@ void Database::giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st) {
 void Database::registerFunctions() {
     sqlite3_create_function_v2(db_, "ora_check_length", -1, SQLITE_UTF8, &catalog_, checkLength, nullptr, nullptr,
                                nullptr);
-    registerDialectFunctions(db_, dialect_);
+    registerDialectFunctions(db_, dialect_, [this] { return now(); });
     sqlite3_create_function_v2(db_, "ora_gbk_length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, gbkLengthFn,
                                nullptr, nullptr, nullptr);
+}
+
+// The connection's own limits, whatever a statement asks for: no attached files, no extensions, no
+// writable schema; and the authorizer of the client statements.
+void Database::confine() {
+    sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_set_authorizer(db_, authorize, &rights_);
 }
 
 TransactionGuard::TransactionGuard(sqlite3* db) : db_(db) {

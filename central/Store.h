@@ -3,6 +3,7 @@
 #pragma once
 
 #include "central/Catalog.h"
+#include "central/Clock.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,8 +23,9 @@ class Database {
 public:
     // Opens path; a database that does not exist yet is created from the schema script (DDL) and the seed
     // scripts (rows), all or nothing.
+    // clock is the server's and outlives the database.
     Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
-             const QStringList& seedScripts);
+             const QStringList& seedScripts, const Clock& clock);
     // True when this instance created the file.
     bool created() const { return created_; }
     ~Database();
@@ -47,8 +49,34 @@ public:
     // The adapter's translations of the client statements seen before (Dialect.h). Under mutex().
     TranslationCache& translations() { return *translations_; }
 
+    // The server's time as this database's statements see it: while a StatementTime is alive, the time
+    // it took at its start (Oracle's sysdate stands still within a statement), else the clock's. Under mutex().
+    QDateTime now() const { return pinned_.isValid() ? pinned_ : clock_.now(); }
+    class StatementTime {
+    public:
+        explicit StatementTime(Database& db) : db_(db), outer_(db.pinned_) {
+            if (!outer_.isValid()) db.pinned_ = db.clock_.now();
+        }
+        ~StatementTime() { db_.pinned_ = outer_; }
+        StatementTime(const StatementTime&) = delete;
+        StatementTime& operator=(const StatementTime&) = delete;
+
+    private:
+        Database& db_;
+        QDateTime outer_;
+    };
+    // The rights of the statements being prepared: a client's (ClientRights alive) or the adapter's own.
+    struct Rights {
+        bool client = false;
+        bool schemaChange = false;  // create/drop/alter: SQLite writes its schema table itself
+        bool denied = false;        // the authorizer refused something since the scope began
+    };
+    Rights& rights() { return rights_; }
+
 private:
     void registerFunctions();
+    void confine();
+    Rights rights_;
     QString name_;
     DbDialect dialect_;
     sqlite3* db_ = nullptr;
@@ -62,6 +90,26 @@ private:
     };
     QHash<QByteArray, CachedStatement> statements_;
     std::unique_ptr<TranslationCache> translations_;
+    const Clock& clock_;
+    QDateTime pinned_;
+};
+
+// While alive, statements prepared on the database are a client's: the authorizer keeps them inside their
+// database and the request's transaction (no attach/detach, vacuum, pragma other than a few that only read,
+// transaction control, writes to the schema table, file-reaching functions). Under Database::mutex().
+class ClientRights {
+public:
+    explicit ClientRights(Database& db);
+    ~ClientRights();
+    ClientRights(const ClientRights&) = delete;
+    ClientRights& operator=(const ClientRights&) = delete;
+    // Before preparing the statement that starts at sql: false when it is refused outright (vacuum).
+    bool admit(const char* sql, const char* end);
+    // After a failed prepare: whether the failure was a refusal of the client's rights.
+    bool refused(const char* sqliteMessage) const;
+
+private:
+    Database::Rights& rights_;
 };
 
 // Begins a transaction; rolls it back on destruction unless commit() succeeded.

@@ -1,5 +1,5 @@
-// centrald --root DIR [--listen ADDR] [--port N] [--demo]: runs the stand-in central server until SIGINT or
-// SIGTERM.
+// centrald --root DIR [--listen ADDR] [--port N] [--demo] [--clock "yyyy-mm-dd hh:mm:ss"]: runs the stand-in
+// central server until SIGINT or SIGTERM. --clock starts the server's clock at that time; it runs on from there.
 #include "central/ProcVouch.h"
 #include "central/Server.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: centrald --root DIR [--listen ADDR] [--port N] [--demo]\n");
+    std::fprintf(stderr, "usage: centrald --root DIR [--listen ADDR] [--port N] [--demo] [--clock \"yyyy-mm-dd hh:mm:ss\"]\n");
     return 2;
 }
 
@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
             bool ok = false;
             options.port = args[++i].toInt(&ok);
             if (!ok || options.port < 0 || options.port > 65535) return usage();
+        } else if (a == u"--clock" && hasValue) {
+            const auto start = central::Clock::parse(args[++i]);
+            if (!start) return usage();
+            options.clockStart = *start;
         } else if (a == u"--demo") {
             options.demo = true;
         } else {

@@ -1021,7 +1021,16 @@ QString oracleNumberText(double value)
     return s;
 }
 
-void registerFunctions(sqlite3* db, Dialect dialect)
+// ora_sysdate(): the caller's clock, to the second. Not deterministic, so SQLite never folds it.
+void fSysdate(sqlite3_context* c, int, sqlite3_value**)
+{
+    const auto* now = static_cast<const std::function<QDateTime()>*>(sqlite3_user_data(c));
+    const QDateTime t = *now ? (*now)() : QDateTime();
+    if (!t.isValid()) throw Fail{QStringLiteral("centrald: no clock for sysdate")};
+    resultText(c, t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), false);
+}
+
+void registerFunctions(sqlite3* db, Dialect dialect, std::function<QDateTime()> now)
 {
     static const Def common[] = {
         {"ora_concat", 0, 255, checked<fConcat>, true},
@@ -1069,6 +1078,9 @@ void registerFunctions(sqlite3* db, Dialect dialect)
     sqlite3_create_function_v2(db, "ora_currval", 1, SQLITE_UTF8, session, guarded<fCurrval>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_listagg", -1, SQLITE_UTF8, nullptr, nullptr, guarded<listaggStep>, concatFinal, nullptr);
     sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, guarded<wmConcatStep>, concatFinal, nullptr);
+    sqlite3_create_function_v2(db, "ora_sysdate", 0, SQLITE_UTF8, new std::function<QDateTime()>(std::move(now)),
+                               guarded<fSysdate>, nullptr, nullptr,
+                               [](void* p) { delete static_cast<std::function<QDateTime()>*>(p); });
     sqlite3_create_collation_v2(db, "ora_gbk", SQLITE_UTF8, nullptr, gbkCollation, nullptr);
     if (dialect == Dialect::Oracle) sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
 }

@@ -33,8 +33,6 @@ struct Options {
     // Declared type of table.column (names as written, any case); Unknown when not known. Lets the adapter
     // tell date arithmetic from number arithmetic and compare text columns with numbers as Oracle does.
     std::function<ColumnType(QStringView table, QStringView column)> columnType;
-    // The statement's sysdate / getdate(); the current local time when invalid.
-    QDateTime now;
 };
 
 struct Translated {
@@ -63,8 +61,9 @@ QVariant literalValue(const QString& argument, Dialect dialect);
 // out (0 for a new sequence, names in lower case); nextval of a name without a row raises ORA-02289.
 // What the caller keeps to: dates are stored and bound as 'YYYY-MM-DD HH:MM:SS' text; for Oracle an empty
 // text parameter is bound as NULL; REAL results go through oracleNumber; the last hiddenColumns result
-// columns are dropped.
-void registerFunctions(sqlite3* db, Dialect dialect);
+// columns are dropped. sysdate, systimestamp, current_date and getdate() read now (the server's clock) on
+// each call of ora_sysdate(); a caller that wants one time per statement makes now return that.
+void registerFunctions(sqlite3* db, Dialect dialect, std::function<QDateTime()> now);
 
 // A number as Oracle's NUMBER gives it: doubles rounded to 15 significant digits (no binary residue such as
 // 0.30000000000000004), integral values as qint64. centrald applies this to every REAL it reads.

@@ -69,11 +69,7 @@ const std::set<QString> kAggregates = {
 
 class Printer {
 public:
-    Printer(Dialect d, const Options& o) : d_(d), o_(o)
-    {
-        const QDateTime now = o.now.isValid() ? o.now : QDateTime::currentDateTime();
-        now_ = quoteText(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    }
+    Printer(Dialect d, const Options& o) : d_(d), o_(o) {}
 
     void statement(const Statement& s, Translated& out);
 
@@ -102,7 +98,8 @@ private:
 
     Dialect d_;
     const Options& o_;
-    QString now_;
+    // Read when the statement runs, not when it is translated: translations are kept and reused.
+    const QString now_ = QStringLiteral("ora_sysdate()");
     const Scope* scope_ = nullptr;
     bool oracle() const { return d_ == Dialect::Oracle; }
 

@@ -13,8 +13,9 @@ namespace {
 
 struct Db {
     QTemporaryDir dir;
+    central::Clock clock;
     central::Database db{"t", central::DbDialect::Oracle, dir.path() + "/t.db",
-                         "create table big (t VARCHAR2(12), n NUMBER(12,2))", {}};
+                         "create table big (t VARCHAR2(12), n NUMBER(12,2))", {}, clock};
     Db() {
         central::execSqlite(db.handle(), "with recursive s(x) as (select 1 union all select x + 1 from s where x < "
                                          "60000) insert into big select 'row' || x, x * 1.25 from s");

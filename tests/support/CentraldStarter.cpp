@@ -14,10 +14,13 @@ CentraldInstance::CentraldInstance(Options options) {
     o.root = dir_.path();
     o.port = 0;
     o.demo = options.demo;
+    o.clockStart = options.clock;
+    o.clockMode = options.clockMode;
     o.log = [this](const QString& line) {
         std::lock_guard lock(logMutex_);
         log_ << line;
     };
+    if (options.adjust) options.adjust(o);
     server_ = std::make_unique<central::Server>(o);
     server_->start();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,9 @@ class CentraldInstance {
 public:
     struct Options {
         bool demo = true;  // the demo companies, operators, products and stock (seed/demo_*.sql)
+        QDateTime clock;   // where the server's clock starts; invalid: the machine's time
+        central::Clock::Mode clockMode = central::Clock::Mode::Running;
+        std::function<void(central::ServerOptions&)> adjust;  // limits and the like, before the start
     };
     // Starts the server; throws std::runtime_error when it cannot (a test then fails, it never skips).
     CentraldInstance();

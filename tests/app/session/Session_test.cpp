@@ -80,6 +80,19 @@ TEST_F(ConnectServerTest, BuildsTheClientsAndReadsTheServerTime) {
     EXPECT_TRUE(ServerTime.isValid());
 }
 
+TEST_F(ConnectServerTest, ServerTimeFollowsTheServersClockAcrossAMonthEnd) {
+    const QDateTime lastSecond(QDate(2025, 1, 31), QTime(23, 59, 59));
+    testsupport::CentraldInstance central({true, lastSecond, central::Clock::Mode::Frozen});
+    SetNetworkLine(QStringLiteral("dx"), QStringLiteral("127.0.0.1:%1").arg(central.port()), QString());
+    ConnectServer();
+    EXPECT_EQ(ServerTime, lastSecond);
+
+    const QDateTime nextMonth(QDate(2025, 2, 1), QTime(0, 0, 1));
+    central.server().clock().set(nextMonth, central::Clock::Mode::Frozen);
+    RefreshServerTime();
+    EXPECT_EQ(ServerTime, nextMonth);
+}
+
 TEST_F(ConnectServerTest, AnUnreachableServerStopsBeforeTheOtherClients) {
     int port;
     {

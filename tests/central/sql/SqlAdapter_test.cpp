@@ -19,9 +19,8 @@ public:
     explicit Db(Dialect d) : dialect_(d)
     {
         sqlite3_open(":memory:", &db_);
-        registerFunctions(db_, d);
+        registerFunctions(db_, d, [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
         options_.columnType = schemaColumnTypes(db_);
-        options_.now = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0));
     }
     ~Db() { sqlite3_close(db_); }
 
