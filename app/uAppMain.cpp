@@ -9,6 +9,7 @@
 #include "common/upublic.h"
 #include "forms/main/udm.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -47,6 +48,7 @@ int AppMain(int argc, char** argv, const MainWindowStep& ShowMainWindow)
     std::unique_ptr<QApplication> ownApp;
     if (!QCoreApplication::instance())
         ownApp = std::make_unique<QApplication>(argc, argv);
+    ui::InstallQtChineseTranslation();
     g_terminate = false;
 
     LoadSettings();

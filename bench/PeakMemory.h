@@ -1,14 +1,17 @@
 // Memory a piece of work adds to the process: the peak resident size while it runs, less the size before.
-// The kernel's high-water mark is reset first (Linux: "5" into /proc/self/clear_refs).
+// Free heap pages go back to the system first (else work reusing them would seem to add nothing), then the
+// kernel's high-water mark is reset (Linux: "5" into /proc/self/clear_refs).
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 class PeakMemory {
 public:
     PeakMemory() {
+        malloc_trim(0);
         if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
             std::fputs("5", f);
             std::fclose(f);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,12 @@
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;  // CPU time (the process's, where a benchmark measures it)
     std::map<std::string, double> medians;  // by function name, of benchmarks run with repetitions
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
             times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 medians[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
@@ -24,6 +27,12 @@ public:
     double medianRatio(const std::string& a, const std::string& b) const {
         auto ia = medians.find(a), ib = medians.find(b);
         return ia == medians.end() || ib == medians.end() || ib->second == 0 ? 0 : ia->second / ib->second;
+    }
+    // The median real and CPU time of the runs whose names start with prefix (a function with its arguments).
+    std::pair<double, double> median(const std::string& prefix) const {
+        for (const auto& [name, t] : times)
+            if (name.starts_with(prefix) && name.ends_with("_median")) return {t, cpuTimes.at(name)};
+        return {0, 0};
     }
     // Time of a over time of b; 0 when either did not run.
     double ratio(const std::string& a, const std::string& b) const {

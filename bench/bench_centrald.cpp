@@ -137,13 +137,13 @@ void BM_LoginCentrald(benchmark::State& state) {
         for (int n = 2; n <= 15; ++n) tool.SelectResult(n, block);
     }
 }
-BENCHMARK(BM_LoginCentrald)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_LoginCentrald)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LoginSqlite(benchmark::State& state) {
     const Prepared p(loginSql());
     for (auto _ : state) p.step();
 }
-BENCHMARK(BM_LoginSqlite)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_LoginSqlite)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_BigSelectCentrald(benchmark::State& state) {
     TWebDbTool tool(fixture().url());
@@ -162,7 +162,7 @@ void BM_BigSelectSqlite(benchmark::State& state) {
 }
 // About the same work per repetition at every size.
 void bigSizes(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
 }
 BENCHMARK(BM_BigSelectCentrald)->Apply(bigSizes)->Arg(10000)->Iterations(20);
 BENCHMARK(BM_BigSelectCentrald)->Apply(bigSizes)->Arg(100000)->Iterations(3);
@@ -246,18 +246,19 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&n, args.data());
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::printf("login request (15 statements) centrald / SQLite prepared once: %.2fx (goal <= 1.5x)\n",
-                rep.medianRatio("BM_LoginCentrald", "BM_LoginSqlite"));
+    // Real time is what the goals are about; on a loaded machine it also holds the waits for a CPU, so the
+    // ratio of the process's CPU time (client, server and SQLite together) is printed beside it.
+    auto both = [&](const std::string& a, const std::string& b, const char* what) {
+        const auto [ra, ca] = rep.median(a);
+        const auto [rb, cb] = rep.median(b);
+        std::printf("%s: %.2fx real time, %.2fx CPU (goal <= 1.5x%s)\n", what, rb > 0 ? ra / rb : 0.0,
+                    cb > 0 ? ca / cb : 0.0, a.find("Big") != std::string::npos ? ", flat" : "");
+    };
+    both("BM_LoginCentrald/", "BM_LoginSqlite/", "login request (15 statements) centrald / SQLite prepared once");
     for (int rows : kSizes) {
-        const std::string arg = "/" + std::to_string(rows) + "/iterations:";
-        auto medianOf = [&](const std::string& fn) {
-            for (const auto& [name, t] : rep.times)
-                if (name.starts_with(fn + arg) && name.ends_with("_median")) return t;
-            return 0.0;
-        };
-        const double a = medianOf("BM_BigSelectCentrald"), b = medianOf("BM_BigSelectSqlite");
-        std::printf("%d x 20 SELECT to DataSet centrald / SQLite stepping: %.2fx (goal <= 1.5x, flat)\n", rows,
-                    b > 0 ? a / b : 0.0);
+        const std::string arg = "/" + std::to_string(rows) + "/";
+        const std::string what = std::to_string(rows) + " x 20 SELECT to DataSet centrald / SQLite stepping";
+        both("BM_BigSelectCentrald" + arg, "BM_BigSelectSqlite" + arg, what.c_str());
     }
     const double one = median([] {
         std::vector<double> v;

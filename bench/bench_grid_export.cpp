@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kCols = 20;
-constexpr bool kConstantMemory = false;  // libxlsxwriter's mode, on both sides
+constexpr bool kConstantMemory = true;  // libxlsxwriter's mode, on both sides
 
 // Columns by kind: 8 text (the first 4 Chinese), 6 decimal, 4 integer, 2 date.
 data::FieldType kindOf(int c) {

@@ -17,11 +17,13 @@
 
 #include "central/Store.h"
 
+#include <QDate>
 
 namespace central {
 
 namespace {
 
+// The server's current date; the months before its month are the completed ones.
 // Every movement line of the company ?1: ckid, cpbm, ph, xlh, txm, scrq, yxq, ym (the month it counts from;
 // 0 for opening stock), own (the line's own month), qin, qout.
 const char* const kMovements =
@@ -46,6 +48,10 @@ const char* const kMovements =
 
 void rebuildStock(ProcedureContext& ctx, const std::vector<data::Value>& args) {
     const data::Value company = args.at(0);
+    const QDate today = ctx.database().now().date();
+    const QDate lastDay = today.addDays(1 - today.day()).addDays(-1);
+    const data::Value lastMonth(int64_t(lastDay.year() * 100 + lastDay.month()));
+
     // The movements are read once into a scratch table; the three groupings read it.
     ctx.exec(QStringLiteral("create temp table if not exists stock_mv (ckid text, cpbm text, ph text, xlh text, "
                             "txm text, scrq text, yxq text, ym integer, own integer, qin integer, qout integer)"));
@@ -66,15 +72,14 @@ void rebuildStock(ProcedureContext& ctx, const std::vector<data::Value>& args) {
 
     // Each month from the first dated movement to the last completed month: the product's balance up to it.
     ctx.exec(QStringLiteral("delete from kc2 where did = ?1"), {company});
-    ctx.exec(QStringLiteral("with recursive last(m) as (select cast(strftime('%Y%m', ora_sysdate(), 'start of month', "
-                            "'-1 day') as integer)), net(cpbm, ym, q) as (select cpbm, ym, sum(qin - qout) from temp.stock_mv "
+    ctx.exec(QStringLiteral("with net(cpbm, ym, q) as (select cpbm, ym, sum(qin - qout) from temp.stock_mv "
                             "group by cpbm, ym), "
                             "months(m) as (select min(own) from temp.stock_mv where own > 0 union all select case when "
-                            "m % 100 = 12 then m + 89 else m + 1 end from months where m < (select m from last)) "
+                            "m % 100 = 12 then m + 89 else m + 1 end from months where m < ?2) "
                             "insert into kc2 (did, ndyf, cpbm, sl) select ?1, months.m, net.cpbm, sum(net.q) "
-                            "from months, net where months.m <= (select m from last) and net.ym <= months.m "
+                            "from months, net where months.m <= ?2 and net.ym <= months.m "
                             "group by months.m, net.cpbm having sum(net.q) <> 0"),
-             {company});
+             {company, lastMonth});
     ctx.exec(QStringLiteral("delete from temp.stock_mv"));
     ctx.exec(QStringLiteral("delete from kczl_req where did = ?1"), {company});
 }

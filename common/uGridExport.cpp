@@ -85,7 +85,7 @@ void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Tit
     const bool hasTitle = !Title.trimmed().isEmpty();
     const bool hasSub = !SubTitle.trimmed().isEmpty();
 
-    XlsxWriter w(path, QStringLiteral("Sheet1"));
+    XlsxWriter w(path, QStringLiteral("Sheet1"), workbook::RowOrder::RowsInOrder);
     std::optional<ControlsOff> off;
     if (ds) off.emplace(ds);
     const int records = ds && ds->Active() ? ds->RecordCount() : 0;
@@ -143,7 +143,7 @@ void ExportQueryToExcel(data::Query* Query, const QString& DefaultFileName) {
     if (!Query) return;
     const QString path = askFileName(DefaultFileName);
     if (path.isEmpty()) return;
-    XlsxWriter w(path, QStringLiteral("Sheet1"));
+    XlsxWriter w(path, QStringLiteral("Sheet1"), workbook::RowOrder::RowsInOrder);
     ControlsOff off(Query);
     const int fields = Query->FieldCount();
     const int records = Query->Active() ? Query->RecordCount() : 0;

@@ -1,12 +1,15 @@
 #include "controls/RzEdit.h"
 
 #include "common/upublic.h"
+#include "controls/uTypingLimit.h"
 #include "platform/text/Gbk.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
@@ -30,27 +33,6 @@ void registerClearer()
             return true;
         });
     });
-}
-
-// The longest prefix of Paste that keeps the text within Limit GBK bytes once it replaces the selection.
-QString fitPaste(const QString& text, int selStart, int selLength, const QString& paste, int limit)
-{
-    if (limit <= 0)
-        return paste;
-    const int kept = text::gbkLength(QStringView(text).left(selStart)) +
-                     text::gbkLength(QStringView(text).mid(selStart + selLength));
-    int room = limit - kept;
-    int n = 0;
-    while (n < paste.size() && room > 0) {
-        // A surrogate pair is one character; never split it.
-        const int width = paste[n].isHighSurrogate() && n + 1 < paste.size() ? 2 : 1;
-        const int bytes = text::gbkLength(QStringView(paste).mid(n, width));
-        if (bytes > room)
-            break;
-        room -= bytes;
-        n += width;
-    }
-    return paste.left(n);
 }
 
 }  // namespace
@@ -82,14 +64,26 @@ void TRzCustomEdit::ClearEditorValue()
     SetMC(QString());
 }
 
+void TRzCustomEdit::NarrowTypingLimit(int Bytes)
+{
+    if (Bytes > 0 && (typingLimit_ <= 0 || Bytes < typingLimit_))
+        typingLimit_ = Bytes;
+}
+
+int TRzCustomEdit::room() const
+{
+    return typingLimit_ - (text::gbkLength(text()) - text::gbkLength(selectedText()));
+}
+
 void TRzCustomEdit::PasteText(const QString& Text)
 {
     if (isReadOnly())
         return;
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-    QString piece = fitPaste(text(), start, length, Text, typingLimit_);
+    const qsizetype length = hasSelectedText() ? selectedText().size() : 0;
+    QString piece = Text;
     piece.remove(u'\r').replace(u'\n', u' ');
+    if (typingLimit_ > 0)
+        piece = FitToRoom(piece, room());
     if (piece.isEmpty() && length == 0)
         return;
     insert(piece);
@@ -128,8 +122,7 @@ void TRzCustomEdit::keyPressEvent(QKeyEvent* e)
             OnKeyPress(key);
         if (!backspace && key != QChar(0) && !AcceptsChar(key))
             key = QChar(0);
-        if (!backspace && key != QChar(0) && typingLimit_ > 0 && !hasSelectedText() &&
-            text::gbkLength(text()) >= typingLimit_)
+        if (!backspace && key != QChar(0) && typingLimit_ > 0 && TypedBytes(QStringView(&key, 1)) > room())
             key = QChar(0);
         if (key == QChar(0)) {
             e->accept();
@@ -153,6 +146,26 @@ void TRzCustomEdit::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     if (HasLookup() && text().isEmpty())
         ClearLookup();
+}
+
+void TRzCustomEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (typingLimit_ > 0 && !e->commitString().isEmpty() && !isReadOnly())
+        if (auto cut = CutCommit(*e, room())) {
+            QLineEdit::inputMethodEvent(cut.get());
+            return;
+        }
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TRzCustomEdit::dropEvent(QDropEvent* e)
+{
+    // A drop that would pass the limit is refused as a whole: the text stays as it was.
+    const QString before = text();
+    QLineEdit::dropEvent(e);
+    if (typingLimit_ > 0 && text::gbkLength(text()) > typingLimit_ &&
+        text::gbkLength(text()) > text::gbkLength(before))
+        setText(before);
 }
 
 void TRzCustomEdit::contextMenuEvent(QContextMenuEvent* e)

@@ -57,10 +57,13 @@ public:
     virtual void ClearEditorValue();
 
     // Limit of the text in GBK bytes (a Chinese character counts two); 0 = none. A typed key other than
-    // Backspace is dropped when the text already holds the limit and nothing is selected; a paste inserts
-    // only as much of the clipboard text as keeps the result within the limit.
+    // Backspace is dropped when its character would take the text (the selection replaced) past the limit;
+    // a paste, a drop or an input method's text inserts only as much as keeps the result within it.
+    // Text set by the program is never cut.
     int TypingLimit() const { return typingLimit_; }
     void SetTypingLimit(int bytes) { typingLimit_ = bytes; }
+    // Lowers the limit to Bytes when that is smaller than the current one or there is none; 0 changes nothing.
+    void NarrowTypingLimit(int Bytes);
     // Pastes Text as the paste command does (replacing the selection, cut to the limit).
     void PasteText(const QString& Text);
 
@@ -73,12 +76,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     // Characters the control refuses on its own (numeric edits: anything but a numeral's).
     virtual bool AcceptsChar(QChar) const { return true; }
     // Runs the form's key-down handler and the control's own key rules; false when the key was taken.
     virtual bool HandleKeyDown(QKeyEvent* e);
 
 private:
+    // Bytes the typed text may still take, the selection counted as gone.
+    int room() const;
     int64_t id_ = 0;
     QString sid_;
     QString bm_;

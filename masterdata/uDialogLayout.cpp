@@ -1,5 +1,8 @@
 #include "masterdata/uDialogLayout.h"
 
+#include "controls/RzEdit.h"
+#include "controls/RzMemo.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -25,9 +28,9 @@ DialogForm::DialogForm(QDialog* dialog) : dialog_(dialog)
     outer->addLayout(buttons_);
 }
 
-QLineEdit* DialogForm::lineRow(const QString& caption)
+TRzEdit* DialogForm::lineRow(const QString& caption)
 {
-    auto* edit = new QLineEdit(dialog_);
+    auto* edit = new TRzEdit(dialog_);
     edit->setMinimumWidth(220);
     rows_->addRow(caption, edit);
     return edit;
@@ -41,9 +44,9 @@ QLineEdit* DialogForm::passwordRow(const QString& caption)
     return edit;
 }
 
-QPlainTextEdit* DialogForm::memoRow(const QString& caption)
+TRzMemo* DialogForm::memoRow(const QString& caption)
 {
-    auto* memo = new QPlainTextEdit(dialog_);
+    auto* memo = new TRzMemo(dialog_);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setMinimumSize(420, 220);
     rows_->addRow(caption, memo);

@@ -6,11 +6,12 @@
 #include <initializer_list>
 
 class QCheckBox;
+class TRzEdit;
+class TRzMemo;
 class QDialog;
 class QFormLayout;
 class QHBoxLayout;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -18,10 +19,10 @@ class DialogForm {
 public:
     explicit DialogForm(QDialog* dialog);
 
-    QLineEdit* lineRow(const QString& caption);
+    TRzEdit* lineRow(const QString& caption);
     // Shows "*" for every character.
     QLineEdit* passwordRow(const QString& caption);
-    QPlainTextEdit* memoRow(const QString& caption);
+    TRzMemo* memoRow(const QString& caption);
     QCheckBox* checkRow(const QString& text);
     QPushButton* button(const QString& caption);
     // Enter in one edit moves the focus to the next.

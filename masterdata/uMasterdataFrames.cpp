@@ -7,6 +7,8 @@
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmModiPassword.h"
+#include "masterdata/ufrmQY.h"
+#include "masterdata/ufrmYY.h"
 #include "masterdata/ufrmTzGg.h"
 #include "masterdata/ufrmTzggList.h"
 #include "masterdata/ufrmXtrzcx.h"
@@ -32,6 +34,11 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmShdz>();
     RegisterFrame<TfrmTzggList>();
     RegisterFrame<TfrmXtrzcx>();
+    RegisterFrame<TfrmQY>();
+    RegisterFrame<TfrmSS>();
+    RegisterFrame<TfrmYY>();
+    RegisterFrame<TfrmYS>();
+    RegisterFrame<TfrmBOM>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;

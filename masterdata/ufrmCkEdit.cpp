@@ -47,7 +47,7 @@ void TfrmCkEdit::btnOkClick()
     r.Default = edtmr->isChecked();
     rs->Close();
     rs->SQL = SaveWarehouseSql(r, SessionLogEntry({}, {}, {}));
-    WebDbTool->ExecSql(*rs);
+    if (!SendSave()) return;
     ResetEditors();
     edtmr->setChecked(r.Default);  // the default switch survives the reset
     FinishRecordSave(*this);

@@ -114,6 +114,7 @@ void TfrmCzy::btnNewDtlClick()
     dlg->CategoryPath = QStringLiteral("0");
     dlg->TableName = QStringLiteral("czy");
     dlg->RecordCaption = QStringLiteral("操作员");
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadData();
@@ -129,6 +130,7 @@ void TfrmCzy::btnEditClick()
     dlg->TableName = QStringLiteral("Czy");
     dlg->RecordCaption = QStringLiteral("操作员");
     dlg->edtBm->setEnabled(!currentIsAdmin());
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadData();

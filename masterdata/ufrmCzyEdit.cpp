@@ -45,7 +45,7 @@ void TfrmCzyEdit::btnOkClick()
     r.CategoryPath = CategoryPath;
     if (Mode == 0) r.CodeCipher = DesEncryptHex(code, Settings().PasswordKey);
     rs->SQL = SaveOperatorSql(r, SessionLogEntry({}, {}, {}));
-    WebDbTool->ExecSql(*rs);
+    if (!SendSave()) return;
     ResetEditors();
     FinishRecordSave(*this);
 }

@@ -52,7 +52,7 @@ void TfrmModiPassword::btnOkClick()
     }
     ADOQuery1.Close();
     ADOQuery1.SQL = ChangePasswordSql(OperatorId, DesEncryptHex(edtNewPass->text(), key), SessionLogEntry({}, {}, {}));
-    WebDbTool->ExecSql(ADOQuery1);
+    if (!SaveBatch(btnOk, [this] { WebDbTool->ExecSql(ADOQuery1); })) return;
     ui::ShowInfo(QStringLiteral("密码修改成功"));
     accept();
 }

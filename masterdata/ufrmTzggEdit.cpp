@@ -1,7 +1,10 @@
 #include "masterdata/ufrmTzggEdit.h"
 
 #include "app/session/Session.h"
+#include "controls/RzEdit.h"
+#include "controls/RzMemo.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uColumnLimits.h"
 #include "forms/base/uCodeTableSql.h"
 #include "masterdata/TzggSql.h"
 #include "masterdata/uDialogLayout.h"
@@ -9,8 +12,6 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -32,6 +33,12 @@ void TfrmTzggEdit::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous()) Guarded([this] { FormShow(); });
+}
+
+void TfrmTzggEdit::BindColumnLimits(const data::DataSet& Source)
+{
+    LimitToColumn(edtBt, Source, u"bt");
+    LimitToColumn(edtNr, Source, u"nr");
 }
 
 void TfrmTzggEdit::FormShow()
@@ -59,7 +66,7 @@ void TfrmTzggEdit::Button1Click()
     r.Live = chkscbz->isChecked();
     rs.Close();
     rs.SQL = SaveNoticeSql(r, SessionLogEntry({}, {}, {}));
-    WebDbTool->ExecQuery(rs);
+    if (!SaveBatch(Button1, [this] { WebDbTool->ExecQuery(rs); })) return;
     ui::ShowInfo(QStringLiteral("保存成功"));
     accept();
 }

@@ -41,6 +41,7 @@ void TfrmTzggList::btnNewClick()
 {
     TfrmTzggEdit dlg(this);
     dlg.Mode = 0;
+    dlg.BindColumnLimits(*rsData);
     ShowModal(dlg);
     QueryData();
 }
@@ -51,6 +52,7 @@ void TfrmTzggList::btnEditClick()
     TfrmTzggEdit dlg(this);
     dlg.Mode = 1;
     dlg.Id = rsData->FieldByName(u"id").AsString();
+    dlg.BindColumnLimits(*rsData);
     ShowModal(dlg);
     QueryData();
 }

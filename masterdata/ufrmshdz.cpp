@@ -20,7 +20,9 @@ TfrmShdz::TfrmShdz(QWidget* owner) : TfrmBaseCode(owner)
 void TfrmShdz::btnNewDtlClick()
 {
     TfrmShdzEdit dlg(this);
-    if (ShowModal(dlg) == QDialog::Accepted) save(InsertConsigneeSql(DealerId, dlg.Record()));
+    dlg.BindColumnLimits(*rsData);
+    dlg.Save = [this](const ConsigneeRecord& r) { save(InsertConsigneeSql(DealerId, r)); };
+    if (ShowModal(dlg) == QDialog::Accepted) saved();
 }
 
 void TfrmShdz::btnEditClick()
@@ -31,7 +33,9 @@ void TfrmShdz::btnEditClick()
                    rsData->FieldByName(u"dh").AsString(), rsData->FieldByName(u"sj").AsString(),
                    rsData->FieldByName(u"yb").AsString()});
     const QString id = rsData->FieldByName(u"id").AsString();
-    if (ShowModal(dlg) == QDialog::Accepted) save(UpdateConsigneeSql(id, dlg.Record()));
+    dlg.BindColumnLimits(*rsData);
+    dlg.Save = [this, id](const ConsigneeRecord& r) { save(UpdateConsigneeSql(id, r)); };
+    if (ShowModal(dlg) == QDialog::Accepted) saved();
 }
 
 void TfrmShdz::save(const QString& sql)
@@ -39,6 +43,10 @@ void TfrmShdz::save(const QString& sql)
     rs->Close();
     rs->SQL = QStringList{sql};
     WebDbTool->ExecSql(*rs);
+}
+
+void TfrmShdz::saved()
+{
     ShowInfo(QStringLiteral("保存成功"));
     btnCxClick();
 }

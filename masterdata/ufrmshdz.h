@@ -15,6 +15,8 @@ public:
     void btnDelClick() override;
 
 private:
-    // One statement of the dialog's save, then the list again.
+    // One statement of the dialog's save, sent while the dialog is open.
     void save(const QString& sql);
+    // After the dialog closed saved: the confirmation, then the list again.
+    void saved();
 };

@@ -1,9 +1,11 @@
 #include "masterdata/ufrmshdzEdit.h"
 
+#include "controls/RzEdit.h"
+#include "forms/base/uBaseForms.h"
+#include "forms/base/uColumnLimits.h"
 #include "masterdata/uDialogLayout.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 TfrmShdzEdit::TfrmShdzEdit(QWidget* parent) : QDialog(parent)
@@ -19,7 +21,7 @@ TfrmShdzEdit::TfrmShdzEdit(QWidget* parent) : QDialog(parent)
     edtShdz->setMinimumWidth(320);
     Button1 = form.button(QStringLiteral("保存"));
     Button2 = form.button(QStringLiteral("取消"));
-    connect(Button1, &QPushButton::clicked, this, &TfrmShdzEdit::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -37,6 +39,15 @@ void TfrmShdzEdit::SetRecord(const ConsigneeRecord& r)
     edtYb->setText(r.PostCode);
 }
 
+void TfrmShdzEdit::BindColumnLimits(const data::DataSet& Source)
+{
+    LimitToColumn(edtShrxm, Source, u"shrxm");
+    LimitToColumn(edtShdz, Source, u"shdz");
+    LimitToColumn(edtDh, Source, u"dh");
+    LimitToColumn(edtSj, Source, u"sj");
+    LimitToColumn(edtYb, Source, u"yb");
+}
+
 void TfrmShdzEdit::Button1Click()
 {
     const QString msg = CheckConsignee(Record());
@@ -44,5 +55,7 @@ void TfrmShdzEdit::Button1Click()
         ui::ShowError(msg);
         return;
     }
+    if (Save && !SaveBatch(Button1, [this] { Save(Record()); }))
+        return;
     accept();
 }

@@ -2,11 +2,13 @@
 // required.
 #pragma once
 
+#include "controls/RzEdit.h"
 #include "masterdata/ShdzSql.h"
+#include "platform/data/DataSet.h"
 
 #include <QDialog>
+#include <functional>
 
-class QLineEdit;
 class QPushButton;
 
 class TfrmShdzEdit : public QDialog {
@@ -14,16 +16,21 @@ class TfrmShdzEdit : public QDialog {
 public:
     explicit TfrmShdzEdit(QWidget* parent = nullptr);
 
-    QLineEdit* edtShrxm;
-    QLineEdit* edtShdz;
-    QLineEdit* edtDh;
-    QLineEdit* edtSj;
-    QLineEdit* edtYb;
+    TRzEdit* edtShrxm;
+    TRzEdit* edtShdz;
+    TRzEdit* edtDh;
+    TRzEdit* edtSj;
+    TRzEdit* edtYb;
     QPushButton* Button1;
     QPushButton* Button2;
 
     ConsigneeRecord Record() const;
     void SetRecord(const ConsigneeRecord& r);
-    // Every empty field named in one error box and the dialog stays open; else it closes with Accepted.
+    // The opener's save of the record, sent while the dialog is open; empty: the dialog only collects.
+    std::function<void(const ConsigneeRecord&)> Save;
+    // Narrows the five edits to the sizes of their shrxx columns in Source (the page's recordset).
+    void BindColumnLimits(const data::DataSet& Source);
+    // Every empty field named in one error box and the dialog stays open; else the record is saved (the save
+    // rule: a failure is shown and the dialog stays with what was typed) and it closes with Accepted.
     void Button1Click();
 };

@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config ccache git
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qt6-translations-l10n
   zlib1g-dev libsqlite3-dev libcpp-httplib-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev libpugixml-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nettle-dev

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -27,95 +26,18 @@ QString textOf(QByteArrayView gbk) {
     return QString::fromUtf8(gbk.data(), gbk.size());  // still readable in the box, bad bytes marked
 }
 
-QString stampedPath(const QString& prefix) {
-    return QDir(TWebDbTool::WorkingFolder())
-        .filePath(prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + ".txt");
-}
-
-// A diagnostic file must never hide the failure it records, so a write error is ignored.
-void writeFile(const QString& path, QByteArrayView bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes.data(), bytes.size());
-}
-
-constexpr char16_t kMask[] = u"'********'";
-
-// "mm =" (any case, also "t.mm") followed by a literal or a bare token, at a given offset.
-const QRegularExpression& mmAssignment() {
-    static const QRegularExpression re(QStringLiteral(R"(mm\s*=\s*('(?:[^']|'')*'?|[^\s,)]+))"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
-// Masks the value of every "mm =" outside string literals.
-QString maskAssignments(QString line) {
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;  // a doubled quote toggles twice
-            continue;
+// A diagnostic file must never hide the failure it records, so a write error is ignored. Two failures
+// within one second get two files: the second one "_2", and so on.
+void writeStampedFile(const QString& prefix, QByteArrayView bytes) {
+    const QString base = QDir(TWebDbTool::WorkingFolder())
+                             .filePath(prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
+    for (int n = 1; n < 1000; ++n) {
+        QFile f(base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + QStringLiteral(".txt"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            f.write(bytes.data(), bytes.size());
+            return;
         }
-        if (quoted || (i > 0 && isNamePart(line.at(i - 1)))) continue;
-        const QRegularExpressionMatch m =
-            mmAssignment().match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch()) continue;
-        line.replace(m.capturedStart(1), m.capturedLength(1), QString::fromUtf16(kMask));
-        i = m.capturedStart(1) + static_cast<qsizetype>(std::size(kMask)) - 2;  // at the mask's closing quote
-    }
-    return line;
-}
-
-const QRegularExpression& insertHead() {
-    static const QRegularExpression re(QStringLiteral(R"(\binsert\s+into\s+[\w.]+\s*\(([^)]*)\)\s*values\s*\()"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-// The value list of an insert from just after its "(": [start, end) of each top-level item.
-std::vector<std::pair<qsizetype, qsizetype>> valueItems(const QString& s, qsizetype from) {
-    std::vector<std::pair<qsizetype, qsizetype>> items;
-    int depth = 0;
-    bool quoted = false;
-    qsizetype start = from;
-    for (qsizetype i = from; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (quoted) {
-            if (c == u'\'') quoted = false;  // a doubled quote reopens at once
-            continue;
-        }
-        if (c == u'\'') quoted = true;
-        else if (c == u'(') ++depth;
-        else if (c == u')' && depth > 0) --depth;
-        else if ((c == u',' || c == u')') && depth == 0) {
-            items.emplace_back(start, i);
-            start = i + 1;
-            if (c == u')') break;
-        }
-    }
-    return items;
-}
-
-QString maskInserts(QString line) {
-    qsizetype searchFrom = 0;
-    for (;;) {
-        const QRegularExpressionMatch m = insertHead().match(line, searchFrom);
-        if (!m.hasMatch()) return line;
-        searchFrom = m.capturedEnd();
-        const QStringList columns = m.captured(1).split(u',');
-        qsizetype column = -1;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            if (columns[i].trimmed().compare(u"mm", Qt::CaseInsensitive) == 0) column = i;
-        if (column < 0) continue;
-        const auto items = valueItems(line, m.capturedEnd());
-        if (column >= static_cast<qsizetype>(items.size())) continue;
-        auto [start, end] = items[static_cast<size_t>(column)];
-        while (start < end && line.at(start).isSpace()) ++start;
-        while (end > start && line.at(end - 1).isSpace()) --end;
-        if (start == end) continue;
-        line.replace(start, end - start, QString::fromUtf16(kMask));
+        if (!f.exists()) return;  // not a name clash: the folder cannot be written
     }
 }
 
@@ -143,15 +65,6 @@ QString ComposeUrl(const QString& base, const QString& query) {
     return base + (base.contains(u'?') ? u'&' : u'?') + query;
 }
 
-QStringList MaskSecrets(const QStringList& sql) {
-    QStringList out;
-    out.reserve(sql.size());
-    for (const QString& line : sql) {
-        out.push_back(maskInserts(maskAssignments(line)));
-    }
-    return out;
-}
-
 QString TWebDbTool::WorkingFolder() {
     const QString& folder = workingFolder();
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
@@ -159,12 +72,12 @@ QString TWebDbTool::WorkingFolder() {
 
 void TWebDbTool::SetWorkingFolder(const QString& folder) { workingFolder() = folder; }
 
-void TWebDbTool::WriteReplyLog(QByteArrayView reply) { writeFile(stampedPath(QStringLiteral("log_")), reply); }
+void TWebDbTool::WriteReplyLog(QByteArrayView reply) { writeStampedFile(QStringLiteral("log_"), MaskReplySecrets(reply)); }
 
 void TWebDbTool::WriteSqlLog(const QStringList& sql) {
     const QString all = MaskSecrets(sql).join(QStringLiteral("\r\n"));
     const auto gbk = text::tryToGbk(all);
-    writeFile(stampedPath(QStringLiteral("sql_")), gbk ? *gbk : all.toUtf8());
+    writeStampedFile(QStringLiteral("sql_"), gbk ? *gbk : all.toUtf8());
 }
 
 void TWebDbTool::CheckReply(QByteArrayView plain) {

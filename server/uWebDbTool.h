@@ -32,9 +32,14 @@ private:
 // Base URL + "?" (or "&" when the base already holds a "?") + query; nothing is encoded.
 QString ComposeUrl(const QString& base, const QString& query);
 
-// The SQL lines as the diagnostic file shows them: every password cipher (a literal compared with or assigned
-// to a column mm, or inserted into one) replaced by '********'.
+// The SQL lines as the diagnostic file shows them: every password cipher replaced by '********': a value
+// compared with the column mm (also "MM", t.mm, upper(mm); =, <>, like, in (...); on either side), assigned
+// to it, or inserted into it (every row; insert ... select; every value of an insert without a column list).
+// Lines are masked as one text, so a value on the line after its column is found too.
 QStringList MaskSecrets(const QStringList& sql);
+// A reply as the diagnostic file shows it: the mm column's values in its recordsets overwritten with '*'
+// (lengths kept); a recordset that cannot be read but has an mm column loses everything after that name.
+QByteArray MaskReplySecrets(QByteArrayView reply);
 
 class TWebDbTool {
 public:
@@ -86,8 +91,8 @@ public:
     // DecodeError when the packet is too short for its message.
     static void CheckReply(QByteArrayView plain);
     static void LoadBlock(QByteArrayView plain, int N, data::DataSet& DataSet);
-    static void WriteReplyLog(QByteArrayView reply);   // log_<yyyyMMdd_hhmmss>.txt
-    static void WriteSqlLog(const QStringList& sql);   // sql_<yyyyMMdd_hhmmss>.txt, GBK lines, secrets masked
+    static void WriteReplyLog(QByteArrayView reply);   // log_<yyyyMMdd_hhmmss>[_N].txt, secrets masked
+    static void WriteSqlLog(const QStringList& sql);   // sql_<yyyyMMdd_hhmmss>[_N].txt, GBK lines, secrets masked
 
 private:
     void Exchange(data::Query& q, const QString& verb, bool open);

@@ -1,6 +1,7 @@
 // Nuvelt, the updater: started by the client with its program file and the upgrade URL, it installs the
 // published version and starts the client again.
 #include "platform/os/VersionStamp.h"
+#include "platform/ui/Translations.h"
 #include "updater/Down.h"
 #include "updater/HttpFetch.h"
 
@@ -12,6 +13,7 @@ static int UpdaterMain(int argc, char** argv) {
     if (argc < 2)
         return 0;
     QApplication app(argc, argv);
+    ui::InstallQtChineseTranslation();
     const QStringList args = QCoreApplication::arguments();
     TargetFile = args.value(1);
     BaseUrl = args.value(2);

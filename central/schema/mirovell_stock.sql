@@ -188,42 +188,7 @@ create table thdmx (
   ndyf NUMBER(6)
 );
 
--- Prices: a product's ABC class, the classes, the price classes and their lists.
-create table cpabc (
-  cpbm VARCHAR2(50) not null primary key,
-  abc VARCHAR2(10)
-);
-
-create table abc (
-  id VARCHAR2(20) not null primary key,
-  bm VARCHAR2(10) not null,
-  mc VARCHAR2(50)
-);
-
-create table dcjg (
-  id VARCHAR2(20) not null primary key,
-  mc VARCHAR2(100)
-);
-
-create table dcjgmx (
-  jgid VARCHAR2(20) not null,
-  cpbm VARCHAR2(50) not null,
-  jg NUMBER(14,4),
-  primary key (jgid, cpbm)
-);
-
-create table dcjg2 (
-  id VARCHAR2(20) not null primary key,
-  mc VARCHAR2(100)
-);
-
-create table dcjg2mx (
-  jgid VARCHAR2(20) not null,
-  cpbm VARCHAR2(50) not null,
-  jg NUMBER(14,4),
-  primary key (jgid, cpbm)
-);
-
+-- The price classes and their lists are created with the classes (mirovell_classes.sql).
 -- The single-row subqueries of the price rules rely on one discount per company and class and one price
 -- per company and product.
 create unique index dealer_abczk_u on dealer_abczk (did, abc);

@@ -1,7 +1,7 @@
 -- Demo stock: the stock of the demo companies comes from their opening-stock vouchers of this month, with a
 -- stocktake and a transfer each for JXS01 (200) and JXS02 (201); the server rebuilds kc, kcmx and kc2 from
--- them when it creates the database (the companies are queued below). Prices: ABC classes, discounts, a
--- company price and a price class.
+-- them when it creates the database (the companies are queued below). Prices (the classes come with the
+-- class seed): discounts, a company price and a price class.
 
 insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('201QXCK', '201', 'NBQX', 'NBQX', '宁波器械仓', 0, '0', '0', 0, 0);
 insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('201QXCK2', '201', 'NBQX2', 'NBQXE', '宁波器械二仓', 0, '0', '0', 0, 0);
@@ -11,13 +11,6 @@ update txm set nd = substr(txm, 3, 2), yf = substr(txm, 5, 2), rf = substr(txm, 
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq, nd, yf, rf, cdbz, zczh) values ('6', '6924010100016', 'K6001', 'K2401', '/', '2024-01-01 00:00:00', null, '24', '01', '01', '0', '浙械备20200002');
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq, nd, yf, rf, cdbz, zczh) values ('7', '6924010200012', 'K6001', 'K2402', '/', '2024-01-02 00:00:00', null, '24', '01', '02', '1', '浙械备20200002');
 
-insert into abc (id, bm, mc) values ('1', 'A', 'A类');
-insert into abc (id, bm, mc) values ('2', 'B', 'B类');
-insert into abc (id, bm, mc) values ('3', 'C', 'C类');
-insert into cpabc (cpbm, abc) values ('S1001', 'A');
-insert into cpabc (cpbm, abc) values ('S1002', 'A');
-insert into cpabc (cpbm, abc) values ('B2001', 'B');
-insert into cpabc (cpbm, abc) values ('C3001', 'C');
 insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'A', 0.85, 0.9);
 insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'B', 0.9, 0.95);
 insert into dealer_abczk (did, abc, zk, dszk) values ('201', 'A', 0.8, 0.85);

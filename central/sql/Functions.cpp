@@ -25,6 +25,7 @@ struct Fail {
 };
 
 const QString kInvalidNumber = QStringLiteral("ORA-01722: 无效数字");
+const QString kTooManyRows = QStringLiteral("ORA-01427: 单行子查询返回多个行");
 const QString kYearRange = QStringLiteral("ORA-01841: (完整) 年份值必须介于 -4713 和 +9999 之间, 且不为 0");
 
 // 15 significant digits in scientific form: sign, digits, exponent of the first digit.
@@ -1021,6 +1022,38 @@ QString oracleNumberText(double value)
     return s;
 }
 
+// ora_single(v): the value of a scalar sub-query's only row; NULL for none; a second row is Oracle's
+// ORA-01427, where SQLite would take the first.
+struct Single {
+    int rows = 0;
+    sqlite3_value* value = nullptr;
+};
+
+void singleStep(sqlite3_context* c, int, sqlite3_value** v)
+{
+    auto* s = static_cast<Single*>(sqlite3_aggregate_context(c, sizeof(Single)));
+    if (!s) return sqlite3_result_error_nomem(c);
+    if (++s->rows > 1) throw Fail{kTooManyRows};
+    s->value = sqlite3_value_dup(v[0]);
+    if (!s->value) sqlite3_result_error_nomem(c);
+}
+
+// ora_single_row(n): true for a row count n of at most one, else ORA-01427 (a sub-query of several columns).
+void fSingleRow(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_int64(v[0]) > 1) throw Fail{kTooManyRows};
+    sqlite3_result_int(c, 1);
+}
+
+void singleFinal(sqlite3_context* c)
+{
+    auto* s = static_cast<Single*>(sqlite3_aggregate_context(c, 0));
+    if (!s || !s->value) return sqlite3_result_null(c);
+    if (s->rows == 1) sqlite3_result_value(c, s->value);
+    sqlite3_value_free(s->value);
+    s->value = nullptr;
+}
+
 // ora_sysdate(): the caller's clock, to the second. Not deterministic, so SQLite never folds it.
 void fSysdate(sqlite3_context* c, int, sqlite3_value**)
 {
@@ -1066,6 +1099,7 @@ void registerFunctions(sqlite3* db, Dialect dialect, std::function<QDateTime()> 
         {"ora_sign", 1, 1, checked<unaryMath<signOf>>, true},
         {"ora_mod", 2, 2, checked<fMod>, true},
         {"ora_power", 2, 2, checked<fPower>, true},
+        {"ora_single_row", 1, 1, checked<fSingleRow>, true},
         {"mss_len", 1, 1, checked<fMssLen>, true},
         {"mss_charindex", 2, 3, checked<fMssCharindex>, true},
         {"mss_convert", 2, 3, checked<fMssConvert>, true},
@@ -1077,6 +1111,7 @@ void registerFunctions(sqlite3* db, Dialect dialect, std::function<QDateTime()> 
                                [](void* p) { delete static_cast<Session*>(p); });
     sqlite3_create_function_v2(db, "ora_currval", 1, SQLITE_UTF8, session, guarded<fCurrval>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "ora_listagg", -1, SQLITE_UTF8, nullptr, nullptr, guarded<listaggStep>, concatFinal, nullptr);
+    sqlite3_create_function_v2(db, "ora_single", 1, SQLITE_UTF8, nullptr, nullptr, guarded<singleStep>, singleFinal, nullptr);
     sqlite3_create_function_v2(db, "ora_wm_concat", 1, SQLITE_UTF8, nullptr, nullptr, guarded<wmConcatStep>, concatFinal, nullptr);
     sqlite3_create_function_v2(db, "ora_sysdate", 0, SQLITE_UTF8, new std::function<QDateTime()>(std::move(now)),
                                guarded<fSysdate>, nullptr, nullptr,

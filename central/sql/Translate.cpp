@@ -343,7 +343,6 @@ QString Printer::compare(const Expr& e)
         // Oracle (and SQL Server) compare text with a number as numbers.
         const bool leftText = lt == Ty::Text;
         const Expr& t = leftText ? l : r;
-        const Expr& other = leftText ? r : l;
         QString& ts = leftText ? ls : rs;
         bool ok = false;
         if (t.k == Expr::Str) {
@@ -351,12 +350,10 @@ QString Printer::compare(const Expr& e)
             (void)v;
             ts = ok ? t.text.trimmed() : QStringLiteral("ora_to_number(%1)").arg(ts);
         } else {
-            // Where a column takes part SQLite's affinity already converts (and keeps the index): a number
-            // column makes the other side numeric; a text column equal to a numeral compares the numeral's
-            // text. Left over: a text column ordered against a number, and text expressions.
-            const bool equality = e.text == QLatin1String("=") || e.text == QLatin1String("<>");
-            const bool textColumn = t.k == Expr::Name, numberColumn = other.k == Expr::Name;
-            if (!numberColumn && !(textColumn && equality)) ts = QStringLiteral("ora_to_number(%1)").arg(ts);
+            // The text side becomes a number on every row it is compared on, as Oracle's implicit to_number:
+            // '05' equals 5, and a text that is no number fails with ORA-01722 (SQLite's affinity would
+            // compare texts, or leave a non-numeral unequal without a word).
+            ts = QStringLiteral("ora_to_number(%1)").arg(ts);
         }
     }
     return u'(' + ls + u' ' + e.text + u' ' + rs + u')';
@@ -425,9 +422,27 @@ QString Printer::ex(const Expr& e)
     case Expr::Binary: return binary(e);
     case Expr::IsNull: return u'(' + ex(*e.a[0]) + (e.neg ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
     case Expr::In: {
-        QString s = u'(' + ex(*e.a[0]) + (e.neg ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
-        s += e.sub ? sel(*e.sub) : exList(e.a, 1);
-        return s + QStringLiteral("))");
+        if (e.sub) {
+            return u'(' + ex(*e.a[0]) + (e.neg ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) + sel(*e.sub)
+                + QStringLiteral("))");
+        }
+        // A list that mixes texts and numbers compares as numbers, as "=" does.
+        bool numeric = ty(*e.a[0]) == Ty::Num;
+        for (size_t i = 1; i < e.a.size() && !numeric; ++i) numeric = ty(*e.a[i]) == Ty::Num;
+        QStringList items;
+        for (size_t i = 0; i < e.a.size(); ++i) {
+            const Expr& x = *e.a[i];
+            QString s = ex(x);
+            if (numeric && ty(x) == Ty::Text) {
+                bool numeral = false;
+                if (x.k == Expr::Str) x.text.trimmed().toDouble(&numeral);
+                s = numeral ? x.text.trimmed() : QStringLiteral("ora_to_number(%1)").arg(s);
+            }
+            items << s;
+        }
+        const QString head = items.takeFirst();
+        return u'(' + head + (e.neg ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) + items.join(QStringLiteral(", "))
+            + QStringLiteral("))");
     }
     case Expr::Between:
         return u'(' + ex(*e.a[0]) + (e.neg ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")) + ex(*e.a[1])
@@ -443,7 +458,24 @@ QString Printer::ex(const Expr& e)
         return s + QStringLiteral(" END");
     }
     case Expr::Paren: return u'(' + exList(e.a) + u')';
-    case Expr::Subq: return u'(' + sel(*e.sub) + u')';
+    case Expr::Subq: {
+        // A scalar sub-query of more than one row fails in Oracle (ORA-01427); SQLite would take the first.
+        int hidden = 0;
+        const QString q = sel(*e.sub, &hidden);
+        const std::vector<SelItem>& items = e.sub->cores.front().items;
+        for (const SelItem& it : items)
+            if (it.e->k == Expr::Star) return u'(' + q + u')';  // columns not known here
+        QStringList values, cols;
+        for (size_t i = 1; i <= items.size(); ++i) values << QStringLiteral("ora_v%1").arg(i);
+        cols = values;
+        for (int i = 1; i <= hidden; ++i) cols << QStringLiteral("ora_h%1").arg(i);
+        const QString with = QStringLiteral("WITH ora_q(%1) AS (%2) ").arg(cols.join(QStringLiteral(", ")), q);
+        if (values.size() == 1)
+            return u'(' + with + QStringLiteral("SELECT ora_single(ora_v1) FROM (SELECT ora_v1 FROM ora_q LIMIT 2))");
+        // A row of several values (update ... set (a, b) = (select x, y ...)).
+        return u'(' + with + QStringLiteral("SELECT %1 FROM ora_q WHERE ora_single_row((SELECT count(*) FROM "
+                                            "(SELECT 1 FROM ora_q LIMIT 2))))").arg(values.join(QStringLiteral(", ")));
+    }
     case Expr::Cast: {
         const QString t = e.a[1]->text.toUpper();
         QString st = QStringLiteral("TEXT");

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 void BindTitleClick(ui::DBGrid& Grid)
@@ -69,6 +70,22 @@ void Guarded(const std::function<void()>& Handler)
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+bool SaveBatch(QWidget* SaveButton, const std::function<void()>& Send)
+{
+    const QPointer<QWidget> button(SaveButton);
+    const bool wasEnabled = button && button->isEnabled();
+    if (button)
+        button->setEnabled(false);
+    bool sent = false;
+    Guarded([&] {
+        Send();
+        sent = true;
+    });
+    if (button)
+        button->setEnabled(wasEnabled);
+    return sent;
 }
 
 QWidget* NewToolbar(QWidget* Parent)

@@ -39,6 +39,12 @@ std::optional<PickedCategory> PickCategory(const QString& TableKey, const QStrin
 // Runs a button handler; a server failure (or any other exception) is shown with ShowError and ends it.
 void Guarded(const std::function<void()>& Handler);
 
+// The rule of every editor's save: Send (the request of the save batch) runs with SaveButton disabled; a
+// failure is shown as Guarded shows it, and the editor is left as it stands, with everything typed, to be
+// saved again. SaveButton gets its former state back either way. True when Send went through; the caller
+// closes or resets the editor only then.
+bool SaveBatch(QWidget* SaveButton, const std::function<void()>& Send);
+
 // The white toolbar row of the pages, its text buttons (inserted at Index; -1 or past the end: after the
 // others, before the closing stretch) and the centred bold title label.
 QWidget* NewToolbar(QWidget* Parent);

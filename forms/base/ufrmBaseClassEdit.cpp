@@ -92,7 +92,8 @@ void TfrmBaseClassEdit::btnOkClick()
         rs->SQL << UpdateCodeRowSql(TableName, RecordId, row);
         AddSysLog(*rs, SessionLogEntry(u"修改"_s + CategoryCaption, RecordId, TableName));
     }
-    WebDbTool->ExecSql(*rs);
+    if (!SendSave())
+        return;
     ClearEditors(this);
     for (QWidget* w : {static_cast<QWidget*>(edtBm), static_cast<QWidget*>(edtMc), static_cast<QWidget*>(edtfl),
                        static_cast<QWidget*>(btnOk)})

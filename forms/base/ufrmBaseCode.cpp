@@ -171,19 +171,30 @@ void TfrmBaseCode::InitFrame()
 
 void TfrmBaseCode::LoadClassTree()
 {
+    LoadTree(ClassTreeSql(TableName, DealerId), CategoryTable.toLower() == u"qy");
+}
+
+void TfrmBaseCode::LoadTree(const QString& Sql, bool OneLevel)
+{
     {
         rs->DisableControls();
         const auto enable = qScopeGuard([this] { rs->EnableControls(); });
         rs->Close();
-        rs->SQL = QStringList{ClassTreeSql(TableName, DealerId)};
+        rs->SQL = QStringList{Sql};
         WebDbTool->OpenSql(*rs);
     }
     const QSignalBlocker block(tvCls);
-    FillCategoryTree(*tvCls, *rs, CategoryCaption, CategoryTable.toLower() == u"qy");
+    FillCategoryTree(*tvCls, *rs, CategoryCaption, OneLevel);
     rs->Close();
 }
 
 void TfrmBaseCode::LoadData()
+{
+    LoadRecords(TreeVisible() ? CategoryRecordsSql(TableName, DealerId, CategoryId, CategoryPath)
+                              : AllRecordsSql(TableName, DealerId));
+}
+
+void TfrmBaseCode::LoadRecords(const QString& Sql)
 {
     Loading = true;
     rsData->DisableControls();
@@ -192,8 +203,7 @@ void TfrmBaseCode::LoadData()
         Loading = false;
     });
     rsData->Close();
-    rsData->SQL = QStringList{TreeVisible() ? CategoryRecordsSql(TableName, DealerId, CategoryId, CategoryPath)
-                                            : AllRecordsSql(TableName, DealerId)};
+    rsData->SQL = QStringList{Sql};
     WebDbTool->OpenSql(*rsData);
 }
 
@@ -315,6 +325,7 @@ void TfrmBaseCode::editCategory(uint8_t mode, const QString& id, const QString& 
     dlg->edtfl->setText(parentName);
     dlg->TableName = TableName;
     dlg->CategoryCaption = CategoryCaption;
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadClassTree();
@@ -329,6 +340,7 @@ void TfrmBaseCode::editRecord(uint8_t mode, const QString& id, const QString& ca
     dlg->CategoryPath = categoryPath;
     dlg->TableName = TableName;
     dlg->RecordCaption = RecordCaption;
+    dlg->BindColumnLimits(*rsData);
     ShowModal(*dlg);
     dlg.reset();
     LoadData();

@@ -100,13 +100,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Opens the category or record editor with the page's table and captions, then reloads tree or grid.
-    void editCategory(uint8_t mode, const QString& id, const QString& parentId, const QString& parentPath,
-                      const QString& parentName);
+    // Opens the record editor with the page's table and captions, then reloads the grid.
     void editRecord(uint8_t mode, const QString& id, const QString& categoryId, const QString& categoryPath);
     // Marks the row deleted and logs "删除" + Caption, in one request.
     void softDelete(const QString& id, const QString& caption);
+    // Fills the tree from the categories Sql returns (ordered by sjids, id), one level open or all.
+    void LoadTree(const QString& Sql, bool OneLevel);
+    // Opens rsData on Sql, with Loading set meanwhile.
+    void LoadRecords(const QString& Sql);
+
+private:
+    // Opens the category editor with the page's table and captions, then reloads the tree.
+    void editCategory(uint8_t mode, const QString& id, const QString& parentId, const QString& parentPath,
+                      const QString& parentName);
     bool treeFocused_ = false;
 };

@@ -5,6 +5,7 @@
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uCodeTableSql.h"
+#include "forms/base/uColumnLimits.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -68,6 +69,17 @@ void TCodeRowDialog::addButtons(QBoxLayout* Layout)
     Layout->addLayout(bottom);
     connect(btnOk, &QPushButton::clicked, this, [this] { Guarded([this] { btnOkClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TCodeRowDialog::BindColumnLimits(const data::DataSet& Source)
+{
+    LimitToColumn(edtBm, Source, u"bm");
+    LimitToColumn(edtMc, Source, u"mc");
+}
+
+bool TCodeRowDialog::SendSave()
+{
+    return SaveBatch(btnOk, [this] { WebDbTool->ExecSql(*rs); });
 }
 
 void TCodeRowDialog::showEvent(QShowEvent* e)
@@ -192,7 +204,8 @@ void TfrmBaseCodeEdit::btnOkClick()
         AddSysLog(*rs, SessionLogEntry(u"修改"_s + RecordCaption, RecordId, TableName));
         rs->SQL << RecordSaveCascadeSql(TableName, RecordId, row);
     }
-    WebDbTool->ExecSql(*rs);
+    if (!SendSave())
+        return;
     ShowInfo(u"保存成功"_s);
     if (Mode == 1) {
         accept();

@@ -35,6 +35,9 @@ public:
     virtual void FormShow() = 0;
     virtual void btnOkClick() = 0;
     virtual void edtflButtonClick() = 0;
+    // Narrows the code and name edits to the sizes of the bm and mc columns of Source (the opener's
+    // recordset of the table); subclasses with more text edits extend it and call it first.
+    virtual void BindColumnLimits(const data::DataSet& Source);
 
     QLabel* pnlTitle;
     TRzEdit* edtBm = nullptr;
@@ -52,6 +55,9 @@ protected:
     // The row of "确定(&O)" and "取消(&C)".
     void addButtons(QBoxLayout* Layout);
     void showEvent(QShowEvent* e) override;
+    // Sends the save batch in rs by ExecSql under the save rule (SaveBatch with btnOk): false when it failed,
+    // the message shown and the dialog left as typed. Every save handler sends through it.
+    bool SendSave();
 };
 
 class TfrmBaseCodeEdit : public TCodeRowDialog {

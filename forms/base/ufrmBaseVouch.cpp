@@ -6,6 +6,7 @@
 #include "common/uColumnDict.h"
 #include "common/uGridExport.h"
 #include "common/upublic.h"
+#include "forms/base/uBaseForms.h"
 #include "forms/base/uVouchGuard.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectCp.h"
@@ -354,6 +355,10 @@ void TfrmBaseVouch::SetReadOnly(bool ReadOnly) {
 }
 
 void TfrmBaseVouch::LoadVoucher() {}
+
+bool TfrmBaseVouch::SendSave(data::Query& Batch) {
+    return SaveBatch(btnSave, [&] { WebDbTool->ExecSql(Batch); });
+}
 
 void TfrmBaseVouch::ClearVoucher() {
     tbldtl->EmptyTable();

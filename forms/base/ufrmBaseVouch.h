@@ -96,6 +96,10 @@ public:
     // The goods-out editor hides the amount column for outside-warehouse logins.
     virtual bool HidesAmountForOutWarehouse() const { return false; }
     bool DetailReadOnly() const { return detailReadOnly_; }
+    // Sends the document's save batch by ExecSql under the save rule (SaveBatch with btnSave): false when it
+    // failed, the message shown and header and rows left as typed. Every save handler sends through it and
+    // starts the next document (ClearVoucher) or closes only on true.
+    bool SendSave(data::Query& Batch);
 
     // ---- handlers --------------------------------------------------------------------------------------
     void FormShow();

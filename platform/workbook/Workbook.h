@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +84,10 @@ public:
 private:
     std::vector<Sheet> sheets_;
 };
+
+// One part of an .xlsx container ("xl/worksheets/sheet1.xml") as its bytes; nullopt when the part is absent.
+// WorkbookError when the file cannot be opened or the part is damaged.
+std::optional<QByteArray> ReadXlsxPart(const QString& path, const QString& part);
 
 // Converts an Excel serial date (days since 1899-12-30, fraction = time of day).
 QDateTime serialToDateTime(double serial);

@@ -564,6 +564,14 @@ void scanSharedStrings(const std::string& xml, std::vector<QString>& out) {
 
 }  // namespace
 
+std::optional<QByteArray> ReadXlsxPart(const QString& path, const QString& part) {
+    Zip zip(path);
+    if (!zip.f) throw WorkbookError(QStringLiteral("无法读取Excel文件：%1").arg(QFileInfo(path).fileName()));
+    std::string bytes;
+    if (!zip.read(part, bytes)) return std::nullopt;
+    return QByteArray::fromStdString(bytes);
+}
+
 Workbook Workbook::LoadXlsx(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     Zip zip(path);

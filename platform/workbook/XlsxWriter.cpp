@@ -11,9 +11,10 @@
 
 namespace workbook {
 
-XlsxWriter::XlsxWriter(const QString& path, const QString& sheetName) : path_(path) {
+XlsxWriter::XlsxWriter(const QString& path, const QString& sheetName, RowOrder order)
+    : path_(path), inOrder_(order == RowOrder::RowsInOrder) {
     lxw_workbook_options opts{};
-    opts.constant_memory = LXW_FALSE;
+    opts.constant_memory = inOrder_ ? LXW_TRUE : LXW_FALSE;
     wb_ = workbook_new_opt(QFile::encodeName(path).constData(), &opts);
     if (!wb_) throw WorkbookError(QStringLiteral("无法创建文件：%1").arg(path));
     ws_ = workbook_add_worksheet(wb_, sheetName.toUtf8().constData());
@@ -78,7 +79,25 @@ void XlsxWriter::note(int row, int col, int width) {
     widths_[static_cast<size_t>(col)] = std::max(widths_[static_cast<size_t>(col)], width);
 }
 
+// RowsInOrder: moving down to row, the bordered blanks of the rows left are written while they still can be.
+void XlsxWriter::reach(int row) {
+    if (!inOrder_) return;
+    if (row < row_)
+        throw WorkbookError(QStringLiteral("写入顺序错误：第%1行已写完（当前第%2行）").arg(row + 1).arg(row_ + 1));
+    for (; row_ < row; ++row_) fillBlanks(row_);
+}
+
+// The cells of the border area in row that nothing was written into get their lines.
+void XlsxWriter::fillBlanks(int row) {
+    if (areaRow0_ < 0 || row < areaRow0_ || row > areaRow1_) return;
+    const size_t base = static_cast<size_t>(row - areaRow0_) * static_cast<size_t>(areaCol1_ - areaCol0_ + 1);
+    for (int c = areaCol0_; c <= areaCol1_; ++c)
+        if (!written_[base + static_cast<size_t>(c - areaCol0_)])
+            worksheet_write_blank(ws_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c), format({}, row, c));
+}
+
 void XlsxWriter::writeText(int row, int col, const QString& text, CellFormat fmt) {
+    reach(row);
     const QByteArray utf8 = text.toUtf8();
     // Plain ASCII counts one byte a character in GBK as well; only other text needs the codec.
     note(row, col, utf8.size() == text.size() ? static_cast<int>(utf8.size()) : text::gbkLength(text));
@@ -87,6 +106,7 @@ void XlsxWriter::writeText(int row, int col, const QString& text, CellFormat fmt
 }
 
 void XlsxWriter::writeNumber(int row, int col, double value, CellFormat fmt) {
+    reach(row);
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     note(row, col, static_cast<int>(res.ptr - buf));
@@ -94,6 +114,7 @@ void XlsxWriter::writeNumber(int row, int col, double value, CellFormat fmt) {
 }
 
 void XlsxWriter::writeDate(int row, int col, const QDateTime& value, CellFormat fmt) {
+    reach(row);
     if (fmt.numFormat.isEmpty()) fmt.numFormat = QStringLiteral("yyyy-mm-dd");
     note(row, col, static_cast<int>(fmt.numFormat.size()));
     lxw_datetime dt{value.date().year(), value.date().month(), value.date().day(), value.time().hour(),
@@ -102,6 +123,8 @@ void XlsxWriter::writeDate(int row, int col, const QDateTime& value, CellFormat 
 }
 
 void XlsxWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text, CellFormat fmt) {
+    if (inOrder_ && lastRow != firstRow) throw WorkbookError(QStringLiteral("逐行写入时合并区域只能在一行内"));
+    reach(firstRow);
     lxw_format* f = format(fmt, firstRow, firstCol);
     worksheet_merge_range(ws_, static_cast<lxw_row_t>(firstRow), static_cast<lxw_col_t>(firstCol),
                           static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastCol), text.toUtf8().constData(), f);
@@ -117,18 +140,18 @@ void XlsxWriter::fitColumn(int col) {
 }
 
 void XlsxWriter::setRowHeight(int row, double points) {
+    reach(row);
     worksheet_set_row(ws_, static_cast<lxw_row_t>(row), points, nullptr);
 }
 
 void XlsxWriter::close() {
     if (closed_) return;
     // Cells of the border area that nothing was written into still get their lines.
-    if (areaRow0_ >= 0) {
-        const int cols = areaCol1_ - areaCol0_ + 1;
-        for (int r = areaRow0_; r <= areaRow1_; ++r)
-            for (int c = areaCol0_; c <= areaCol1_; ++c)
-                if (!written_[static_cast<size_t>(r - areaRow0_) * static_cast<size_t>(cols) + static_cast<size_t>(c - areaCol0_)])
-                    worksheet_write_blank(ws_, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), format({}, r, c));
+    if (inOrder_) {
+        reach(std::max(row_, areaRow1_));
+        fillBlanks(row_);
+    } else {
+        for (int r = areaRow0_; areaRow0_ >= 0 && r <= areaRow1_; ++r) fillBlanks(r);
     }
     closed_ = true;
     const lxw_error err = workbook_close(wb_);

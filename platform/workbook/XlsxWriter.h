@@ -29,10 +29,17 @@ struct CellFormat {
     bool operator<(const CellFormat& o) const { return key() < o.key(); }
 };
 
+// How the cells arrive. Any: in any order, all held in memory until close(). RowsInOrder: row by row, top
+// to bottom (any column order within a row), each row streamed to a temporary file once a later row is
+// started: the memory of a big export stays flat. Writing to a row above the current one then throws
+// WorkbookError, and merged ranges span one row.
+enum class RowOrder { Any, RowsInOrder };
+
 class XlsxWriter {
 public:
-    // Nothing is written to disk before close().
-    explicit XlsxWriter(const QString& path, const QString& sheetName = QStringLiteral("Sheet1"));
+    // Nothing is written to the file before close().
+    explicit XlsxWriter(const QString& path, const QString& sheetName = QStringLiteral("Sheet1"),
+                        RowOrder order = RowOrder::Any);
     ~XlsxWriter();
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
@@ -47,8 +54,10 @@ public:
     // Merges the range and writes the text into it.
     void merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text, CellFormat fmt = {});
 
+    // Column widths may be set at any time before close(), in either order.
     void setColumnWidth(int col, double width);
-    // Sizes the column to the longest text written into it (in GBK bytes, as Excel counts width).
+    // Sizes the column to the longest text written into it (in GBK bytes, as Excel counts width); the cells
+    // written after the call do not count.
     void fitColumn(int col);
     void setRowHeight(int row, double points);
 
@@ -58,6 +67,8 @@ public:
 private:
     lxw_format* format(CellFormat fmt, int row, int col);
     void note(int row, int col, int width);
+    void reach(int row);
+    void fillBlanks(int row);
 
     lxw_workbook* wb_ = nullptr;
     lxw_worksheet* ws_ = nullptr;
@@ -69,6 +80,8 @@ private:
     int areaRow0_ = -1, areaCol0_ = -1, areaRow1_ = -1, areaCol1_ = -1;
     std::vector<bool> written_;  // cells of the border area already written
     bool closed_ = false;
+    bool inOrder_ = false;
+    int row_ = 0;  // RowsInOrder: the row being written
 };
 
 }  // namespace workbook

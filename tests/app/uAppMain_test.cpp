@@ -16,6 +16,8 @@
 
 #include <csignal>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <functional>
@@ -186,10 +188,13 @@ TEST_F(StartUpTest, OldClientHandsOverToTheUpdaterAndTheNewClientRuns)
         std::string s;
         for (const auto& [n, b] : contents())
             s += n.toStdString() + " " + os::FindVersionStamp(b).toStdString() + "; ";
-        QProcess ps;
-        ps.start("ps", {"aux"});
-        ps.waitForFinished();
-        return s + "\n" + ps.readAll().toStdString();
+        // The running programs, read from /proc (a fresh machine need not have ps).
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (pid.toLongLong() > 0 && cmd.open(QIODevice::ReadOnly))
+                s += "\n" + pid.toStdString() + " " + cmd.readAll().replace('\0', ' ').toStdString();
+        }
+        return s;
     }();
     EXPECT_FALSE(QFileInfo::exists(local("autodown")));
     EXPECT_EQ(os::GetFileVersion(local("vamoru_bak")), QStringLiteral("0.0.0.0"));  // the old client's copy

@@ -76,10 +76,4 @@ TEST(RequestLog, FlushWritesWhatIsGathered) {
     EXPECT_EQ(drain(p.fd[0]), "");
 }
 
-TEST(RequestLog, TimestampHasTheLogsForm) {
-    const QString stamp = QString::fromStdString(central::localTimestamp());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}$)")).match(stamp).hasMatch())
-        << stamp.toStdString();
-}
-
 }  // namespace

@@ -36,7 +36,7 @@ const ClockCase kCases[] = {
 
 class ServerClockTest : public ::testing::Test {
 protected:
-    CentraldInstance centrald{{true, at("2025-01-31 23:59:59"), central::Clock::Mode::Frozen}};
+    CentraldInstance centrald{{true, at("2025-01-31 23:59:59"), central::Clock::Mode::Frozen, {}}};
     CentraldClient client{centrald.port()};
 
     void open(const QStringList& sql, data::DataSet& ds) {

@@ -242,10 +242,7 @@ protected:
     void TearDown() override { SetSaveFileNameProvider(old); }
     workbook::Sheet load() { return workbook::Workbook::Load(answer).Sheets(0); }
     QString sheetXml() {
-        QProcess p;
-        p.start("unzip", {"-p", answer, "xl/worksheets/sheet1.xml"});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return QString::fromUtf8(workbook::ReadXlsxPart(answer, "xl/worksheets/sheet1.xml").value_or(QByteArray()));
     }
 
     QTemporaryDir dir;

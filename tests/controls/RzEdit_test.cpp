@@ -2,6 +2,7 @@
 // the button shortcut, and what ClearEditors does to each kind of edit.
 #include "controls/RzBtnEdt.h"
 #include "controls/RzEdit.h"
+#include "controls/RzMemo.h"
 
 #include "common/upublic.h"
 #include "tests/support/QtApp.h"
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,7 +130,11 @@ struct LimitCase {
 TEST(LookupEdit, TypingLimitCountsGbkBytesByKeyAndByPaste) {
     EnsureQtApp();
     const LimitCase cases[] = {
-        {"19 bytes take one more character", "abcdefghijklmnopqrs", -1, 0, false, "中", "abcdefghijklmnopqrs中"},
+        {"19 bytes take a Latin character", "abcdefghijklmnopqrs", -1, 0, false, "x", "abcdefghijklmnopqrsx"},
+        {"19 bytes drop a Chinese character that would make 21", "abcdefghijklmnopqrs", -1, 0, false, "中",
+         "abcdefghijklmnopqrs"},
+        {"at 20 bytes a Chinese key over one Latin character is dropped", "abcdefghijklmnopqrst", 0, 1, false, "中",
+         "abcdefghijklmnopqrst"},
         {"at 20 bytes a key is dropped", "中文中文中文中文中文", -1, 0, false, "x", "中文中文中文中文中文"},
         {"at 20 bytes with a selection the key replaces it", "中文中文中文中文中文", 0, 1, false, "x",
          "x文中文中文中文中文"},
@@ -161,6 +168,95 @@ TEST(LookupEdit, TypingLimitCountsGbkBytesByKeyAndByPaste) {
             EXPECT_EQ(e.text(), QString::fromUtf8(c.expected));
         }
     }
+}
+
+struct MemoCase {
+    const char* name;
+    const char* text;
+    int selStart;  // -1: caret at the end
+    int selLength;
+    enum { Keys, Paste, Drop, InputMethod } how;
+    const char* input;
+    const char* expected;
+};
+
+// The memo's limit counts the stored text, whose lines are joined by CR LF.
+TEST(Memo, TypingPastingDroppingAndInputMethodStopAtTheLimit) {
+    EnsureQtApp();
+    const MemoCase cases[] = {
+        {"Latin typed up to the limit", "", -1, 0, MemoCase::Keys, "abcdefghijkl", "abcdefghij"},
+        {"a line break counts two", "abcdefg", -1, 0, MemoCase::Keys, "\nx", "abcdefg\nx"},
+        {"a line break with one byte left is dropped", "abcdefghi", -1, 0, MemoCase::Keys, "\n", "abcdefghi"},
+        {"a Chinese character with one byte left is dropped", "abcdefghi", -1, 0, MemoCase::Keys, "中", "abcdefghi"},
+        {"a paste is cut, CR LF read as one break", "ab", -1, 0, MemoCase::Paste, "中\r\n文字x", "ab中\n文字"},
+        {"a paste over a selection gets its room", "中文中文中", 0, 2, MemoCase::Paste, "abcdef", "abcd中文中"},
+        {"a drop is cut like a paste", "abcdef", -1, 0, MemoCase::Drop, "中文字", "abcdef中文"},
+        {"an input method's text is cut", "abcdef", -1, 0, MemoCase::InputMethod, "中文字", "abcdef中文"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRzMemo m;
+        m.SetTypingLimit(10);
+        m.setPlainText(QString::fromUtf8(c.text));
+        QTextCursor cursor = m.textCursor();
+        if (c.selStart >= 0) {
+            cursor.setPosition(c.selStart);
+            cursor.setPosition(c.selStart + c.selLength, QTextCursor::KeepAnchor);
+        } else {
+            cursor.movePosition(QTextCursor::End);
+        }
+        m.setTextCursor(cursor);
+        const QString input = QString::fromUtf8(c.input);
+        if (c.how == MemoCase::Keys) {
+            for (QChar ch : input) {
+                if (ch == u'\n') {
+                    QTest::keyClick(&m, Qt::Key_Return);
+                } else {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(&m, &press);
+                }
+            }
+        } else if (c.how == MemoCase::Paste) {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+        } else if (c.how == MemoCase::Drop) {
+            QMimeData mime;
+            mime.setText(input);
+            const QPoint at = m.cursorRect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m.viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m.viewport(), &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m.viewport(), &drop);
+        } else {
+            QInputMethodEvent ime;
+            ime.setCommitString(input);
+            QApplication::sendEvent(&m, &ime);
+        }
+        EXPECT_EQ(m.toPlainText(), QString::fromUtf8(c.expected));
+    }
+    TRzMemo loaded;
+    loaded.SetTypingLimit(4);
+    loaded.setPlainText(QStringLiteral("longer than four"));  // text set by the program is never cut
+    EXPECT_EQ(loaded.toPlainText(), QStringLiteral("longer than four"));
+}
+
+TEST(LookupEdit, InputMethodTextIsCutToTheLimit) {
+    EnsureQtApp();
+    TRzEdit e;
+    e.SetTypingLimit(6);
+    e.setText(QStringLiteral("ab"));
+    QInputMethodEvent ime;
+    ime.setCommitString(QStringLiteral("中文字"));
+    QApplication::sendEvent(&e, &ime);
+    EXPECT_EQ(e.text(), QStringLiteral("ab中文"));
+    e.NarrowTypingLimit(20);  // a wider column never widens the layout's limit
+    EXPECT_EQ(e.TypingLimit(), 6);
+    e.NarrowTypingLimit(0);
+    EXPECT_EQ(e.TypingLimit(), 6);
+    e.NarrowTypingLimit(4);
+    EXPECT_EQ(e.TypingLimit(), 4);
 }
 
 TEST(LookupEdit, FormHandlersSeeKeysFirstAndMayDropThem) {

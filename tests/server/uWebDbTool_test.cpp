@@ -273,8 +273,126 @@ TEST(MaskSecrets, HidesEveryPasswordCipher) {
         // Columns merely ending in mm and other lines stay as they are.
         {"select jmm, mmx from t where jmm='1' and summ='2'", "select jmm, mmx from t where jmm='1' and summ='2'"},
         {"insert into t(a, b) values('mm=1', 2)", "insert into t(a, b) values('mm=1', 2)"},
+        {"select mm, bm from czy where bm = 'mm'", "select mm, bm from czy where bm = 'mm'"},
+        // Quoted names, lists, the literal on the left, like, <>, functions around the column
+        {"select 1 from czy where \"MM\"='AB12'", "select 1 from czy where \"MM\"='********'"},
+        {"select 1 from czy c where c.\"mm\" = 'AB12'", "select 1 from czy c where c.\"mm\" = '********'"},
+        {"select 1 from czy where mm in ('A1', 'B2') and bm in ('x')",
+         "select 1 from czy where mm in ('********', '********') and bm in ('x')"},
+        {"select 1 from czy where mm not in ('A1')", "select 1 from czy where mm not in ('********')"},
+        {"select 1 from czy where 'AB12'=mm", "select 1 from czy where '********'=mm"},
+        {"select 1 from czy c where upper('ab12') = upper(c.mm)", "select 1 from czy c where upper('********') = upper(c.mm)"},
+        {"select 1 from czy where mm like 'AB%'", "select 1 from czy where mm like '********'"},
+        {"select 1 from czy where MM <> 'AB12' or mm != 'CD'", "select 1 from czy where MM <> '********' or mm != '********'"},
+        {"select 1 from czy where upper(mm)='AB12'", "select 1 from czy where upper(mm)='********'"},
+        {"select 1 from czy where upper(trim(mm)) = upper('ab')", "select 1 from czy where upper(trim(mm)) = upper('********')"},
+        // Inserts: no column list, insert ... select, every row of a multi-row values list
+        {"insert into czy values ('1', '0', '999', 'n', 'AB12', '0', 0)",
+         "insert into czy values ('********', '********', '********', '********', '********', '********', 0)"},
+        {"insert into czy (id, mm) select '7', 'AB12' from dual", "insert into czy (id, mm) select '7', '********' from dual"},
+        {"insert into czy select * from czy_old where bm = '1'", "insert into czy select * from czy_old where bm = '1'"},
+        {"insert into czy (id, mm) values ('1', 'AB12'), ('2', 'CD34'), ('3', 'EF56')",
+         "insert into czy (id, mm) values ('1', '********'), ('2', '********'), ('3', '********')"},
+        {"insert into qxrt.czy (mm, id) values ('AB12', '1')", "insert into qxrt.czy (mm, id) values ('********', '1')"},
+        // A line break between the column and its literal, inside one line
+        {"update czy set mm =\r\n  'AB12' where id = '1'", "update czy set mm =\r\n  '********' where id = '1'"},
+        {"select 1 from czy where bm = '1' -- mm = 'not a value'\nand mm = 'AB12'",
+         "select 1 from czy where bm = '1' -- mm = 'not a value'\nand mm = '********'"},
     };
     for (const Case& c : cases) EXPECT_EQ(MaskSecrets({u8(c.sql)}), QStringList{u8(c.masked)}) << c.sql;
+    // ... and a literal on the line after its column, each line kept a line
+    EXPECT_EQ(MaskSecrets({u8("update czy set mm ="), u8("'AB12' where id = '1'"), u8("select 1 from dual")}),
+              (QStringList{u8("update czy set mm ="), u8("'********' where id = '1'"), u8("select 1 from dual")}));
+    EXPECT_EQ(MaskSecrets({u8("insert into czy (id, mm) values ('1', 'AB"), u8("12')")}),
+              (QStringList{u8("insert into czy (id, mm) values ('1', '********'"), u8(")")}));
+}
+
+// The operator block of a login reply: bm, mm, mc.
+QByteArray OperatorBlock(const QString& cipher) {
+    data::DataSet ds;
+    ds.AddField({QStringLiteral("BM"), data::FieldType::String, 30});
+    ds.AddField({QStringLiteral("MM"), data::FieldType::String, 64});
+    ds.AddField({QStringLiteral("MC"), data::FieldType::String, 50});
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(u"BM").SetString("999");
+    ds.FieldByName(u"MM").SetString(cipher);
+    ds.FieldByName(u"MC").SetString(u8("管理员"));
+    ds.Post();
+    return wire::SaveRecordsetAdtg(ds);
+}
+
+TEST(MaskReplySecrets, PasswordCipherNeverReachesTheReplyFile) {
+    const QString cipher = "7F3A9C0D55E1";
+    const QByteArray intact = wire::WriteReply({}, {Block("x"), OperatorBlock(cipher)});
+    QByteArray damagedBlock = OperatorBlock(cipher);
+    damagedBlock.chop(3);
+    QByteArray truncatedPacket = intact;
+    truncatedPacket.chop(5);
+    struct Case {
+        const char* what;
+        QByteArray reply;
+        bool keepsLength;
+    };
+    const Case cases[] = {
+        {"intact packet", intact, true},
+        {"damaged operator block", wire::WriteReply({}, {damagedBlock}), true},
+        {"packet cut short", truncatedPacket, true},
+        {"bare recordset", OperatorBlock(cipher), true},
+    };
+    const QByteArray utf16(reinterpret_cast<const char*>(cipher.utf16()), cipher.size() * 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray masked = MaskReplySecrets(c.reply);
+        EXPECT_FALSE(masked.contains(cipher.toLatin1()));
+        EXPECT_FALSE(masked.contains(utf16));
+        EXPECT_EQ(masked.size(), c.reply.size());
+        EXPECT_TRUE(masked.startsWith(c.reply.left(8)));
+    }
+    // Only the cipher goes in a readable reply: its other values and blocks stay for the diagnosis.
+    const QByteArray masked = MaskReplySecrets(intact);
+    EXPECT_EQ(wire::ParseReply(masked).blocks.size(), 2u);
+    data::DataSet ds;
+    wire::LoadRecordset(wire::ParseReply(masked).blocks[1], ds);
+    EXPECT_EQ(ds.FieldByName(u"MM").AsString(), QString(cipher.size(), u'*'));
+    EXPECT_EQ(ds.FieldByName(u"MC").AsString(), u8("管理员"));
+    // Replies without the column are left as they came.
+    const QByteArray plain = wire::WriteReply(gbk("ORA-00942: 表或视图不存在"), {Block("mm")});
+    EXPECT_EQ(MaskReplySecrets(plain), plain);
+}
+
+TEST_F(WebDbTool, DamagedLoginReplyIsLoggedWithTheCipherMasked) {
+    QByteArray block = OperatorBlock("7F3A9C0D55E1");
+    block.chop(3);
+    peer.setReply({200, Reply("", {block})});
+    TWebDbTool tool(peer.baseUrl() + "/ro?db=d");
+    qry.SQL = {u8("SELECT * FROM CZY WHERE scbz=0 AND BM='999'")};
+    EXPECT_EQ(Fault([&] { tool.OpenSql(qry); }), QString::fromUtf16(kNetworkFault));
+    const QByteArray log = Only("log_*.txt");
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(log.contains("7F3A9C0D55E1"));
+    EXPECT_FALSE(log.contains(QByteArray("7\0F\0" "3\0A\0", 8)));
+}
+
+TEST_F(WebDbTool, TwoFailuresInOneSecondKeepBothFiles) {
+    peer.setReply({500, "first"});
+    TWebDbTool tool(peer.baseUrl() + "/ro?db=d");
+    EXPECT_EQ(Fault([&] { tool.OpenSql(qry); }), QString::fromUtf16(kNetworkFault));
+    peer.setReply({500, "second"});
+    EXPECT_EQ(Fault([&] { tool.OpenSql(qry); }), QString::fromUtf16(kNetworkFault));
+    EXPECT_EQ(Fault([&] { tool.OpenSql(qry); }), QString::fromUtf16(kNetworkFault));
+    QStringList logs = Files("log_*.txt");
+    // the clock may have turned a second in between: at least two names, never fewer files than failures
+    ASSERT_EQ(logs.size(), 3);
+    EXPECT_EQ(Files("sql_*.txt").size(), 3);
+    QByteArray contents;
+    for (const QString& n : logs) {
+        QFile f(QDir(dir.path()).filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        contents += f.readAll() + '|';
+    }
+    EXPECT_EQ(contents.count("first"), 1);
+    EXPECT_EQ(contents.count("second"), 2);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ConnectServerTest, BuildsTheClientsAndReadsTheServerTime) {
 
 TEST_F(ConnectServerTest, ServerTimeFollowsTheServersClockAcrossAMonthEnd) {
     const QDateTime lastSecond(QDate(2025, 1, 31), QTime(23, 59, 59));
-    testsupport::CentraldInstance central({true, lastSecond, central::Clock::Mode::Frozen});
+    testsupport::CentraldInstance central({true, lastSecond, central::Clock::Mode::Frozen, {}});
     SetNetworkLine(QStringLiteral("dx"), QStringLiteral("127.0.0.1:%1").arg(central.port()), QString());
     ConnectServer();
     EXPECT_EQ(ServerTime, lastSecond);

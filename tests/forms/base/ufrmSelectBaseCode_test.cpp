@@ -285,15 +285,15 @@ TEST_F(BaseCodePickerTest, FavouriteHospitalsAreSetOnceAndFilterTheList) {
     p->FormShow();
     EXPECT_FALSE(p->chkUsed->isHidden());
     MessageRecorder boxes;
-    p->rsData.Last();  // YY002
+    p->rsData.Last();  // YY301
     p->btncyyyClick();
     p->btncyyyClick();
     EXPECT_EQ(boxes.texts(), (QStringList{"设置成功", "设置成功"}));
-    EXPECT_EQ(central->scalar("mirovell", "select count(*) from dealer_yy where did='201' and yyid='2'"), "1");
+    EXPECT_EQ(central->scalar("mirovell", "select count(*) from dealer_yy where did='201' and yyid='7005'"), "1");
     p->chkUsed->click();
-    EXPECT_EQ(Column(p->rsData, "bm"), QStringList{"YY002"});
+    EXPECT_EQ(Column(p->rsData, "bm"), (QStringList{"YY201", "YY301"}));  // YY201 was usual already
     p->chkUsed->click();
-    EXPECT_EQ(Column(p->rsData, "bm"), (QStringList{"YY001", "YY002"}));
+    EXPECT_EQ(Column(p->rsData, "bm"), (QStringList{"YY001", "YY002", "YY101", "YY102", "YY201", "YY202", "YY301"}));
 }
 
 TEST_F(BaseCodePickerTest, DoctorPickerFollowsTheHospitalSetLastWithTheHeadOfficesDoctors) {

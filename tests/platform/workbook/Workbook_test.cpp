@@ -3,9 +3,12 @@
 #include "platform/workbook/XlsxWriter.h"
 
 #include <gtest/gtest.h>
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
 #include <QTemporaryDir>
 
 using namespace workbook;
@@ -184,6 +187,16 @@ TEST(XlsxReader, RefusesDamagedSheets) {
     EXPECT_THROW(Workbook::Load(path), WorkbookError);
 }
 
+// A part read back as its bytes, for tests that look at what the writer put into the container.
+TEST(XlsxPart, GivesThePartsBytesOrNothing) {
+    QTemporaryDir dir;
+    const std::string sheet = "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    writeSheetOnly(dir.filePath("one.xlsx"), sheet);
+    EXPECT_EQ(ReadXlsxPart(dir.filePath("one.xlsx"), "xl/worksheets/sheet1.xml"), QByteArray::fromStdString(sheet));
+    EXPECT_EQ(ReadXlsxPart(dir.filePath("one.xlsx"), "xl/worksheets/sheet2.xml"), std::nullopt);
+    EXPECT_THROW(ReadXlsxPart(dir.filePath("none.xlsx"), "xl/workbook.xml"), WorkbookError);
+}
+
 TEST(WorkbookLoad, RefusesDamagedAndForeignFiles) {
     QTemporaryDir dir;
     QByteArray real;
@@ -280,6 +293,124 @@ TEST(XlsxWriter, ReportsAnUnwritableFile) {
     XlsxWriter w(QStringLiteral("/nonexistent-folder/out.xlsx"));
     w.writeText(0, 0, QStringLiteral("x"));
     EXPECT_THROW(w.close(), WorkbookError);
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet part of an .xlsx file, as the writer stored it.
+QString sheetXml(const QString& path) {
+    QString xml;
+    unzFile z = unzOpen(QFile::encodeName(path).constData());
+    if (z && unzLocateFile(z, "xl/worksheets/sheet1.xml", 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
+        QByteArray bytes;
+        char buf[65536];
+        for (int n; (n = unzReadCurrentFile(z, buf, sizeof buf)) > 0;) bytes.append(buf, n);
+        unzCloseCurrentFile(z);
+        xml = QString::fromUtf8(bytes);
+    }
+    if (z) unzClose(z);
+    return xml;
+}
+
+// What must not depend on the writer's mode: each cell's reference and style (borders included), the row
+// heights, the column widths and the merged ranges.
+QStringList layoutOf(const QString& xml) {
+    QStringList out;
+    static const QRegularExpression cell(QStringLiteral(R"re(<c r="([A-Z]+\d+)"(?: s="(\d+)")?)re"));
+    for (auto it = cell.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out << m.captured(1) + u'/' + m.captured(2);
+    }
+    static const QRegularExpression row(QStringLiteral(R"re(<row r="(\d+)"[^>]*ht="([\d.]+)")re"));
+    for (auto it = row.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out << QStringLiteral("row %1 height %2").arg(m.captured(1), m.captured(2));
+    }
+    static const QRegularExpression block(QStringLiteral(R"(<cols>.*</cols>|<mergeCells.*</mergeCells>)"));
+    for (auto it = block.globalMatch(xml); it.hasNext();) out << it.next().captured(0);
+    return out;
+}
+
+struct Sheetful {
+    const char* what;
+    std::function<void(XlsxWriter&)> write;
+};
+
+// Each sheet written in both modes: the same values and the same layout.
+TEST(XlsxWriter, RowsInOrderKeepsCellsBordersMergesWidthsAndHeights) {
+    const Sheetful cases[] = {
+        {"title, captions, values, bordered blanks, fitted widths, footer",
+         [](XlsxWriter& w) {
+             w.setBorderArea(1, 0, 4, 2);
+             CellFormat title;
+             title.fontSize = 16;
+             title.align = CellFormat::HAlign::Center;
+             w.merge(0, 0, 0, 2, QStringLiteral("发货单明细"), title);
+             w.setRowHeight(0, 22);
+             w.writeText(1, 0, QStringLiteral("产品名称"));
+             w.writeText(1, 2, QStringLiteral("日期"));  // (1, 1) stays blank but bordered
+             w.writeText(2, 2, QStringLiteral("2026"));  // columns out of order within a row
+             w.writeText(2, 0, QStringLiteral("髋关节假体髋关节假体"));
+             w.writeDate(3, 1, QDateTime(QDate(2026, 1, 5), QTime(0, 0)));
+             for (int c = 0; c < 3; ++c) w.fitColumn(c);
+             w.writeNumber(4, 1, 12.5);
+         }},
+        {"rows skipped inside and after the border area, a width set by hand",
+         [](XlsxWriter& w) {
+             w.setBorderArea(0, 1, 5, 3);
+             w.writeText(0, 1, QStringLiteral("编码"));
+             w.writeNumber(2, 3, 7);
+             w.setColumnWidth(2, 30);
+             w.setRowHeight(3, 40);
+             w.writeText(8, 0, QStringLiteral("尾"));
+         }},
+        {"no border area, a merge in the last row", [](XlsxWriter& w) {
+             w.writeText(0, 0, QStringLiteral("a"));
+             w.merge(2, 0, 2, 4, QStringLiteral("合计"));
+         }}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString any = dir.filePath("any.xlsx"), ordered = dir.filePath("ordered.xlsx");
+        {
+            XlsxWriter w(any);
+            c.write(w);
+            w.close();
+        }
+        {
+            XlsxWriter w(ordered, QStringLiteral("Sheet1"), RowOrder::RowsInOrder);
+            c.write(w);
+            w.close();
+        }
+        const QStringList want = layoutOf(sheetXml(any));
+        ASSERT_FALSE(want.isEmpty()) << c.what;
+        EXPECT_EQ(layoutOf(sheetXml(ordered)), want) << c.what;
+        const Sheet a = Workbook::Load(any).Sheets(0), b = Workbook::Load(ordered).Sheets(0);
+        ASSERT_EQ(b.LastRow(), a.LastRow()) << c.what;
+        ASSERT_EQ(b.LastCol(), a.LastCol()) << c.what;
+        for (int r = 0; r <= a.LastRow(); ++r)
+            for (int col = 0; col <= a.LastCol(); ++col) {
+                EXPECT_EQ(b.Cells(r, col).kind, a.Cells(r, col).kind) << c.what << " " << r << "," << col;
+                EXPECT_EQ(b.Cells(r, col).AsString(), a.Cells(r, col).AsString()) << c.what << " " << r << "," << col;
+            }
+    }
+}
+
+// A row once left cannot be written again: the writer says so instead of losing the cell.
+TEST(XlsxWriter, RowsInOrderRefusesARowAlreadyLeft) {
+    QTemporaryDir dir;
+    XlsxWriter w(dir.filePath("out.xlsx"), QStringLiteral("Sheet1"), RowOrder::RowsInOrder);
+    w.writeText(0, 0, QStringLiteral("a"));
+    w.writeText(2, 0, QStringLiteral("b"));
+    w.writeText(2, 1, QStringLiteral("c"));  // the same row again is fine
+    EXPECT_THROW(w.writeText(1, 0, QStringLiteral("x")), WorkbookError);
+    EXPECT_THROW(w.writeNumber(0, 1, 1), WorkbookError);
+    EXPECT_THROW(w.setRowHeight(1, 20), WorkbookError);
+    EXPECT_THROW(w.merge(3, 0, 4, 1, QStringLiteral("two rows")), WorkbookError);
+    w.close();
+    const Sheet s = Workbook::Load(dir.filePath("out.xlsx")).Sheets(0);
+    EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("c"));
 }
 
 }  // namespace
