@@ -11,12 +11,12 @@ update txm set nd = substr(txm, 3, 2), yf = substr(txm, 5, 2), rf = substr(txm, 
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq, nd, yf, rf, cdbz, zczh) values ('6', '6924010100016', 'K6001', 'K2401', '/', '2024-01-01 00:00:00', null, '24', '01', '01', '0', '浙械备20200002');
 insert into txm (id, txm, cpbm, ph, xlh, scrq, yxq, nd, yf, rf, cdbz, zczh) values ('7', '6924010200012', 'K6001', 'K2402', '/', '2024-01-02 00:00:00', null, '24', '01', '02', '1', '浙械备20200002');
 
-insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'A', 0.85, 0.9);
-insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'B', 0.9, 0.95);
-insert into dealer_abczk (did, abc, zk, dszk) values ('201', 'A', 0.8, 0.85);
-insert into cpjg (did, cpbm, jg, dsjg) values ('200', 'C3001', 300.00, 310.00);
-insert into dcjg (id, mc) values ('1', '创伤一类价');
-insert into dcjgmx (jgid, cpbm, jg) values ('1', 'B2001', 2100.00);
+insert or ignore into dealer_abczk (did, abc, zk, dszk) values ('200', 'A', 0.85, 0.9);
+insert or ignore into dealer_abczk (did, abc, zk, dszk) values ('200', 'B', 0.9, 0.95);
+insert or ignore into dealer_abczk (did, abc, zk, dszk) values ('201', 'A', 0.8, 0.85);
+insert or ignore into cpjg (did, cpbm, jg, dsjg) values ('200', 'C3001', 300.00, 310.00);
+insert or ignore into dcjg (id, mc) values ('1', '创伤一类价');
+insert or ignore into dcjgmx (jgid, cpbm, jg) values ('1', 'B2001', 2100.00);
 update dealer set dcjgid = '1' where id = '200';
 
 insert into qczb (id, did, rq, czrq, czyid, lx, bm, bz) values ('17001', '0', datetime(date(ora_sysdate(), 'start of month'), '+0 days'), datetime(date(ora_sysdate(), 'start of month'), '+0 days'), null, 1, 'QCKC' || strftime('%Y%m%d', date(ora_sysdate(), 'start of month'), '+0 days') || '001', '启用系统时的期初库存');
