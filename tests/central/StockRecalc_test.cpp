@@ -15,7 +15,12 @@ using testsupport::CentraldInstance;
 
 class StockRecalcTest : public ::testing::Test {
 protected:
-    CentraldInstance centrald{[] { CentraldInstance::Options o; o.demo = false; return o; }()};
+    static CentraldInstance::Options WithoutDemo() {
+        CentraldInstance::Options o;
+        o.demo = false;
+        return o;
+    }
+    CentraldInstance centrald{WithoutDemo()};
     CentraldClient client{centrald.port()};
 
     void requestRecalculation(const char* company) {

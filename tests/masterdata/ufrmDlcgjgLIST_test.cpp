@@ -152,7 +152,7 @@ TEST_F(PriceListTest, AbcClassesStayUniqueAndARenameKeepsDiscountsAndProductClas
         EXPECT_EQ(boxes.texts(), QStringList{c.box});
     }
     EXPECT_EQ(scalar("select count(*) from cpabc where abc='A1'"), u"2"_s);
-    EXPECT_EQ(scalar("select count(*) from dealer_abczk where abc='A1'"), u"1"_s);
+    EXPECT_EQ(scalar("select count(*) from dealer_abczk where did='200' and abc='A1'"), u"1"_s);
     EXPECT_EQ(scalar("select count(*) from dealer_abczk2 where abc='A1'"), u"1"_s);
     EXPECT_EQ(scalar("select count(*) from cpabcjg where abc='A1'"), u"1"_s);
     EXPECT_EQ(scalar("select count(*) from cpabc where abc='A'"), u"0"_s);

@@ -173,6 +173,8 @@ TEST_F(SjcjTest, BatchDialogChecksTxmAndExportKeepsRowsWithoutDiscount)
     EXPECT_EQ(page->rsData2->RecordCount(), 2);
 
     // One product with a class and a discount of the dealer, the other with neither.
+    exec("delete from cpabc");
+    exec("delete from dealer_abczk where did = '200'");
     exec("insert into cpabc (cpbm, abc) values ('S1001', 'A')");
     exec("insert into dealer_abczk (did, abc, zk, dszk) values ('200', 'A', 0.5, 0.5)");
     ResetSession();

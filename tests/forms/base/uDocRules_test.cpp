@@ -82,7 +82,7 @@ TEST_F(DocRulesTest, TheThousandthNumberIsRefusedNotWrapped) {
 }
 
 TEST_F(DocRulesTest, ServerDayNumbersCountTheNumbersOfTheServersDate) {
-    const QString today = scalar("select strftime('%Y%m%d', 'now', 'localtime')");
+    const QString today = scalar("select strftime('%Y%m%d', ora_sysdate())");
     // a voucher dated yesterday but numbered today, and one of kind 2: both in the sequence
     exec(QStringLiteral("insert into qczb (id, did, rq, lx, bm) values ('1', '200', '2026-01-01 00:00:00', 1, 'QCKC") + today +
          QStringLiteral("001'), ('2', '200', '2026-01-01 00:00:00', 2, 'QCKC") + today + QStringLiteral("002')"));
