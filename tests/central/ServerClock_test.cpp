@@ -55,12 +55,12 @@ protected:
     }
     // A receipt line of November 2023 for company 200, so that kc2 has months to close.
     void receiptLine() {
-        centrald.exec("mirovell", "create table if not exists shdmx (id text, did text, ckid text, cpbm text, ph text, "
+        centrald.exec("mirovell", "create table if not exists shdmx (id text, shdid text, did text, ckid text, cpbm text, ph text, "
                                   "ndyf integer, sl integer)");
         if (centrald.scalar("mirovell", "select count(*) from pragma_table_info('kc2') where name = 'ndyf'") == "0")
             centrald.exec("mirovell", "alter table kc2 add column ndyf integer");
-        centrald.exec("mirovell", "insert into shdmx (id, did, ckid, cpbm, ph, ndyf, sl) values "
-                                  "('CLK1', '200', '12', 'S1001', 'P1', 202311, 4)");
+        centrald.exec("mirovell", "insert into shdmx (id, shdid, did, ckid, cpbm, ph, ndyf, sl) values "
+                                  "('CLK1', 'CLK0', '200', '12', 'S1001', 'P1', 202311, 4)");
     }
 };
 
