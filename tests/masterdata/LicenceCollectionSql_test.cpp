@@ -4,28 +4,14 @@
 #include "masterdata/ZzzlSql.h"
 #include "platform/workbook/Workbook.h"
 
+#include "tests/masterdata/SqlLogLine.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-SysLogEntry session()
-{
-    SysLogEntry e;
-    e.DealerId = QStringLiteral("200");
-    e.ClientIP = QStringLiteral("10.1.2.3");
-    e.AppVersion = QStringLiteral("1.0.0.7");
-    e.MacAddress = QStringLiteral("00155D010203");
-    e.OperatorId = QStringLiteral("4");
-    return e;
-}
-
-QString log(const char* op, const char* docId, const char* table)
-{
-    return QStringLiteral("insert into xtrz (id, did, cz, ip, dyid, dydjbm, bmc, czsj, appversion, mac, extinfo, czyid) "
-                          "values(xid.nextval, '200','%1','10.1.2.3','%2','','%3',sysdate,'1.0.0.7','00155D010203',"
-                          "'123456789012345678901234567','4')")
-        .arg(QString::fromUtf8(op), QString::fromUtf8(docId), QString::fromUtf8(table));
-}
+using sqltest::log;
+using sqltest::session;
 
 const QString kLicenceHead = QStringLiteral(
     "select zzzl.*, dealer.mc dealermc, fj.path wjlj,  case when shbz=1 then '审核通过'  when shbz<0 then '审核不通过' "
