@@ -9,10 +9,10 @@ insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, y
           '9999-12-31 00:00:00', 1, '1', '总部管理员', '2026-01-06 09:00:00', null);
 insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, yxq, shbz, shrid, shr, shsj, shyj)
   values ('9102', '200', '02', '医疗器械经营许可证', '02', '医疗器械经营许可证', '9002', 'jyxkz.png', 0, 0, '2026-01-05 10:15:00',
-          date('now', 'localtime') || ' 00:00:00', 0, null, null, null, null);
+          date(ora_sysdate()) || ' 00:00:00', 0, null, null, null, null);
 insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, yxq, shbz, shrid, shr, shsj, shyj)
   values ('9103', '200', '04', '法人授权委托书', '04', '法人授权委托书', '9003', 'sqwts.rar', 0, 0, '2025-03-02 14:40:00',
-          date('now', 'localtime', '-1 day') || ' 00:00:00', 1, '1', '总部管理员', '2025-03-03 08:30:00', null);
+          date(ora_sysdate(), '-1 day') || ' 00:00:00', 1, '1', '总部管理员', '2025-03-03 08:30:00', null);
 insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, yxq, shbz, shrid, shr, shsj, shyj)
   values ('9104', '201', '01', '营业执照', '01', '营业执照', '9004', 'yyzz_nb.jpg', 0, 0, '2026-02-08 16:20:00',
           '2030-06-30 00:00:00', -1, '1', '总部管理员', '2026-02-09 10:00:00', '照片不清晰，请重新上传');
