@@ -43,6 +43,8 @@ TfrmZzzl::TfrmZzzl(QWidget* owner) : TfrmBaseCode(owner)
     connect(edtKh, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtKhButtonClick(); }); });
     disconnect(grd, &ui::DBGrid::CellDblClick, this, nullptr);
     connect(grd, &ui::DBGrid::CellDblClick, this, [this] { Guarded([this] { grdDblClick(); }); });
+    // Rejected or expired licences stand out on a red background.
+    grd->SetRowColours([this](int row) { return ui::RowColours{RowRed(row) ? QColor(Qt::red) : QColor(), {}}; });
     AskReason = [this] {
         bool ok = false;
         const QString text = QInputDialog::getText(this, u"输入审核意见"_s, u"审核不通过理由"_s, QLineEdit::Normal, QString(), &ok);

@@ -94,7 +94,11 @@ TEST_F(ZzzlTest, DealerListsItsOwnRecordsByValidity)
     EXPECT_EQ(ids(*page), (QStringList{"9101", "9102", "9103"}));
     const auto red = [&](const QString& id) {
         moveTo(*page, id);
-        return page->RowRed(page->rsData->RecNo() - 1);
+        const int row = page->rsData->RecNo() - 1;
+        // What the grid paints follows the rule.
+        const QVariant bg = page->grd->model()->index(row, 0).data(Qt::BackgroundRole);
+        EXPECT_EQ(bg.value<QColor>() == QColor(Qt::red), page->RowRed(row)) << id.toStdString();
+        return page->RowRed(row);
     };
     EXPECT_FALSE(red("9101"));
     EXPECT_FALSE(red("9102"));
