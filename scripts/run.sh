@@ -11,7 +11,12 @@ root=${CENTRALD_ROOT:-$PWD/build/run/demo-root}
 port=${CENTRALD_PORT:-8899}
 shot=${VAMORU_SCREENSHOT:-$PWD/build/run/login.png}
 client=build/run/app/vamoru
-mkdir -p "$root"
+mkdir -p "$root/upgrade"
+# The demo publishes the client's own version, so start-up and login find no upgrade.
+if [ ! -f "$root/upgrade/version.ini" ]; then
+  version=$(sed -n 's/^project(vamoru VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  printf '[vamoru]\r\nversion=%s\r\nfiles=vamoru\r\n' "$version" > "$root/upgrade/version.ini"
+fi
 if [ ! -x build/run/central/centrald ]; then
   echo "centrald is not built yet; nothing to run." >&2
   exit 0
