@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QSplitter>
 
 void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title, int Width, bool Visible)
@@ -42,4 +43,10 @@ QSplitter* SplitBesideGrid(QWidget& Page, QWidget* Grid, QWidget* Second, Qt::Or
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     return splitter;
+}
+
+void KeepOnlyTitle(QWidget& Panel, QLabel* Title)
+{
+    for (QWidget* w : Panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != Title) w->hide();
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QLabel;
 class QSplitter;
 class TfrmBaseCodeEdit;
 
@@ -19,3 +20,6 @@ void FinishRecordSave(TfrmBaseCodeEdit& Editor);
 // Puts Second beside (Horizontal) or below (Vertical) the page's Grid, in a splitter taking the grid's
 // place in the page's layout.
 QSplitter* SplitBesideGrid(QWidget& Page, QWidget* Grid, QWidget* Second, Qt::Orientation Orientation);
+
+// Lists that use no filter of the title panel: every direct child of Panel but Title is hidden.
+void KeepOnlyTitle(QWidget& Panel, QLabel* Title);

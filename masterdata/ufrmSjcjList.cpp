@@ -19,8 +19,7 @@ TfrmSjcjList::TfrmSjcjList(QWidget* owner) : TfrmBaseList(owner), rsData2(new da
     for (QWidget* w : {static_cast<QWidget*>(PrintPreview.data()), static_cast<QWidget*>(Print.data()),
                        static_cast<QWidget*>(UpOneLevel.data())})
         w->hide();
-    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != lblTitle) w->hide();
+    KeepOnlyTitle(*Panel1, lblTitle);
     const auto bind = [this](QToolButton* b, void (TfrmSjcjList::*h)()) {
         connect(b, &QToolButton::clicked, this, [this, h] { Guarded([this, h] { (this->*h)(); }); });
     };

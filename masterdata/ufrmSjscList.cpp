@@ -23,8 +23,7 @@ TfrmSjscList::TfrmSjscList(QWidget* owner) : TfrmBaseList(owner), rsData2(new da
                        static_cast<QWidget*>(btnDel.data()), static_cast<QWidget*>(Print.data()),
                        static_cast<QWidget*>(PrintPreview.data())})
         w->hide();
-    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != lblTitle) w->hide();
+    KeepOnlyTitle(*Panel1, lblTitle);
     const auto bind = [this](QToolButton* b, void (TfrmSjscList::*h)()) {
         connect(b, &QToolButton::clicked, this, [this, h] { Guarded([this, h] { (this->*h)(); }); });
     };

@@ -17,8 +17,7 @@ TfrmTzggList::TfrmTzggList(QWidget* owner) : TfrmBaseList(owner)
                        static_cast<QWidget*>(UpOneLevel.data())})
         w->hide();
     // The date range is not used by this list.
-    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != lblTitle) w->hide();
+    KeepOnlyTitle(*Panel1, lblTitle);
     AddFixedColumn(*grd, QStringLiteral("bt"), QStringLiteral("标题"), 220);
     AddFixedColumn(*grd, QStringLiteral("nr"), QStringLiteral("内容"), 420);
     AddFixedColumn(*grd, QStringLiteral("fbrq"), QStringLiteral("发布时间"), 150);
