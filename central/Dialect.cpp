@@ -52,6 +52,12 @@ TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, co
 }
 
 TranslatedStatement TranslationCache::translate(const QString& sql, DbDialect dialect, const Catalog& catalog) {
+    if (auto fast = sqladapter::translateLiteralInsert(sql, adapterDialect(dialect))) {
+        TranslatedStatement t;
+        t.sql = std::move(fast->sql);
+        t.oneOff = true;
+        return t;
+    }
     if (generation_ != catalog.generation() || map_.size() >= kMaxEntries) {
         map_.clear();
         generation_ = catalog.generation();

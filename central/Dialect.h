@@ -22,6 +22,7 @@ struct TranslatedStatement {
     QString procedure;                  // qualified, lower case
     std::vector<data::Value> callArgs;  // literal arguments
     int hiddenColumns = 0;              // trailing result columns that are the adapter's, not the client's
+    bool oneOff = false;                // a text not expected again (a literal row insert): nothing of it is kept
 };
 
 // A statement the adapter cannot take; what() is the database-style message.
@@ -36,7 +37,9 @@ TranslatedStatement translateStatement(const QString& sql, DbDialect dialect, co
 void registerDialectFunctions(sqlite3* db, DbDialect dialect, std::function<QDateTime()> now);
 
 // Translations of one database's client statements, kept while its catalog stays as it was: the same text
-// always translates the same way, and the requests repeat their statements.
+// always translates the same way, and the requests repeat their statements. Literal row inserts, which
+// imports send by the thousand and never repeat, are read on a fast path and not kept, so that they neither
+// fill the cache nor push out the statements that do repeat.
 class TranslationCache {
 public:
     TranslatedStatement translate(const QString& sql, DbDialect dialect, const Catalog& catalog);

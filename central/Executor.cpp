@@ -82,8 +82,10 @@ public:
     void exec(const QString& sql, const std::vector<data::Value>& binds) override { runPositional(sql, binds); }
 
     // SQLite text of a client statement, with the request's parameters bound by name (":x") or by order ("?").
-    void runRequestSql(const QString& sql, int hiddenColumns) {
+    // keep: whether its prepared statement is worth keeping for a later request.
+    void runRequestSql(const QString& sql, int hiddenColumns, bool keep) {
         hidden_ = hiddenColumns;
+        keep_ = keep;
         ClientRights rights(db_);
         client_ = &rights;
         struct Reset {
@@ -109,6 +111,7 @@ public:
             }
         });
         hidden_ = 0;
+        keep_ = true;
     }
 
 private:
@@ -126,7 +129,7 @@ private:
         // The adapter's statements are prepared without the client's limits: kept apart from the client's,
         // so that a client text never gets a statement it could not have prepared itself.
         const QByteArray key = client_ ? text : "\x01" + text;
-        if (sqlite3_stmt* kept = db_.takeStatement(key)) {
+        if (sqlite3_stmt* kept = keep_ ? db_.takeStatement(key) : nullptr) {
             Statement h{db_, &key, kept};
             runOne(h.st, bind);
             return;
@@ -144,7 +147,7 @@ private:
             const bool first = p == text.constData();
             p = tail ? tail : end;
             if (!h.st) continue;  // blanks or a comment
-            if (first && isBlank(p, end)) h.keepAs = &key;  // the whole text is this one statement
+            if (keep_ && first && isBlank(p, end)) h.keepAs = &key;  // the whole text is this one statement
             runOne(h.st, bind);
         }
     }
@@ -196,6 +199,7 @@ private:
     std::vector<QByteArray>* blocks_;
     size_t next_ = 0;
     int hidden_ = 0;
+    bool keep_ = true;
     ClientRights* client_ = nullptr;  // set while a client statement runs
     qint64 replyBytes_ = 0;
     qint64 maxReplyBytes_ = std::numeric_limits<qint64>::max();
@@ -273,7 +277,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
                 continue;
             }
             if (stmt.contains(QLatin1String("kczl_req"), Qt::CaseInsensitive)) touchesQueue = true;
-            run.runRequestSql(t.sql, t.hiddenColumns);
+            run.runRequestSql(t.sql, t.hiddenColumns, !t.oneOff);
         }
         current = nullptr;
         FileStore::Batch files(files_);

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -50,6 +51,11 @@ std::function<ColumnType(QStringView table, QStringView column)> schemaColumnTyp
 
 // Throws SqlError on text it cannot parse (unbalanced parentheses, unterminated literal, ...).
 Translated translate(const QString& statement, Dialect dialect, const Options& options = {});
+
+// The translation of an insert of one row of plain literals into plain column names ("insert into t(a, b)
+// values('x', 1.5)"), read without building the statement tree; the same text translate() gives. Empty for
+// any other statement, which then takes translate(). Imports send thousands of these, each once.
+std::optional<Translated> translateLiteralInsert(const QString& statement, Dialect dialect);
 
 // The value of one call argument as written: 'text' (quotes undone; '' is NULL for Oracle), a number
 // (qint64 or double, a leading minus allowed) or NULL (a null QVariant). Throws SqlError for anything else.

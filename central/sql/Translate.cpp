@@ -819,4 +819,115 @@ Translated translate(const QString& statement, Dialect dialect, const Options& o
     return out;
 }
 
+namespace {
+
+bool asciiIdentStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool asciiIdentPart(QChar c) { return asciiIdentStart(c) || (c >= u'0' && c <= u'9'); }
+bool space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// A cursor over the narrow form translateLiteralInsert takes; any step that does not fit returns false.
+struct LiteralInsertReader {
+    QStringView s;
+    qsizetype i = 0;
+    void blanks() { while (i < s.size() && space(s[i])) ++i; }
+    bool op(QChar c)
+    {
+        blanks();
+        if (i >= s.size() || s[i] != c) return false;
+        ++i;
+        return true;
+    }
+    QStringView word()
+    {
+        blanks();
+        const qsizetype b = i;
+        if (i >= s.size() || !asciiIdentStart(s[i])) return {};
+        while (i < s.size() && asciiIdentPart(s[i])) ++i;
+        return s.mid(b, i - b);
+    }
+    bool keyword(const char* w)
+    {
+        const qsizetype b = i;
+        const QStringView got = word();
+        if (got.compare(QLatin1String(w), Qt::CaseInsensitive) == 0) return true;
+        i = b;
+        return false;
+    }
+    // 'text' (doubled quotes inside) or an unsigned decimal such as 12 or 12.5; as the printer writes it.
+    bool literal(Dialect dialect, QString& out)
+    {
+        blanks();
+        if (i >= s.size()) return false;
+        const qsizetype b = i;
+        if (s[i] == u'\'') {
+            for (++i;; ++i) {
+                if (i >= s.size()) return false;
+                if (s[i] != u'\'') continue;
+                if (i + 1 < s.size() && s[i + 1] == u'\'') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            ++i;
+            if (dialect == Dialect::Oracle && i - b == 2) out += QLatin1String("NULL");
+            else out += s.mid(b, i - b);
+            return true;
+        }
+        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
+        if (i == b) return false;
+        if (i + 1 < s.size() && s[i] == u'.' && s[i + 1] >= u'0' && s[i + 1] <= u'9') {
+            ++i;
+            while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
+        }
+        // A number running into a name or a quote is not one token; leave it to the tokenizer.
+        if (i < s.size() && (asciiIdentPart(s[i]) || s[i] == u'.' || s[i] == u'\'' || s[i] == u'$' || s[i] == u'#'))
+            return false;
+        out += s.mid(b, i - b);
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<Translated> translateLiteralInsert(const QString& statement, Dialect dialect)
+{
+    LiteralInsertReader r{statement};
+    if (!r.keyword("insert") || !r.keyword("into")) return std::nullopt;
+    const QStringView table = r.word();
+    if (table.isEmpty() || r.i >= statement.size() || !(space(statement[r.i]) || statement[r.i] == u'('))
+        return std::nullopt;
+    if (table.compare(QLatin1String("values"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    QString sql;
+    sql.reserve(statement.size() + 16);
+    sql += QLatin1String("INSERT INTO ");
+    sql += table;
+    sql += QLatin1String(" (");
+    if (!r.op(u'(')) return std::nullopt;
+    int columns = 0;
+    do {
+        const QStringView c = r.word();
+        if (c.isEmpty() || c.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0) return std::nullopt;
+        if (columns++) sql += QLatin1String(", ");
+        sql += c;
+    } while (r.op(u','));
+    if (!r.op(u')') || !r.keyword("values") || !r.op(u'(')) return std::nullopt;
+    sql += QLatin1String(") VALUES (");
+    int values = 0;
+    do {
+        if (values++) sql += QLatin1String(", ");
+        if (!r.literal(dialect, sql)) return std::nullopt;
+    } while (r.op(u','));
+    if (!r.op(u')')) return std::nullopt;
+    r.blanks();
+    if (r.i != statement.size()) return std::nullopt;
+    sql += u')';
+    Translated out;
+    out.kind = StatementKind::Insert;
+    out.sql = std::move(sql);
+    return out;
+}
+
 } // namespace sqladapter

@@ -413,3 +413,48 @@ TEST(OracleNumbers, DeliveredWithoutResidue)
 }
 
 } // namespace
+
+// The fast reading of literal row inserts must give translate()'s text exactly, and leave every other form
+// (names to quote, expressions, signs, comments, several rows, trailing text) to translate().
+TEST(LiteralInserts, FastPathGivesTheFullTranslation)
+{
+    struct FastCase {
+        const char* sql;
+        Dialect dialect;
+        bool fast;
+    };
+    const FastCase cases[] = {
+        {"insert into dcjgmx(jgid, cpbm, jg)values('9901','P00001',101.5)", Dialect::Oracle, true},
+        {"INSERT INTO t ( a ,b,\n c ) VALUES ( 'it''s' , 12 , '' )", Dialect::Oracle, true},
+        {"insert into t(a, b) values('', 7)", Dialect::SqlServer, true},
+        {"insert into t(a) values('产品 ''甲''')", Dialect::Oracle, true},
+        {"insert into t(a, b) values('x', 3)  ", Dialect::Oracle, true},
+        {"insert into t(a) values(-1)", Dialect::Oracle, false},
+        {"insert into t(a) values(.5)", Dialect::Oracle, false},
+        {"insert into t(a) values(1e3)", Dialect::Oracle, false},
+        {"insert into t(a) values(12.)", Dialect::Oracle, false},
+        {"insert into t(a) values(1), (2)", Dialect::Oracle, false},
+        {"insert into t(a) values(sysdate)", Dialect::Oracle, false},
+        {"insert into t(a) values(null)", Dialect::Oracle, false},
+        {"insert into t(a) values(:p)", Dialect::Oracle, false},
+        {"insert into t(a) values(N'x')", Dialect::SqlServer, false},
+        {"insert into \"T\"(a) values(1)", Dialect::Oracle, false},
+        {"insert into s.t(a) values(1)", Dialect::Oracle, false},
+        {"insert into t x(a) values(1)", Dialect::Oracle, false},
+        {"insert into t(a) values(1) -- note", Dialect::Oracle, false},
+        {"insert into t(a) values(1);", Dialect::Oracle, false},
+        {"insert into t(a) select 1 from dual", Dialect::Oracle, false},
+        {"insert into t(a) values('open)", Dialect::Oracle, false},
+        {"insert into t(a) values(1", Dialect::Oracle, false},
+        {"update t set a = 1", Dialect::Oracle, false},
+    };
+    for (const FastCase& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        const std::optional<Translated> fast = translateLiteralInsert(sql, c.dialect);
+        EXPECT_EQ(fast.has_value(), c.fast) << c.sql;
+        if (!fast) continue;
+        const Translated full = translate(sql, c.dialect);
+        EXPECT_EQ(fast->sql, full.sql) << c.sql;
+        EXPECT_EQ(fast->kind, StatementKind::Insert) << c.sql;
+    }
+}
