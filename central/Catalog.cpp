@@ -280,6 +280,10 @@ bool Catalog::alterModify(sqlite3* db, const QString& sql) {
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*alter\s+table\s+([A-Za-z0-9_]+)\s+modify\s*\(?\s*([A-Za-z0-9_]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)\s*\)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
+    // Every client statement passes here; only an alter needs the pattern.
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    if (!QStringView(sql).mid(i).startsWith(QLatin1String("alter"), Qt::CaseInsensitive)) return false;
     auto m = re.match(sql);
     if (!m.hasMatch()) return false;
     const QString tname = m.captured(1).toLower();
