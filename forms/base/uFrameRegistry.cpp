@@ -17,6 +17,12 @@ QHash<QString, ModalOpener>& modals()
     return map;
 }
 
+QHash<QString, VoucherViewer>& viewers()
+{
+    static QHash<QString, VoucherViewer> map;
+    return map;
+}
+
 }  // namespace
 
 void RegisterFrameClass(const QString& className, FrameFactory make)
@@ -51,6 +57,20 @@ bool OpenRegisteredModalForm(const QString& className)
     if (it == modals().constEnd())
         return false;
     (*it)();
+    return true;
+}
+
+void RegisterVoucherViewer(const QString& className, VoucherViewer view)
+{
+    viewers()[className.toLower()] = std::move(view);
+}
+
+bool OpenVoucherView(const QString& className, const QString& voucherId, int kind)
+{
+    const auto it = viewers().constFind(className.toLower());
+    if (it == viewers().constEnd())
+        return false;
+    (*it)(voucherId, kind);
     return true;
 }
 

@@ -2,13 +2,19 @@
 
 #include "app/session/Session.h"
 #include "common/upublic.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uFrameRegistry.h"
+#include "forms/base/ufrmSelectBaseCode.h"
+#include "forms/base/ufrmSelectCp.h"
 #include "forms/base/uVouchSql.h"
 #include "forms/base/uVouchZjbg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -97,4 +103,137 @@ void TfrmBaseCx::downloadRegisteredReports()
     SaveRegisteredReports(*rs, u"EXCEL文件|*.xlsx"_s, [](data::Query& row) {
         return u"质检报告-"_s + PlainFileName(row.FieldByName(u"filename").AsString());
     });
+}
+
+bool TfrmBaseCx::PickRecord(TfrmSelectBaseCode*& picker, const QString& tableKey, const QString& caption,
+                            uint8_t mode, TRzCustomEdit& edit, bool headWarehousesOnly, const QString& hospitalId)
+{
+    TfrmSelectBaseCode& p = EnsurePicker(picker);
+    p.TableKey = tableKey;
+    p.ItemCaption = caption;
+    p.SelectMode = mode;
+    p.HeadWarehousesOnly = headWarehousesOnly;
+    p.HospitalId = hospitalId;
+    return p.PickInto(edit);
+}
+
+bool TfrmBaseCx::PickProduct(TRzCustomEdit& edit)
+{
+    TfrmSelectCp& p = EnsurePicker(ProductPicker);
+    if (::ShowModal(p) != QDialog::Accepted) return false;
+    edit.SetSID(p.ResultBm);
+    edit.SetMC(p.ResultMc);
+    return true;
+}
+
+void TfrmBaseCx::FillClassCombos(QComboBox* xl, QComboBox* dl, bool ordered)
+{
+    const QString order = ordered ? u" order by xl"_s : QString();
+    QStringList sql{u"select distinct xl  from cp where xl is not null"_s + order};
+    if (dl) sql << u"select distinct dl  from cp where dl is not null order by dl"_s;
+    rs->Close();
+    rs->SQL = sql;
+    WebDbTool->OpenSql(*rs);
+    auto fill = [](QComboBox* box, data::Query& q) {
+        box->clear();
+        box->setEditable(true);
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString v = q.Fields(0).AsString();
+            box->addItem(v, v);
+        }
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    };
+    fill(xl, *rs);
+    if (dl) {
+        WebDbTool->SelectResult(2, *rs);
+        fill(dl, *rs);
+    }
+    rs->Close();
+}
+
+void TfrmBaseCx::OpenSourceDocument(const QString& editorClass, const QString& voucherId, int kind)
+{
+    if (!OpenVoucherView(editorClass, voucherId, kind))
+        ShowWarning(u"该类单据暂不能在此查看"_s);
+}
+
+void TfrmBaseCx::FillYearCombo(QComboBox& box)
+{
+    box.clear();
+    box.addItem(u"      "_s, u"1900"_s);
+    for (int y = 2015; y <= ServerTime.date().year(); ++y) box.addItem(QString::number(y), QString::number(y));
+    box.setCurrentIndex(0);
+}
+
+void TfrmBaseCx::FillMonthCombo(QComboBox& box, bool twoDigits)
+{
+    box.clear();
+    box.addItem(u"      "_s, u"00"_s);
+    for (int m = 1; m <= 12; ++m) {
+        const QString t = twoDigits ? QString::number(m).rightJustified(2, u'0') : QString::number(m);
+        box.addItem(t, t);
+    }
+    box.setCurrentIndex(0);
+}
+
+QString TfrmBaseCx::ComboValue(const QComboBox& box)
+{
+    if (box.currentIndex() >= 0 && box.itemText(box.currentIndex()) == box.currentText())
+        return box.currentData().toString();
+    return box.currentText();
+}
+
+void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<void(std::vector<data::Value>&)>& pass)
+{
+    const int n = to.FieldCount();
+    std::vector<int> source(n, -1);
+    for (int i = 0; i < n; ++i) source[i] = from.Active() ? from.FieldIndex(to.FieldDefAt(i).name) : -1;
+    const int rows = from.Active() ? from.RecordCount() : 0;
+    to.DisableControls();
+    struct Enable {
+        data::DataSet& ds;
+        ~Enable() { ds.EnableControls(); }
+    } enable{to};
+    // A table filled by loading counts as a recordset, which drops its fields on closing: they are kept.
+    std::vector<data::FieldDef> defs;
+    for (int i = 0; i < n; ++i) defs.push_back(to.FieldDefAt(i));
+    to.Close();
+    if (to.FieldCount() == 0)
+        for (const data::FieldDef& def : defs) to.AddField(def);
+    data::DataSet::Loader load = to.BeginLoad(size_t(rows));
+    std::vector<data::Value> values(n);
+    for (int r = 0; r < rows; ++r) {
+        for (int i = 0; i < n; ++i) values[i] = source[i] >= 0 ? from.ValueAt(r, source[i]) : data::Value{};
+        if (pass) pass(values);
+        for (int i = 0; i < n; ++i) load.appendValue(i, values[i]);
+        load.endRow();
+    }
+    to.EndLoad();
+}
+
+QLabel* TfrmBaseCx::AddFilter(const QString& caption, QWidget* control)
+{
+    const int at = FilterLayout->count() - 1;  // before the stretch
+    QLabel* label = nullptr;
+    if (!caption.isEmpty()) {
+        label = new QLabel(caption, Panel1);
+        FilterLayout->insertWidget(at, label);
+    }
+    control->setParent(Panel1);
+    FilterLayout->insertWidget(FilterLayout->count() - 1, control);
+    return label;
+}
+
+void TfrmBaseCx::AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*& year2, QComboBox*& month2)
+{
+    year1 = new QComboBox;
+    month1 = new QComboBox;
+    year2 = new QComboBox;
+    month2 = new QComboBox;
+    AddFilter(u"起止年月"_s, year1);
+    AddFilter(u"年"_s, month1);
+    AddFilter(u"月 至"_s, year2);
+    AddFilter(u"年"_s, month2);
+    AddFilter(u"月"_s, new QWidget);
 }

@@ -4,7 +4,14 @@
 
 #include "forms/base/ufrmBaseList.h"
 
+#include <functional>
+#include <vector>
+
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class TRzCustomEdit;
+class TfrmSelectBaseCode;
 
 class TfrmBaseCx : public TfrmBaseGridPage {
     Q_OBJECT
@@ -19,6 +26,29 @@ public:
     // the current row, as the login's report mode says. Pages with a batch of their own override it.
     virtual void btnDownloadZjbgClick();
 
+    // A cached picker set as the page asks before every show (the doctor list's hospital included, so no
+    // other page's hospital stays on it); on OK the edit takes the pick, on cancel it keeps its record.
+    bool PickRecord(TfrmSelectBaseCode*& picker, const QString& tableKey, const QString& caption, uint8_t mode,
+                    TRzCustomEdit& edit, bool headWarehousesOnly = false, const QString& hospitalId = QString());
+    // The product picker: SID := the product code, MC := its name.
+    bool PickProduct(TRzCustomEdit& edit);
+    // The small classes (and, when given, the large classes) of the products, in one request; each combo
+    // starts empty (no condition).
+    void FillClassCombos(QComboBox* xl, QComboBox* dl = nullptr, bool ordered = true);
+    // The source document read-only in its editor; a warning while that editor is not available.
+    void OpenSourceDocument(const QString& editorClass, const QString& voucherId, int kind = 0);
+
+    // A filter control with its caption label, placed before the filter row's stretch; returns the label.
+    QLabel* AddFilter(const QString& caption, QWidget* control);
+    // The span "起止年月": year and month combos of the first and the last month, filled and placed.
+    void AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*& year2, QComboBox*& month2);
+    // Year combo: a blank item of six spaces (value "1900"), then 2015 up to the server's year; month combo:
+    // a blank item (value "00"), then the months 1 to 12 ("01" to "12" with twoDigits). The blank is selected.
+    static void FillYearCombo(QComboBox& box);
+    static void FillMonthCombo(QComboBox& box, bool twoDigits = false);
+    // The value of the selected item, or the typed text when none is selected.
+    static QString ComboValue(const QComboBox& box);
+
     QCheckBox* chkSel;
     QPointer<QToolButton> btnDownloadZjbg;
 
@@ -26,3 +56,9 @@ private:
     void requestGeneratedReports();
     void downloadRegisteredReports();
 };
+
+// Empties the in-memory table and fills it with the query's rows, fields matched by name (a field the query
+// lacks stays Null). pass may change each row's values (in the table's field order) before it is stored.
+// The table's controls stay disabled while it loads, so a grid repaints once.
+void LoadRowsByName(data::DataSet& from, data::DataSet& to,
+                    const std::function<void(std::vector<data::Value>&)>& pass = {});

@@ -1,0 +1,9 @@
+-- Reports area: the return-request columns the stock reports read (the request's return type, its
+-- acceptance time) and the dealer's listing flag of the head office's
+-- in-transit rows.
+alter table thd add column thlx NUMERIC;
+alter table thd add column slsj TEXT;
+alter table dealer add column for_ipo NUMERIC;
+insert or replace into oracle_columns values ('thd', 'thlx', 101, 'number', 0, 2, 0, 0);
+insert or replace into oracle_columns values ('thd', 'slsj', 102, 'date', 0, 0, 0, 0);
+insert or replace into oracle_columns values ('dealer', 'for_ipo', 401, 'number', 0, 1, 0, 0);

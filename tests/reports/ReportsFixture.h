@@ -1,0 +1,68 @@
+// A fresh in-process centrald with demo data per test, the session logged in as a demo company, and the
+// helpers the report tests share: rows of the grid's dataset and direct reads of the server's tables.
+#pragma once
+
+#include "app/session/Session.h"
+#include "forms/base/uBaseForms.h"
+#include "platform/data/DataSet.h"
+#include "reports/uReportsFrames.h"
+#include "tests/support/CentraldStarter.h"
+#include "tests/support/LoginSupport.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/QtApp.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class ReportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        static const bool registered = [] {
+            RegisterReportsFrames();
+            return true;
+        }();
+        (void)registered;
+        central = std::make_unique<testsupport::CentraldInstance>();
+        testsupport::ConnectSession(*central);
+    }
+    void TearDown() override
+    {
+        ResetSession();
+        central.reset();
+    }
+    void loginAs(const QString& company, const QString& op, const QString& password)
+    {
+        ASSERT_EQ(testsupport::LoginAs(*central, company, op, password), QString());
+    }
+    // JXS01 (company 200), the dealer with the most demo movements.
+    void loginDealer() { loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001")); }
+    void loginHeadOffice() { loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888")); }
+
+    template <class Page>
+    std::unique_ptr<Page> openPage()
+    {
+        auto page = std::make_unique<Page>();
+        page->initialize();
+        return page;
+    }
+
+    QString scalar(const QString& sql) { return central->scalar(QStringLiteral("mirovell"), sql); }
+    void exec(const QString& sql) { central->exec(QStringLiteral("mirovell"), sql); }
+
+    std::unique_ptr<testsupport::CentraldInstance> central;
+};
+
+// The fields of every row, joined by ",", rows joined by " | ".
+inline QString Rows(data::DataSet& ds, const QStringList& fields)
+{
+    QStringList rows;
+    for (int r = 0; r < ds.RecordCount(); ++r) {
+        QStringList cells;
+        for (const QString& f : fields) cells << ds.StringAt(r, ds.FieldIndex(f));
+        rows << cells.join(u',');
+    }
+    return rows.join(QStringLiteral(" | "));
+}
