@@ -7,22 +7,11 @@
 #include "tests/support/CentraldStarter.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-
-// Answers every modal dialog the handlers show with a script, for the scope's lifetime.
-class ModalScript {
-public:
-    explicit ModalScript(ModalRunner runner) : previous_(SetModalRunner(std::move(runner))) {}
-    ~ModalScript() { SetModalRunner(previous_); }
-    ModalScript(const ModalScript&) = delete;
-    ModalScript& operator=(const ModalScript&) = delete;
-
-private:
-    ModalRunner previous_;
-};
 
 // A page as the main window makes it: constructed, then set up.
 template <class Page>
