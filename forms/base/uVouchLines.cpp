@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtMath>
+#include <stdexcept>
 
 namespace {
 
@@ -42,20 +43,20 @@ void TfrmBaseVouch::ScanBarcode(const QString& Barcode, const QString& CompanyId
     rs->SQL << ScanSql(Barcode, CompanyId);
     WebDbTool->OpenQuery(*rs);
     if (!rs->Active() || rs->IsEmpty()) {
-        ShowScanInfo(QStringLiteral("条码不存在！"), Qt::red);
+        ShowScanInfo(ScanMissingText(), Qt::red);
         edtTXM->selectAll();
         return;
     }
     auto got = [this](QStringView f) { return rs->FindField(f) ? rs->FieldByName(f).AsString() : QString(); };
-    const QString cpbm = got(u"cpbm"), ph = got(u"ph"), xlh = got(u"xlh"), txm = got(u"txm");
+    const QString xlh = got(u"xlh");
 
     int found = -1;
-    const int iCpbm = tbldtl->FieldIndex(u"CPBM"), iPh = tbldtl->FieldIndex(u"PH"), iXlh = tbldtl->FieldIndex(u"XLH"),
-              iTxm = tbldtl->FieldIndex(u"TXM");
+    std::vector<std::pair<int, QString>> keys;
+    for (const QString& f : ScanKeyFields()) keys.emplace_back(tbldtl->FieldIndex(f), got(f));
     for (int r = 0; r < tbldtl->RecordCount() && found < 0; ++r) {
-        if (tbldtl->StringAt(r, iCpbm) == cpbm && tbldtl->StringAt(r, iPh) == ph && tbldtl->StringAt(r, iXlh) == xlh &&
-            tbldtl->StringAt(r, iTxm) == txm)
-            found = r;
+        bool same = true;
+        for (const auto& [field, value] : keys) same = same && tbldtl->StringAt(r, field) == value;
+        if (same) found = r;
     }
     if (found >= 0) {
         tbldtl->SetRecNo(found + 1);
@@ -68,7 +69,7 @@ void TfrmBaseVouch::ScanBarcode(const QString& Barcode, const QString& CompanyId
         tbldtl->FieldByName(u"sl").SetInteger(tbldtl->FieldByName(u"sl").AsInteger() + 1);
         ShowScanInfo(QStringLiteral("扫描成功，该条码已经存在，数量加1"), Qt::black);
     } else {
-        ShowScanInfo(QStringLiteral("扫描成功！"), Qt::black);
+        ShowScanInfo(ScanAddedText(), Qt::black);
         tbldtl->Append();
         auto take = [&](QStringView to, QStringView from) {
             if (HasField(to) && rs->FindField(from)) tbldtl->FieldByName(to).SetValue(rs->FieldByName(from).AsValue());
@@ -88,6 +89,97 @@ void TfrmBaseVouch::ScanBarcode(const QString& Barcode, const QString& CompanyId
     }
     edtTXM->clear();
     edtTXM->setFocus();
+}
+
+QStringList TfrmBaseVouch::ScanKeyFields() const {
+    return {QStringLiteral("CPBM"), QStringLiteral("PH"), QStringLiteral("XLH"), QStringLiteral("TXM")};
+}
+
+void TfrmBaseVouch::LoadLines(data::DataSet& Rows, bool AsLoaded) {
+    std::vector<std::pair<int, int>> map;  // (detail field, row field)
+    for (int f = 0; f < tbldtl->FieldCount(); ++f) {
+        const QString name = tbldtl->FieldDefAt(f).name;
+        if (!AsLoaded && name.compare(QLatin1String("xh"), Qt::CaseInsensitive) == 0) continue;
+        const int from = Rows.FieldIndex(name);
+        if (from >= 0) map.emplace_back(f, from);
+    }
+    ControlsOff off(tbldtl);
+    CancelPending(tbldtl);
+    tbldtl->EmptyTable();
+    // Saved lines come back as they were stored: the row rules are for lines being entered.
+    auto rules = tbldtl->BeforePost;
+    if (AsLoaded) tbldtl->BeforePost = nullptr;
+    const bool wasLoading = Loading;
+    Loading = AsLoaded;
+    try {
+        for (int r = 0; Rows.Active() && r < Rows.RecordCount(); ++r) {
+            tbldtl->Append();
+            for (const auto& [to, from] : map) tbldtl->Fields(to).SetValue(Rows.ValueAt(r, from));
+            if (AsLoaded) tbldtlCalcFields();
+            tbldtl->Post();
+        }
+    } catch (const data::Abort&) {
+        CancelPending(tbldtl);  // the row rules have said why; the lines before it stay
+    } catch (...) {
+        tbldtl->BeforePost = rules;
+        Loading = wasLoading;
+        throw;
+    }
+    tbldtl->BeforePost = rules;
+    Loading = wasLoading;
+}
+
+bool TfrmBaseVouch::ImportByBarcode(const QString& Filter,
+                                    const std::function<QStringList(const workbook::Sheet& Sheet, int Row)>& ReadRow) {
+    if (detailReadOnly_) return false;
+    if (tbldtl->Active() && !tbldtl->IsEmpty() &&
+        !AskYesNo(QStringLiteral("导入数据将清除当前表单数据，是否继续")))
+        return false;
+    const QString path = FileDialogs().OpenFile ? FileDialogs().OpenFile(Filter) : QString();
+    if (path.isEmpty()) return false;
+    workbook::Workbook book;
+    try {
+        book = workbook::Workbook::Load(path);
+    } catch (const workbook::WorkbookError& e) {
+        ShowError(e.message());
+        return false;
+    }
+    if (book.SheetCount() == 0) return false;
+    const workbook::Sheet& sheet = book.Sheets(0);
+    const QString tooLarge = ImportLimitError(sheet.LastRow(), ImportRowLimit());
+    if (!tooLarge.isEmpty()) {
+        ShowError(tooLarge);
+        return false;
+    }
+    // The whole query is built before anything changes: a row that cannot be read leaves the lines alone.
+    std::vector<BarcodeImportRow> rows;
+    for (int r = 1; r <= sheet.LastRow(); ++r) {
+        const QString barcode = sheet.Cells(r, 0).AsString().trimmed();
+        if (barcode.isEmpty()) break;
+        rows.push_back({r, barcode, ReadRow(sheet, r)});
+    }
+    if (rows.empty()) return false;
+    rs->Close();
+    rs->SQL = QStringList{BarcodeImportSql(rows, DealerProductLines)};
+    WebDbTool->OpenSql(*rs);
+    std::vector<int> found;
+    const int iXh = rs->FieldIndex(u"xh");
+    for (int r = 0; rs->Active() && r < rs->RecordCount(); ++r) found.push_back(int(data::valueToInt(rs->ValueAt(r, iXh))));
+    LoadLines(*rs, false);
+    const QString missing = BarcodeMissingText(rows, found);
+    if (!missing.isEmpty()) ShowWarning(missing);
+    return true;
+}
+
+int ImportInteger(const workbook::Cell& Cell, int Row, bool EmptyIsZero) {
+    const QString text = Cell.AsString().trimmed();
+    if (text.isEmpty() && EmptyIsZero) return 0;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw std::runtime_error((QStringLiteral("第") + QString::number(Row) + QStringLiteral("行：'") + text +
+                                  QStringLiteral("'不是有效的整数")).toStdString());
+    return value;
 }
 
 void TfrmBaseVouch::btnImpExcelClick() {

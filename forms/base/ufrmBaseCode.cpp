@@ -356,12 +356,12 @@ void TfrmBaseCode::softDelete(const QString& id, const QString& caption)
 
 void TfrmBaseCode::btnPreviewClick()
 {
-    PrintGridSigned(grd, lblTitle->text(), QString(), true, 10);
+    PrintGridSigned(grd, /*Title=*/lblTitle->text(), /*HeaderText=*/QString(), /*Preview=*/true, /*FontSize=*/10);
 }
 
 void TfrmBaseCode::btnPrintClick()
 {
-    PrintGridSigned(grd, lblTitle->text(), QString(), false, 10);
+    PrintGridSigned(grd, /*Title=*/lblTitle->text(), /*HeaderText=*/QString(), /*Preview=*/false, /*FontSize=*/10);
 }
 
 void TfrmBaseCode::btnExpClick()

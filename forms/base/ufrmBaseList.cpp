@@ -100,12 +100,12 @@ void TfrmBaseGridPage::UpOneLevelClick()
 
 void TfrmBaseGridPage::PrintPreviewClick()
 {
-    PrintGridSigned(grd, lblTitle->text(), QString(), true, 10);
+    PrintGridSigned(grd, /*Title=*/lblTitle->text(), /*HeaderText=*/QString(), /*Preview=*/true, /*FontSize=*/10);
 }
 
 void TfrmBaseGridPage::PrintClick()
 {
-    PrintGridSigned(grd, lblTitle->text(), QString(), false, 10);
+    PrintGridSigned(grd, /*Title=*/lblTitle->text(), /*HeaderText=*/QString(), /*Preview=*/false, /*FontSize=*/10);
 }
 
 // ---- document list -----------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "forms/base/ufrmSelectXlh.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -367,7 +368,16 @@ void TfrmBaseVouch::ClearVoucher() {
 
 // ---- checks -----------------------------------------------------------------------------------------
 
-bool TfrmBaseVouch::CheckVoucher() {
+QPushButton* TfrmBaseVouch::AddToolbarButton(const QString& Caption, const QString& Name) {
+    auto* b = new QPushButton(Caption, RzToolbar1);
+    b->setObjectName(Name);
+    b->setFlat(true);
+    const QList<QAction*> actions = RzToolbar1->actions();
+    RzToolbar1->insertWidget(actions.at(actions.size() - 2), b);
+    return b;
+}
+
+bool TfrmBaseVouch::PostPendingLine() {
     if (tbldtl->State() == data::DataSetState::Edit || tbldtl->State() == data::DataSetState::Insert) {
         try {
             tbldtl->Post();
@@ -375,6 +385,11 @@ bool TfrmBaseVouch::CheckVoucher() {
             return false;
         }
     }
+    return true;
+}
+
+bool TfrmBaseVouch::CheckVoucher() {
+    if (!PostPendingLine()) return false;
     QString msg;
     if (!edtRq->Date().isValid()) msg += QStringLiteral("日期不能为空") + QStringLiteral("\r\n");
     if (tbldtl->IsEmpty()) msg += QStringLiteral("产品不能为空");

@@ -54,6 +54,14 @@ struct VouchFileDialogs {
 VouchFileDialogs& FileDialogs();
 
 class TfrmSelectDate;
+namespace workbook {
+class Sheet;
+struct Cell;
+}
+
+// A quantity column of an import row as an integer (an empty cell is 0 where EmptyIsZero); text that is no
+// integer raises std::runtime_error naming the sheet row.
+int ImportInteger(const workbook::Cell& Cell, int Row, bool EmptyIsZero);
 
 class TfrmBaseVouch : public QDialog {
     Q_OBJECT
@@ -100,6 +108,23 @@ public:
     // failed, the message shown and header and rows left as typed. Every save handler sends through it and
     // starts the next document (ClearVoucher) or closes only on true.
     bool SendSave(data::Query& Batch);
+    // Posts a line being typed; false when the row rules refused it (they have said why).
+    bool PostPendingLine();
+    // A button of the editor's own in the toolbar, before "下载质检报告" and "关闭".
+    QPushButton* AddToolbarButton(const QString& Caption, const QString& Name);
+    // The lines of the open rows of Rows replace the detail rows (fields matched by name, xh numbered anew),
+    // with Loading set; each line passes the row rules unless Loading stays set (a document being loaded).
+    void LoadLines(data::DataSet& Rows, bool AsLoaded);
+    // Import by barcode: the question, the file, the row limit, then column A (the barcode) read from row 1
+    // until it is empty; ReadRow gives a row's own columns (it raises to end the import before anything
+    // changes). The one union (BarcodeImportSql) replaces the lines, each through the row rules; the rows it
+    // found nothing for are listed. False when nothing was loaded.
+    bool ImportByBarcode(const QString& Filter, const std::function<QStringList(const workbook::Sheet& Sheet, int Row)>& ReadRow);
+    // The scan's matching line has the same values of these fields; the label texts of a barcode not found
+    // and of a new line. The plain voucher forms match without the barcode and word them without "！".
+    virtual QStringList ScanKeyFields() const;
+    virtual QString ScanMissingText() const { return QStringLiteral("条码不存在！"); }
+    virtual QString ScanAddedText() const { return QStringLiteral("扫描成功！"); }
 
     // ---- handlers --------------------------------------------------------------------------------------
     void FormShow();
@@ -113,8 +138,9 @@ public:
     void btnkcClick();
     void btnImpExcelClick();
     void Timer1Timer();
-    void tbldtlAfterInsert();
-    void tbldtlBeforePost();
+    // A subclass handler of the same name calls the base one where its own rule needs it.
+    virtual void tbldtlAfterInsert();
+    virtual void tbldtlBeforePost();
     void tbldtlAfterScroll();
     void tbldtlCalcFields();
     void btnExportExcelClick();

@@ -49,8 +49,9 @@ public:
         timer_.setInterval(30);
         QObject::connect(&timer_, &QTimer::timeout, [] {
             if (QWidget* w = QApplication::activeModalWidget()) {
+                // done() closes an editor whose close question the walk would answer No.
                 if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
+                    d->done(QDialog::Rejected);
                 else
                     w->close();
             }

@@ -8,6 +8,7 @@
 #include "tests/support/LoginSupport.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/QtApp.h"
 
 #include <gtest/gtest.h>
