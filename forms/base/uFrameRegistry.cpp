@@ -17,7 +17,27 @@ QHash<QString, ModalOpener>& modals()
     return map;
 }
 
+QHash<QString, DocumentEditorOpener>& editors()
+{
+    static QHash<QString, DocumentEditorOpener> map;
+    return map;
+}
+
 }  // namespace
+
+void RegisterDocumentEditor(const QString& className, DocumentEditorOpener open)
+{
+    editors()[className.toLower()] = std::move(open);
+}
+
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId)
+{
+    const auto it = editors().constFind(className.toLower());
+    if (it == editors().constEnd())
+        return false;
+    (*it)(Lx, Mode, VoucherId);
+    return true;
+}
 
 void RegisterFrameClass(const QString& className, FrameFactory make)
 {

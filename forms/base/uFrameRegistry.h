@@ -15,6 +15,14 @@ using ModalOpener = std::function<void()>;
 void RegisterFrameClass(const QString& className, FrameFactory make);
 void RegisterModalForm(const QString& className, ModalOpener open);
 
+// Modal document editors that serve several kinds, opened by lists and reports of any folder: the opener
+// gives the kind (Lx), the mode (0 new, 1 edit, 2 view) and, for modes 1 and 2, the document id; the
+// editor is created, shown modally and freed before this returns.
+using DocumentEditorOpener = std::function<void(int Lx, int Mode, const QString& VoucherId)>;
+void RegisterDocumentEditor(const QString& className, DocumentEditorOpener open);
+// False when no such editor is registered.
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId);
+
 bool IsFrameRegistered(const QString& className);
 bool IsModalFormRegistered(const QString& className);
 
