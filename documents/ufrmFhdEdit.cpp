@@ -279,7 +279,6 @@ void TfrmFhdEdit::layoutHeader() {
     btndy2->setObjectName(QStringLiteral("btndy2"));
     btndy2->setFlat(true);
     RzToolbar1->insertWidget(RzToolbar1->actions().value(5), btndy2);
-    fyMenu_ = new QMenu(this);
 }
 
 // ---- tabs and kinds -----------------------------------------------------------------------------------
@@ -301,8 +300,6 @@ void TfrmFhdEdit::SetRadioIndex(int Index) {
     if (Index == 0) rbDealer->setChecked(true);
     if (Index == 1) rbHospital->setChecked(true);
 }
-
-QString TfrmFhdEdit::titleText() const { return lblTitle->text(); }
 
 void TfrmFhdEdit::applyKind() {
     const bool shipment = Lx == 1 || Lx == 2, dx = Lx == 6;
@@ -376,6 +373,12 @@ void TfrmFhdEdit::InitVoucher() {
         if (c >= 0) grdmx->Columns()[size_t(c)].ReadOnly = true;
         grdmx->ColumnsChanged();
     }
+    // The agreed and discounted prices are shown only when viewing a shipment.
+    for (auto& c : grdmx->Columns())
+        if (c.FieldName.compare(QLatin1String("XYJG"), Qt::CaseInsensitive) == 0 ||
+            c.FieldName.compare(QLatin1String("JGYH"), Qt::CaseInsensitive) == 0)
+            c.Visible = (Lx == 1 || Lx == 2) && Mode == 2;
+    grdmx->ColumnsChanged();
     if (tabVisible(TabWl)) loadWays();
     setWindowTitle(FhdCaption(Lx, IsOutWarehouse));
     lblTitle->setText(FhdTitle(Lx, IsOutWarehouse));
@@ -627,45 +630,40 @@ QString Blanks(int n) { return QString(n, u' '); }
 
 }  // namespace
 
-void TfrmFhdEdit::btnPrintPreviewClick() {
-    if (Mode == 0 && VoucherId.isEmpty()) return ShowWarning(QStringLiteral("先保存再打印"));
-    btnPrintClick();
+void TfrmFhdEdit::btnPrintPreviewClick() { print(true, false); }
+void TfrmFhdEdit::btnPrintClick() { print(false, false); }
+void TfrmFhdEdit::btnPrint2Click() { print(false, true); }
+
+QString TfrmFhdEdit::printHeader(bool Second) const {
+    QString h = QStringLiteral("日期:") + edtRq->text() + QStringLiteral("        单号：") + edtBm->text() +
+                QStringLiteral("          收货方签收:") + Blanks(29) + u'\r';
+    if (!Second) {
+        h += QStringLiteral("供货单位:") + edtGhdw->text() + u'\r';
+        h += QStringLiteral("储运条件:相对湿度不大于80%，无腐蚀气体和通风良好的室内。") + u'\r';
+    }
+    h += lblKh->text() + QStringLiteral("：") + edtKh->text();
+    if (Lx == 1 || Lx == 2) {
+        h += QStringLiteral("    收货地址:") + edtshdz->text() + u'\r';
+        h += QStringLiteral("收货人:") + edtshrxm->text() + QStringLiteral("        电话:") + edtshrdh->text() +
+             QStringLiteral("        手机：") + edtshrsj->text();
+        if (Second) h += QStringLiteral("        邮编:") + edtshyb->text();
+        h += u'\r';
+        if (IsOutWarehouse) {
+            double sum = 0;
+            const int je = tblfy->FieldIndex(u"JE");
+            for (int r = 0; r < tblfy->RecordCount(); ++r) sum += data::valueToDouble(tblfy->ValueAt(r, je));
+            h += QStringLiteral("费用:") + QString::number(sum, 'f', 2) + Blanks(28);
+        }
+    }
+    return h + QStringLiteral(" 备注:") + edtBZ->text() + u'\r';
 }
 
-void TfrmFhdEdit::btnPrintClick() {
+void TfrmFhdEdit::print(bool Preview, bool Second) {
     if (Mode == 0 && VoucherId.isEmpty()) return ShowWarning(QStringLiteral("先保存再打印"));
-    const bool preview = sender() == btnPrintPreview;
-    auto header = [this](bool second) {
-        QString h = QStringLiteral("日期:") + edtRq->text() + QStringLiteral("        单号：") + edtBm->text() +
-                    QStringLiteral("          收货方签收:") + Blanks(29) + u'\r';
-        if (!second) {
-            h += QStringLiteral("供货单位:") + edtGhdw->text() + u'\r';
-            h += QStringLiteral("储运条件:相对湿度不大于80%，无腐蚀气体和通风良好的室内。") + u'\r';
-        }
-        h += lblKh->text() + QStringLiteral("：") + edtKh->text();
-        if (Lx == 1 || Lx == 2) {
-            h += QStringLiteral("    收货地址:") + edtshdz->text() + u'\r';
-            h += QStringLiteral("收货人:") + edtshrxm->text() + QStringLiteral("        电话:") + edtshrdh->text() +
-                 QStringLiteral("        手机：") + edtshrsj->text();
-            if (second) h += QStringLiteral("        邮编:") + edtshyb->text();
-            h += u'\r';
-            if (IsOutWarehouse) {
-                double sum = 0;
-                for (int r = 0; r < tblfy->RecordCount(); ++r) sum += data::valueToDouble(tblfy->ValueAt(r, tblfy->FieldIndex(u"JE")));
-                h += QStringLiteral("费用:") + QString::number(sum, 'f', 2) + Blanks(28);
-            }
-        }
-        return h + QStringLiteral(" 备注:") + edtBZ->text() + u'\r';
-    };
-    if (sender() == btndy2)
-        PrintGridSignedDated(grdmx, lblTitle->text(), header(true), edtZdrq->text(), false);
+    if (Second)
+        PrintGridSignedDated(grdmx, lblTitle->text(), printHeader(true), edtZdrq->text(), false);
     else
-        PrintGridSigned(grdmx, lblTitle->text(), header(false), preview, 8);
-}
-
-void TfrmFhdEdit::btnPrint2Click() {
-    if (Mode == 0 && VoucherId.isEmpty()) return ShowWarning(QStringLiteral("先保存再打印"));
-    btnPrintClick();
+        PrintGridSigned(grdmx, lblTitle->text(), printHeader(false), Preview, 8);
 }
 
 void TfrmFhdEdit::btnNewClick() {

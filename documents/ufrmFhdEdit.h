@@ -155,10 +155,10 @@ private:
     bool checkOrderMismatch();
     bool checkAbcClasses();
     void replaceLines(data::DataSet& From);
-    QString titleText() const;
+    QString printHeader(bool Second) const;
+    void print(bool Preview, bool Second);
 
     int radioIndex_ = 0;
-    QMenu* fyMenu_;
     QStringList hidesForKind6_;
 };
 
