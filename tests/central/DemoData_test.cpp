@@ -82,8 +82,8 @@ TEST(DemoData, GoodsOutDocumentsOfEveryKindAreSavedAsTheEditorSavesThem) {
     EXPECT_EQ(count("select count(*) from fhdmx where (lx = 6) <> (ckid like '%JCKC')"), "0");
     EXPECT_EQ(count("select count(*) from fhd where lx = 6 and (dxnd is null or dxyf is null or dxlsb is null)"), "0");
     EXPECT_EQ(count("select count(*) from kc where sl < 0"), "0");
-    EXPECT_EQ(count("select sl from kc where did = '201' and ckid = '201JCKC' and cpbm = 'B2001'"), "2");
-    EXPECT_EQ(count("select sl from kc where did = '200' and ckid = '12' and cpbm = 'B2001'"), "2");  // received
+    EXPECT_EQ(count("select sl from kc where did = '201' and ckid = '201JCKC' and cpbm = 'B2001'"), "1");
+    EXPECT_EQ(count("select sl from kc where did = '201' and ckid = '201FHCK' and cpbm = 'S1001'"), "2");
     // A received shipment is received on every line; the notice and the fees belong to the outside
     // warehouse's shipment, its fee names and total to its fee rows with an amount.
     EXPECT_EQ(count("select count(*) from fhd h where buyer_shdid is not null and (not exists (select 1 from shd where "
@@ -119,7 +119,7 @@ TEST(DemoData, OrdersAndReturnRequestsAsTheirLinksReadThem) {
     EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from ddmx where ddid = '20101' and sjfhsl is not (select "
                                           "sum(sl) from fhdmx where fhdmx.ddid = ddmx.ddid and fhdmx.cpbm = ddmx.cpbm)"),
               "0");
-    EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(zt) from (select distinct zt from thd where did = '200' order by zt)"),
+    EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(zt) from (select distinct zt from thd where did = '201' order by zt)"),
               "1,2,7");
     EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from thd where not exists (select 1 from thdmx where thdid = thd.id)"), "0");
     EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(h.thsqdid) from fhd h join thd t on t.id = h.thsqdid and t.zt >= 2 "

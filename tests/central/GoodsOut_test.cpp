@@ -81,7 +81,7 @@ TEST_F(GoodsOutServer, OnlyShipmentsHaveNotices) {
         const char* setUp;
         const char* expected;  // "kind,customer,lines" of the notice, or "" for none
     } cases[] = {
-        {"20303", "", "2,7001,1"},               // hospital shipment
+        {"20303", "", "2,7003,1"},               // hospital shipment
         {"20305", "", ""},                       // loss report
         {"20306", "", ""},                       // outside-warehouse transfer
         {"20301", "update fhd set lx=5 where id='20301'", ""},  // its notice goes with it
@@ -167,8 +167,9 @@ TEST_F(GoodsOutServer, RegionExemptionFindsTheDistributionDealerByRegionName) {
         const char* fragment;
         const char* expected;
     } cases[] = {
-        {"260", "新疆%", "%Orvane直营%", "1"},  // distribution dealer in 新疆维吾尔自治区
-        {"260", "西北%", "%直营区%", "0"},      // its region's own name decides, not its parent's
+        {"260", "南京%", "%不存在%", "1"},  // distribution dealer in 南京片区: the prefix matches
+        {"260", "江苏%", "%京片%", "1"},    // the fragment matches
+        {"260", "江苏%", "%直营%", "0"},    // its region's own name decides, not its parent's
         {"200", "浙江%", "%杭州%", "0"},        // not a distribution dealer
     };
     for (const Case& c : cases) {
