@@ -87,19 +87,19 @@ TEST_F(FhdCheck, ReceivablesOfDealerCustomersOfOutsideWarehouses) {
         bool exemptSetting;
         const char* refusal;
     };
-    exec("update 经销商可发货额合并 set 可申请额=-5 where cno='JXS60'", "esapp");
+    exec("insert into 经销商可发货额合并 (cno, 可申请额, 临时额度) values ('FXS60', -5, 0)", "esapp");
     const Row rows[] = {
         {"200", "JXS01", false, ""},
         {"201", "JXS02", false, "该经销商可发货额:-1200.00, 不能发货!"},
         {"261", "WKJXS61", false, "该经销商应收款3000.00, 不能发货!"},
         {"262", "WKJXS62", false, ""},
-        {"260", "JXS60", false, "该经销商可发货额:-5.00, 不能发货!"},
-        {"260", "JXS60", true, ""},
+        {"260", "FXS60", false, "该经销商可发货额:-5.00, 不能发货!"},
+        {"260", "FXS60", true, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         InstallSettings s = savedSettings;
-        if (r.exemptSetting) s.ExemptProvincePrefix = QStringLiteral("新疆");
+        if (r.exemptSetting) s.ExemptProvincePrefix = QStringLiteral("南京");
         SetSettings(s);
         login("WK01");
         MessageRecorder boxes;
@@ -125,10 +125,10 @@ TEST_F(FhdCheck, ReceivablesOfDealerCustomersOfOutsideWarehouses) {
 }
 
 TEST_F(FhdCheck, EditLocksAndMissingHeaderFields) {
-    login("JXS01");
+    login("JXS02");
     // The hospital shipment was returned to stock: the receipt-side number carries the company code first.
-    exec("insert into shd (id, bm, lx, rq, did, did2, fhdid, fhdbm) values ('99', 'JXS01-FKD20261201001', 3, "
-         "'2026-12-01 00:00:00', '200', '7001', '20303', 'x')");
+    exec("insert into shd (id, bm, lx, rq, did, did2, fhdid, fhdbm) values ('99', 'JXS02-FKD20261201001', 3, "
+         "'2026-12-01 00:00:00', '201', '7003', '20303', 'x')");
     MessageRecorder boxes;
     TfrmFhdEdit& f = open(2, 1, "20303");
     EXPECT_FALSE(f.CheckVoucher());

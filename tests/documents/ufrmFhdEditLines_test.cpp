@@ -102,7 +102,7 @@ TEST_F(FhdLines, ScanNeedsTheCounterPartyAndNewLinesTakeTheDefaults) {
 }
 
 TEST_F(FhdLines, ReturnRequestPickerOffersEachAcceptedRequestOnce) {
-    login("JXS01");
+    login("JXS02");
     data::Query q;
     q.SQL = QStringList{FhdReturnRequestPickerSql(DealerId, QString())};
     WebDbTool->OpenSql(q);
@@ -129,25 +129,25 @@ TEST_F(FhdLines, TransferTakerPickerListsTheLiveTakersOfTheCustomer) {
 }
 
 TEST_F(FhdLines, ReturnLinePickerChecksTheQuantities) {
-    login("JXS01");
+    login("JXS02");
     MessageRecorder boxes;
     TfrmSelectFhcp p;
     p.FhdId = "20303";
     p.FormShow();
     ASSERT_EQ(p.tblmain->RecordCount(), 1);
-    EXPECT_EQ(p.tblmain->FieldByName(u"fhsl").AsInteger(), 5);
+    EXPECT_EQ(p.tblmain->FieldByName(u"fhsl").AsInteger(), 2);
     boxes.answer({true});
     p.btnOkClick();
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("选择录入返货数量"));
     p.tblmain->Edit();
-    p.tblmain->FieldByName(u"sl").SetInteger(6);
+    p.tblmain->FieldByName(u"sl").SetInteger(3);
     p.tblmain->Post();
     boxes.answer({true});
     p.btnOkClick();
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("返库数量不能大于发货数量"));
     boxes.answer({true, true});
     p.btnAllClick();
-    EXPECT_EQ(p.tblmain->FieldByName(u"sl").AsInteger(), 5);
+    EXPECT_EQ(p.tblmain->FieldByName(u"sl").AsInteger(), 2);
     p.btnOkClick();
     EXPECT_EQ(p.result(), QDialog::Accepted);
 }

@@ -118,7 +118,7 @@ TEST_F(FhdSave, KindsThreeToSixSave) {
         const char* prefix;
     };
     const Row rows[] = {
-        {"JXS01", 3, "0", "12", "C3001", "C2406", "JXS01-CGTH"},
+        {"JXS02", 3, "200", "201FHCK", "S1001", "P2401", "JXS02-CGTH"},
         {"JXS01", 4, "", "12", "C3001", "C2406", "JXS01-BSD"},
         {"0", 5, "100", "10", "S1001", "P2401", "0-DHD"},
         {"JXS02", 6, "", "201JCKC", "B2001", "B2405", "JXS02-DXXH"},
