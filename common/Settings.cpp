@@ -41,6 +41,11 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.TemplateFolder = read(ini, "TemplateFolder", d.TemplateFolder);
     s.PrivilegedOperator = read(ini, "PrivilegedOperator", d.PrivilegedOperator);
     s.QualityCompanyCode = read(ini, "QualityCompanyCode", d.QualityCompanyCode);
+    s.MakerName = read(ini, "MakerName", d.MakerName);
+    s.TradingLicenceNo = read(ini, "TradingLicenceNo", d.TradingLicenceNo);
+    s.ProductionLicenceNo = read(ini, "ProductionLicenceNo", d.ProductionLicenceNo);
+    s.ExemptProvincePrefix = read(ini, "ExemptProvincePrefix", d.ExemptProvincePrefix);
+    s.ExemptCompanyFragment = read(ini, "ExemptCompanyFragment", d.ExemptCompanyFragment);
     return s;
 }
 

@@ -18,6 +18,11 @@ struct InstallSettings {
     QString TemplateFolder;      // server folder of the Excel import templates
     QString PrivilegedOperator;  // operator code that sees the shipment and sales-confirmation items regardless
     QString QualityCompanyCode;  // company code that keeps the quality-record pages
+    QString MakerName;            // the maker's full company name: default supplier unit of shipments
+    QString TradingLicenceNo;     // the maker's trading-licence number: default JYXKZH of goods-out lines
+    QString ProductionLicenceNo;  // the maker's production-licence number: default SCXKZH of goods-out lines
+    QString ExemptProvincePrefix;   // region names beginning with it exempt distribution dealers from the
+    QString ExemptCompanyFragment;  // receivable check, as do region names containing this fragment
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

@@ -2,7 +2,9 @@
 
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
+#include "stock/ufrmDbdEdit.h"
 #include "stock/ufrmDbdList.h"
+#include "stock/ufrmPddEdit.h"
 #include "stock/ufrmPddList.h"
 #include "stock/ufrmQCKCList.h"
 #include "stock/ufrmQckc.h"
@@ -12,6 +14,9 @@ void RegisterStockFrames()
     RegisterFrame<TfrmQCKCList>();
     RegisterFrame<TfrmPddList>();
     RegisterFrame<TfrmDbdList>();
+    // The reports open a row's stocktake or transfer read-only.
+    RegisterDocumentEditorOf<TfrmPddEdit>();
+    RegisterDocumentEditorOf<TfrmDbdEdit>();
     // Opened by Show_Qckc without any field set: a new voucher.
     RegisterModalForm(QStringLiteral("TfrmQckc"), [] {
         TfrmQckc form;

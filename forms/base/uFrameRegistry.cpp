@@ -17,13 +17,27 @@ QHash<QString, ModalOpener>& modals()
     return map;
 }
 
-QHash<QString, VoucherViewer>& viewers()
+QHash<QString, DocumentEditorOpener>& editors()
 {
-    static QHash<QString, VoucherViewer> map;
+    static QHash<QString, DocumentEditorOpener> map;
     return map;
 }
 
 }  // namespace
+
+void RegisterDocumentEditor(const QString& className, DocumentEditorOpener open)
+{
+    editors()[className.toLower()] = std::move(open);
+}
+
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId)
+{
+    const auto it = editors().constFind(className.toLower());
+    if (it == editors().constEnd())
+        return false;
+    (*it)(Lx, Mode, VoucherId);
+    return true;
+}
 
 void RegisterFrameClass(const QString& className, FrameFactory make)
 {
@@ -60,18 +74,9 @@ bool OpenRegisteredModalForm(const QString& className)
     return true;
 }
 
-void RegisterVoucherViewer(const QString& className, VoucherViewer view)
-{
-    viewers()[className.toLower()] = std::move(view);
-}
-
 bool OpenVoucherView(const QString& className, const QString& voucherId, int kind)
 {
-    const auto it = viewers().constFind(className.toLower());
-    if (it == viewers().constEnd())
-        return false;
-    (*it)(voucherId, kind);
-    return true;
+    return OpenDocumentEditor(className, kind, 2, voucherId);
 }
 
 QString FrameClassName(const QWidget* frame)

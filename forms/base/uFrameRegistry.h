@@ -16,6 +16,14 @@ using ModalOpener = std::function<void()>;
 void RegisterFrameClass(const QString& className, FrameFactory make);
 void RegisterModalForm(const QString& className, ModalOpener open);
 
+// Modal document editors that serve several kinds, opened by lists and reports of any folder: the opener
+// gives the kind (Lx), the mode (0 new, 1 edit, 2 view) and, for modes 1 and 2, the document id; the
+// editor is created, shown modally and freed before this returns.
+using DocumentEditorOpener = std::function<void(int Lx, int Mode, const QString& VoucherId)>;
+void RegisterDocumentEditor(const QString& className, DocumentEditorOpener open);
+// False when no such editor is registered.
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId);
+
 bool IsFrameRegistered(const QString& className);
 bool IsModalFormRegistered(const QString& className);
 
@@ -24,10 +32,7 @@ QWidget* CreateRegisteredFrame(const QString& className, QWidget* owner);
 // False when the form is not registered.
 bool OpenRegisteredModalForm(const QString& className);
 
-// Document editors opened read-only from the reports: the viewer creates the editor, sets Mode 2, the
-// header id and its kind field (Lx) where it has one, shows it modally and frees it.
-using VoucherViewer = std::function<void(const QString& voucherId, int kind)>;
-void RegisterVoucherViewer(const QString& className, VoucherViewer view);
+// A registered document editor opened read-only (Mode 2), as the reports open the row's document.
 // False when no editor of that class is registered (yet).
 bool OpenVoucherView(const QString& className, const QString& voucherId, int kind);
 
@@ -49,16 +54,18 @@ void RegisterFrame()
 
 int ShowModal(QDialog& Dialog);  // uBaseForms.h
 
-// Registers T (a modal editor on TfrmBaseVouch) as the read-only viewer of its class name.
+// Registers T (a modal editor on TfrmBaseVouch) as the document editor of its class name: the opener sets
+// Mode, VoucherId and the kind field (Lx) where it has one, shows it modally and frees it.
 template <class T>
-void RegisterVoucherView()
+void RegisterDocumentEditorOf()
 {
-    RegisterVoucherViewer(QString::fromLatin1(T::staticMetaObject.className()), [](const QString& id, int kind) {
-        T form;
-        form.Mode = 2;
-        form.VoucherId = id;
-        if constexpr (requires { form.Lx = kind; })
-            form.Lx = kind;
-        ShowModal(form);
-    });
+    RegisterDocumentEditor(QString::fromLatin1(T::staticMetaObject.className()),
+                           [](int Lx, int Mode, const QString& VoucherId) {
+                               T form;
+                               form.Mode = Mode;
+                               form.VoucherId = VoucherId;
+                               if constexpr (requires { form.Lx = Lx; })
+                                   form.Lx = Lx;
+                               ShowModal(form);
+                           });
 }

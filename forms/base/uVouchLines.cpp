@@ -187,20 +187,11 @@ void TfrmBaseVouch::btnImpExcelClick() {
     if (tbldtl->Active() && !tbldtl->IsEmpty() &&
         !AskYesNo(QStringLiteral("导入数据将清除当前表单数据，是否继续")))
         return;
-    const QString path = FileDialogs().OpenFile ? FileDialogs().OpenFile(QStringLiteral("Excel文件|*.XLSX;*.XLS")) : QString();
-    if (path.isEmpty()) return;
     // The file is read and measured before any line of the document is removed.
     workbook::Workbook book;
-    try {
-        book = workbook::Workbook::Load(path);
-    } catch (const workbook::WorkbookError& e) {
-        return ShowError(e.message());
-    }
-    if (book.SheetCount() == 0) return ShowError(QStringLiteral("错误:最大行数0>") + QString::number(ImportRowLimit()) + QStringLiteral("行"));
+    if (!LoadImportWorkbook(book)) return;
     const workbook::Sheet& sheet = book.Sheets(0);
     const int last = sheet.LastRow();
-    const QString tooLarge = ImportLimitError(last, ImportRowLimit());
-    if (!tooLarge.isEmpty()) return ShowError(tooLarge);
 
     QStringList skipped;
     {
@@ -239,6 +230,44 @@ void TfrmBaseVouch::btnImpExcelClick() {
     if (!skipped.isEmpty())
         ShowWarning(QStringLiteral("以下产品不属于本公司的产品线，未导入：\r\n") + skipped.join(QStringLiteral("\r\n")));
     fillImportNames();
+}
+
+bool TfrmBaseVouch::LoadImportWorkbook(workbook::Workbook& Book) {
+    const QString path = FileDialogs().OpenFile ? FileDialogs().OpenFile(QStringLiteral("Excel文件|*.XLSX;*.XLS")) : QString();
+    if (path.isEmpty()) return false;
+    try {
+        Book = workbook::Workbook::Load(path);
+    } catch (const workbook::WorkbookError& e) {
+        ShowError(e.message());
+        return false;
+    }
+    if (Book.SheetCount() == 0) {
+        ShowError(QStringLiteral("错误:最大行数0>") + QString::number(ImportRowLimit()) + QStringLiteral("行"));
+        return false;
+    }
+    const QString tooLarge = ImportLimitError(Book.Sheets(0).LastRow(), ImportRowLimit());
+    if (!tooLarge.isEmpty()) {
+        ShowError(tooLarge);
+        return false;
+    }
+    return true;
+}
+
+void CopyRowsByName(data::DataSet& From, data::DataSet& To) {
+    ControlsOff off(&To);
+    std::vector<int> map(size_t(To.FieldCount()));
+    for (int f = 0; f < To.FieldCount(); ++f) map[size_t(f)] = From.FieldIndex(To.FieldDefAt(f).name);
+    for (int r = 0; r < From.RecordCount(); ++r) {
+        To.Append();
+        for (int f = 0; f < To.FieldCount(); ++f)
+            if (map[size_t(f)] >= 0 && !From.IsNullAt(r, map[size_t(f)])) To.Fields(f).SetValue(From.ValueAt(r, map[size_t(f)]));
+        try {
+            To.Post();
+        } catch (const data::Abort&) {
+            CancelPending(&To);
+        }
+    }
+    To.First();
 }
 
 void TfrmBaseVouch::fillImportNames() {

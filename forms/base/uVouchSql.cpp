@@ -140,9 +140,12 @@ QString AbcPriceSql(const PriceTarget& Target, const QString& DealerId, const QS
            QuotedStr(DealerId) + QStringLiteral(" and nvl(") + t + u'.' + PriceColumn + QStringLiteral(", 0) = 0");
 }
 
-QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn) {
+QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn, const QString& DealerColumn) {
+    static const QStringList kDealerColumns{QStringLiteral("did"), QStringLiteral("did2")};
+    if (!kDealerColumns.contains(DealerColumn)) return {};
     const QString& t = Target.Table;
-    const QString price = QStringLiteral("(select jg from cpjg where cpjg.did = ") + t + QStringLiteral(".did and cpjg.cpbm = ") +
+    const QString price = QStringLiteral("(select jg from cpjg where cpjg.did = ") + t + u'.' + DealerColumn +
+                          QStringLiteral(" and cpjg.cpbm = ") +
                           t + QStringLiteral(".cpbm)");
     return QStringLiteral("update ") + t + QStringLiteral(" set ") + PriceColumn + QStringLiteral("=") + price +
            QStringLiteral(" where ") + t + u'.' + Target.KeyColumn + QStringLiteral("=") + QuotedStr(Target.DocId) +
@@ -154,7 +157,7 @@ QString ClassPriceSql(const PriceTarget& Target, const QString& DealerId, const 
     static const QStringList kClassColumns{QStringLiteral("dcjgid"), QStringLiteral("dcjgid2"), QStringLiteral("jzdcjgid"),
                                            QStringLiteral("jzdcjgid2")};
     if (!kClassColumns.contains(ClassColumn)) return {};
-    const QString list = ClassColumn.endsWith(u'2') ? QStringLiteral("dcjg2mx") : QStringLiteral("dcjgmx");
+    const QString list = ClassColumn.startsWith(QLatin1String("jz")) ? QStringLiteral("dcjg2mx") : QStringLiteral("dcjgmx");
     const QString& t = Target.Table;
     const QString price = QStringLiteral("(select mx.jg from ") + list + QStringLiteral(" mx, dealer d where d.id=") +
                           QuotedStr(DealerId) + QStringLiteral(" and d.") + ClassColumn +

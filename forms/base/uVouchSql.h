@@ -90,10 +90,13 @@ struct PriceTarget {
 // class keeps its list price.
 QString AbcPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& PriceColumn,
                     const QString& ListColumn = QString());
-// Every line of a product with a company price (cpjg) takes it into PriceColumn.
-QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn);
-// Every line of a product in the list of the company's price class (dealer.ClassColumn: dcjgid into
-// dcjgmx, dcjgid2 into dcjg2mx, ...) takes that price.
+// Every line of a product with a price (cpjg) of the company in the line's DealerColumn takes it into
+// PriceColumn.
+QString CompanyPriceSql(const PriceTarget& Target, const QString& PriceColumn,
+                        const QString& DealerColumn = QStringLiteral("did"));
+// Every line of a product in the list of the company's price class takes that price: the trauma class
+// (dealer.dcjgid, or dcjgid2 under the head office's outside warehouses) from dcjgmx, the spine class
+// (jzdcjgid, jzdcjgid2) from dcjg2mx.
 QString ClassPriceSql(const PriceTarget& Target, const QString& DealerId, const QString& ClassColumn,
                       const QString& PriceColumn);
 

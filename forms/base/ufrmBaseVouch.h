@@ -56,12 +56,17 @@ VouchFileDialogs& FileDialogs();
 class TfrmSelectDate;
 namespace workbook {
 class Sheet;
+class Workbook;
 struct Cell;
 }
 
 // A quantity column of an import row as an integer (an empty cell is 0 where EmptyIsZero); text that is no
 // integer raises std::runtime_error naming the sheet row.
 int ImportInteger(const workbook::Cell& Cell, int Row, bool EmptyIsZero);
+
+// Appends every row of From to To, field by field by name (From's nulls left unset); a row the row rules
+// refuse (Abort) is dropped. Screen updates are held back meanwhile; the cursor ends on the first row.
+void CopyRowsByName(data::DataSet& From, data::DataSet& To);
 
 class TfrmBaseVouch : public QDialog {
     Q_OBJECT
@@ -97,6 +102,9 @@ public:
     void ShowScanInfo(const QString& Text, const QColor& Colour);
     // A read-only information column and its field appended to the open detail table; returns its index.
     int AddInfoColumn(data::FieldType FieldType, const QString& FieldName, const QString& Caption, int Size);
+    // Chooses a workbook with the open dialog, loads it and checks its first sheet against the import's row
+    // limit; false (after the message) when cancelled, unreadable, without a sheet or too large.
+    bool LoadImportWorkbook(workbook::Workbook& Book);
     // The row limit of the Excel import; the return-request editor raises it.
     virtual int ImportRowLimit() const { return 2000; }
     // The order editor passes its rows without the product and barcode check.
