@@ -279,6 +279,9 @@ bool Catalog::alterModify(sqlite3* db, const QString& sql) {
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*alter\s+table\s+([A-Za-z0-9_]+)\s+modify\s*\(?\s*([A-Za-z0-9_]+)\s+([A-Za-z0-9_]+\s*(?:\([^)]*\))?)\s*\)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
+    // Nearly every statement is no "alter": told apart without the expression.
+    const QStringView head = QStringView(sql).trimmed();
+    if (!head.startsWith(QLatin1String("alter"), Qt::CaseInsensitive)) return false;
     auto m = re.match(sql);
     if (!m.hasMatch()) return false;
     const QString tname = m.captured(1).toLower();
