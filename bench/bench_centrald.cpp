@@ -21,6 +21,7 @@
 // HTTP framing a fifth, deflating the client's request 4%, BEGIN/COMMIT locking 5%.
 // The big SELECT at 100,000 rows: the client's DataSet filling 34% (text arenas and numbers), the Adler-32 of
 // the stored envelope on both sides 16%, the socket copies 15%, the server's writer 30% (SQLite 4%).
+#include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
 #include "central/sql/SqlAdapter.h"
@@ -64,18 +65,9 @@ QString bigSelect(int rows) { return QStringLiteral("select * from bench_%1").ar
 
 const QString kOneRow = QStringLiteral("SELECT * FROM DEALER WHERE scbz=0 AND BM='JXS02'");
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<central::Server> server;
-    sqlite3* direct = nullptr;  // a second connection for SQLite alone
+struct Fixture : CentraldFixture {
     Fixture() {
-        central::ServerOptions o;
-        o.root = dir.path();
-        o.port = 0;
-        o.demo = true;
-        o.log = [](const QString&) {};
-        server = std::make_unique<central::Server>(o);
-        central::Database* db = server->database("mirovell");
+        central::Database* db = mirovell();
         QStringList cols;
         for (int i = 0; i < 10; ++i) cols << QStringLiteral("t%1 VARCHAR2(20)").arg(i);
         for (int i = 0; i < 6; ++i) cols << QStringLiteral("n%1 NUMBER(12,2)").arg(i);
@@ -93,16 +85,8 @@ struct Fixture {
                                                       .arg(table) +
                                                   values.join(", ") + " from s");
         }
-        server->start();
-        sqlite3_open((dir.path() + "/mirovell.db").toUtf8().constData(), &direct);
-        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle,
-        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
+        start();
     }
-    ~Fixture() {
-        sqlite3_close(direct);
-        server->stop();
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ro?db=mirovell").arg(server->port()); }
 };
 
 Fixture& fixture() {
