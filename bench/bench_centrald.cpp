@@ -12,6 +12,15 @@
 // the buffered request log): kernel socket work 41% (a new connection every fifth request, the log's write
 // to standard error, two sends per reply), malloc 23%, SQLite 9%. Kept-alive connections and the log written
 // by its own thread take the connection set-up and the log's system call off every request.
+// The login request after that (perf --call-graph dwarf, client and server threads together): the server's
+// clock 11% (every local QDateTime made stats the time-zone file: now made at a UTC offset checked once a
+// second), a fresh zlib state per request on both sides (now one per thread, reset), column names and
+// declared types looked up with several allocations per column (now one table look-up per result), BEGIN and
+// COMMIT parsed per request (now prepared once), the peer address looked up per request (now per connection).
+// What is left: SQLite stepping about a third, the ADTG writer and reader a fifth, the loopback socket and
+// HTTP framing a fifth, deflating the client's request 4%, BEGIN/COMMIT locking 5%.
+// The big SELECT at 100,000 rows: the client's DataSet filling 34% (text arenas and numbers), the Adler-32 of
+// the stored envelope on both sides 16%, the socket copies 15%, the server's writer 30% (SQLite 4%).
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"

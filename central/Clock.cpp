@@ -3,15 +3,29 @@
 
 namespace central {
 
+// Every request and statement reads the clock. A local QDateTime re-reads the time zone each time it is
+// made (a stat of the zone file), so the time is made at the machine's UTC offset, itself checked once a
+// second: the same wall-clock date and time, and the same instant.
+QDateTime Clock::machineNow() const {
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (!offsetKnown_ || ms < offsetCheckedAt_ || ms - offsetCheckedAt_ >= 1000) {
+        offset_ = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+        offsetCheckedAt_ = ms;
+        offsetKnown_ = true;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset_);
+}
+
 QDateTime Clock::now() const {
     std::lock_guard lock(mutex_);
-    if (!start_.isValid()) return QDateTime::currentDateTime();
-    return mode_ == Mode::Frozen ? start_ : start_.addMSecs(since_.elapsed());
+    if (!start_.isValid()) return machineNow();
+    return mode_ == Mode::Frozen ? start_ : fixedStart_.addMSecs(since_.elapsed());
 }
 
 void Clock::set(const QDateTime& start, Mode mode) {
     std::lock_guard lock(mutex_);
     start_ = start;
+    fixedStart_ = start.isValid() ? start.toOffsetFromUtc(start.offsetFromUtc()) : QDateTime();
     mode_ = mode;
     since_.start();
 }

@@ -27,10 +27,17 @@ public:
     static QString text(const QDateTime& t);
 
 private:
+    QDateTime machineNow() const;  // under mutex_
+
     mutable std::mutex mutex_;
     QDateTime start_;  // invalid: the machine's time
+    QDateTime fixedStart_;  // start_ at its fixed UTC offset: adding to it needs no time-zone look-up
     QElapsedTimer since_;
     Mode mode_ = Mode::Running;
+    // The machine's UTC offset, looked up again once a second: a local-time look-up stats the zone file.
+    mutable bool offsetKnown_ = false;
+    mutable qint64 offsetCheckedAt_ = 0;
+    mutable int offset_ = 0;
 };
 
 }  // namespace central

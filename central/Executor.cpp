@@ -252,7 +252,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     bool catalogChanged = false;
     const QString* current = nullptr;  // the statement running, for the error text
     try {
-        TransactionGuard tx(db.handle());
+        TransactionGuard tx(db);
         Run run(db, req.parameters, values, &result.blocks);
         run.limitReply(maxReplyBytes_);
         auto call = [&](const QString& name, const std::vector<data::Value>& args) {

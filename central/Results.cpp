@@ -317,6 +317,27 @@ void putCell(wire::AdtgWriter& w, const OutColumn& o, const Cell& cell) {
     }
 }
 
+enum class Case { Keep, Upper, Lower };
+
+// A name from SQLite in the case asked for; ASCII names (nearly all) are made in one pass.
+QString casedName(const char* name, Case to)
+{
+    const size_t n = std::strlen(name);
+    if (!isAscii(name, n)) {
+        const QString s = QString::fromUtf8(name);
+        return to == Case::Upper ? s.toUpper() : to == Case::Lower ? s.toLower() : s;
+    }
+    QString out(qsizetype(n), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (size_t k = 0; k < n; ++k) {
+        char ch = name[k];
+        if (to == Case::Upper && ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+        if (to == Case::Lower && ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        d[k] = char16_t(ch);
+    }
+    return out;
+}
+
 void step(sqlite3_stmt* st, bool* row) {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
@@ -384,13 +405,19 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     std::vector<OutColumn> cols(static_cast<size_t>(n));
     std::vector<QString> names(static_cast<size_t>(n));
     bool allDeclared = true;
+    // Most columns of a result come from one table: it is looked up once.
+    const char* lastTable = nullptr;
+    const TableType* tableType = nullptr;
     for (int c = 0; c < n; ++c) {
-        names[size_t(c)] = QString::fromUtf8(sqlite3_column_name(st, c));
-        if (dialect == DbDialect::Oracle) names[size_t(c)] = names[size_t(c)].toUpper();
+        // Oracle reports unquoted names upper-cased; the catalog keeps declared names lower-cased.
+        names[size_t(c)] = casedName(sqlite3_column_name(st, c), dialect == DbDialect::Oracle ? Case::Upper : Case::Keep);
         const char* table = sqlite3_column_table_name(st, c);
         const char* origin = sqlite3_column_origin_name(st, c);
-        const auto type = table && origin ? catalog.column(QString::fromUtf8(table), QString::fromUtf8(origin))
-                                          : std::nullopt;
+        if (table && (!lastTable || std::strcmp(table, lastTable) != 0)) {
+            tableType = catalog.table(QString::fromUtf8(table));
+            lastTable = table;
+        }
+        const ColumnType* type = table && origin && tableType ? tableType->column(casedName(origin, Case::Lower)) : nullptr;
         if (!type) {
             allDeclared = false;
             continue;

@@ -96,8 +96,9 @@ public:
         if (!is_writable()) return -1;
         return ::send(fd_, ptr, size, MSG_NOSIGNAL);
     }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(fd_, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(fd_, false, ip, port); }
+    // Asked for on every request; a connection's addresses do not change, so they are looked up once.
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addresses(peer_, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addresses(local_, false, ip, port); }
     socket_t socket() const override { return fd_; }
 
 private:
@@ -112,6 +113,21 @@ private:
             if (rc != 0 || left == 0) return rc;
         }
     }
+
+    struct Address {
+        bool known = false;
+        std::string ip;
+        int port = 0;
+    };
+    void addresses(Address& a, bool peer, std::string& ip, int& port) const {
+        if (!a.known) {
+            addressOf(fd_, peer, a.ip, a.port);
+            a.known = true;
+        }
+        ip = a.ip;
+        port = a.port;
+    }
+    mutable Address peer_, local_;
 
     int fd_;
     const std::atomic<socket_t>& listening_;

@@ -182,6 +182,7 @@ Database::Database(QString name, DbDialect dialect, const QString& path, const Q
 
 Database::~Database() {
     for (const auto& c : std::as_const(statements_)) sqlite3_finalize(c.st);
+    for (sqlite3_stmt* st : controls_) sqlite3_finalize(st);
     if (db_) sqlite3_close(db_);
 }
 
@@ -234,16 +235,57 @@ void Database::confine() {
     sqlite3_set_authorizer(db_, authorize, &rights_);
 }
 
+namespace {
+
+constexpr const char* kControlSql[] = {"begin immediate", "commit", "rollback"};
+
+}  // namespace
+
+sqlite3_stmt* Database::control(Control which) {
+    sqlite3_stmt*& st = controls_[int(which)];
+    if (!st && sqlite3_prepare_v2(db_, kControlSql[int(which)], -1, &st, nullptr) != SQLITE_OK) {
+        st = nullptr;
+        throw SchemaError(std::string(sqlite3_errmsg(db_)) + " in: " + kControlSql[int(which)]);
+    }
+    return st;
+}
+
 TransactionGuard::TransactionGuard(sqlite3* db) : db_(db) {
-    execSqlite(db_, QStringLiteral("begin immediate"));
+    execSqlite(db_, QString::fromLatin1(kControlSql[0]));
+}
+
+TransactionGuard::TransactionGuard(Database& db) : db_(db.handle()), owner_(&db) {
+    run(kControlSql[0], Database::Control::Begin);
+}
+
+// Through the prepared statement where there is a database, with execSqlite's error.
+void TransactionGuard::run(const char* sql, Database::Control which) {
+    if (!owner_) {
+        execSqlite(db_, QString::fromLatin1(sql));
+        return;
+    }
+    sqlite3_stmt* st = owner_->control(which);
+    const int rc = sqlite3_step(st);
+    const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) throw SchemaError(error + " in: " + sql);
 }
 
 TransactionGuard::~TransactionGuard() {
-    if (!done_) sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+    if (done_) return;
+    if (!owner_) {
+        sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+        return;
+    }
+    try {
+        run(kControlSql[2], Database::Control::Rollback);
+    } catch (...) {
+        sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);  // never leave a transaction open
+    }
 }
 
 void TransactionGuard::commit() {
-    execSqlite(db_, QStringLiteral("commit"));
+    run(kControlSql[1], Database::Control::Commit);
     done_ = true;
 }
 

@@ -46,6 +46,9 @@ public:
     // there is none free); give() returns it, reset and unbound, or keeps a new one. Under mutex().
     sqlite3_stmt* takeStatement(const QByteArray& sqliteText);
     void giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st);
+    // "begin immediate", "commit" and "rollback", prepared once: every request runs two of them. Under mutex().
+    enum class Control { Begin, Commit, Rollback };
+    sqlite3_stmt* control(Control which);
     // The adapter's translations of the client statements seen before (Dialect.h). Under mutex().
     TranslationCache& translations() { return *translations_; }
 
@@ -97,6 +100,7 @@ private:
         bool busy = false;
     };
     QHash<QByteArray, CachedStatement> statements_;
+    sqlite3_stmt* controls_[3] = {nullptr, nullptr, nullptr};
     std::unique_ptr<TranslationCache> translations_;
     const Clock& clock_;
     mutable QDateTime pinned_;
@@ -125,6 +129,8 @@ private:
 class TransactionGuard {
 public:
     explicit TransactionGuard(sqlite3* db);
+    // The same through the database's prepared transaction statements.
+    explicit TransactionGuard(Database& db);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
@@ -132,7 +138,9 @@ public:
     bool committed() const { return done_; }
 
 private:
+    void run(const char* sql, Database::Control which);
     sqlite3* db_;
+    Database* owner_ = nullptr;
     bool done_ = false;
 };
 

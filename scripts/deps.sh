@@ -8,7 +8,7 @@ pkgs=(
   zlib1g-dev libsqlite3-dev libcpp-httplib-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev libpugixml-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nettle-dev
-  fonts-noto-cjk xvfb xauth poppler-utils x11-apps netpbm
+  fonts-noto-cjk xvfb xauth poppler-utils x11-apps netpbm xdotool
 )
 missing=()
 for p in "${pkgs[@]}"; do

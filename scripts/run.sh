@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the programs, starts centrald with demo data and runs the client against it. Without a display the
-# client runs under a virtual display and a screenshot of its login window is saved instead.
+# client runs under a virtual display, logs in as a demo company and a screenshot of its main window is saved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/autogen-guard.sh build/run
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAMORU_TESTS=OFF >/dev/null
-cmake --build build/run -j"$(nproc)"
+cmake --build build/run -j"${VAMORU_JOBS:-$(nproc)}"
 root=${CENTRALD_ROOT:-$PWD/build/run/demo-root}
 port=${CENTRALD_PORT:-8899}
-shot=${VAMORU_SCREENSHOT:-$PWD/build/run/login.png}
+shot=${VAMORU_SCREENSHOT:-$PWD/build/run/mainwindow.png}
 client=build/run/app/vamoru
 mkdir -p "$root/upgrade"
 # The demo publishes the client's own version, so start-up and login find no upgrade.
@@ -57,12 +57,21 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exit 0
 fi
 mkdir -p "$(dirname "$shot")"
-echo "No display: running the client under a virtual display for a screenshot of the login window."
+login=${VAMORU_DEMO_LOGIN:-JXS01/999/jxs1001}
+IFS=/ read -r company operator password <<<"$login"
+echo "No display: running the client under a virtual display, logging in as $login for a screenshot of the main window."
+# The virtual display has no window manager: the picture shows the main window as the client sizes it itself.
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$1" & app=$!
+  sleep "${VAMORU_SCREENSHOT_DELAY:-5}"
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "${2%.png}-login.png"
+  xdotool key --clearmodifiers ctrl+a type "$3"
+  xdotool key Tab ctrl+a type "$4"
+  xdotool key Tab type "$5"
+  xdotool key Return
   sleep "${VAMORU_SCREENSHOT_DELAY:-5}"
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$2"
   kill $app 2>/dev/null || true
   wait $app 2>/dev/null || true
-' _ "$client" "$shot"
-echo "Screenshot of the login window: $shot"
+' _ "$client" "$shot" "$company" "$operator" "$password"
+echo "Screenshots: the login window ${shot%.png}-login.png, the main window $shot"

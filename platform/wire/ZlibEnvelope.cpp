@@ -35,13 +35,32 @@ struct Inflater {
     ~Inflater() { inflateEnd(&zs); }
 };
 
+// Level 1; memLevel 8 is zlib's default. A smaller one has a smaller hash table, which each reset clears:
+// for a request of a few KiB it finds nearly the same matches.
 struct Deflater {
     z_stream zs{};
-    Deflater() {
-        if (deflateInit(&zs, 1) != Z_OK) throw std::bad_alloc();
+    explicit Deflater(int memLevel) {
+        if (deflateInit2(&zs, 1, Z_DEFLATED, 15, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
     }
     ~Deflater() { deflateEnd(&zs); }
 };
+constexpr qsizetype kSmallPlain = qsizetype{1} << 16;
+
+// One stream per thread, reset before each use: a fresh deflate state is some 300 KiB of allocation and
+// clearing on every request; a reset clears only what the next stream reads.
+z_stream& threadInflater() {
+    thread_local Inflater inf;
+    if (inflateReset(&inf.zs) != Z_OK) throw std::bad_alloc();
+    return inf.zs;
+}
+
+z_stream& threadDeflater(qsizetype plainSize) {
+    thread_local Deflater small(3);
+    thread_local Deflater big(8);
+    z_stream& zs = plainSize < kSmallPlain ? small.zs : big.zs;
+    if (deflateReset(&zs) != Z_OK) throw std::bad_alloc();
+    return zs;
+}
 
 #if defined(__x86_64__)
 // zlib's Adler-32 takes a byte at a time; this one takes 32 bytes per step with SSSE3 (the sums of a step
@@ -161,22 +180,22 @@ AllocError::AllocError(int64_t length)
 QByteArray CompressEnvelope(QByteArrayView plain) {
     QByteArray out;
     LeWrite::i64(out, plain.size());
-    Deflater d;
-    const uLong bound = deflateBound(&d.zs, static_cast<uLong>(plain.size()));
+    z_stream& zs = threadDeflater(plain.size());
+    const uLong bound = deflateBound(&zs, static_cast<uLong>(plain.size()));
     out.resize(8 + static_cast<qsizetype>(bound));
-    d.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-    d.zs.next_out = reinterpret_cast<Bytef*>(out.data() + 8);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    zs.next_out = reinterpret_cast<Bytef*>(out.data() + 8);
     size_t inLeft = static_cast<size_t>(plain.size());
     size_t outLeft = bound;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         const size_t inStep = std::min(inLeft, kChunk), outStep = std::min(outLeft, kChunk);
-        d.zs.avail_in = static_cast<uInt>(inStep);
-        d.zs.avail_out = static_cast<uInt>(outStep);
-        rc = deflate(&d.zs, inStep == inLeft ? Z_FINISH : Z_NO_FLUSH);
+        zs.avail_in = static_cast<uInt>(inStep);
+        zs.avail_out = static_cast<uInt>(outStep);
+        rc = deflate(&zs, inStep == inLeft ? Z_FINISH : Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) throw std::runtime_error("deflate failed");
-        inLeft -= inStep - d.zs.avail_in;
-        outLeft -= outStep - d.zs.avail_out;
+        inLeft -= inStep - zs.avail_in;
+        outLeft -= outStep - zs.avail_out;
     }
     out.resize(8 + static_cast<qsizetype>(bound - outLeft));
     return out;
@@ -257,19 +276,19 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     if (unpackStored(reinterpret_cast<const uint8_t*>(body.data() + 8), static_cast<size_t>(compressed), plain.data(),
                      static_cast<size_t>(length)))
         return plain;
-    Inflater inf;
+    z_stream& zs = threadInflater();
     unsigned char spare = 0;  // zlib wants a non-null output pointer even for L = 0
-    inf.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + 8));
-    inf.zs.next_out = length ? reinterpret_cast<Bytef*>(plain.data()) : &spare;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data() + 8));
+    zs.next_out = length ? reinterpret_cast<Bytef*>(plain.data()) : &spare;
     size_t inLeft = static_cast<size_t>(compressed);
     size_t outLeft = static_cast<size_t>(length);
     for (;;) {
         const size_t inStep = std::min(inLeft, kChunk), outStep = std::min(outLeft, kChunk);
-        inf.zs.avail_in = static_cast<uInt>(inStep);
-        inf.zs.avail_out = static_cast<uInt>(outStep);
-        const int rc = inflate(&inf.zs, Z_NO_FLUSH);
-        inLeft -= inStep - inf.zs.avail_in;
-        outLeft -= outStep - inf.zs.avail_out;
+        zs.avail_in = static_cast<uInt>(inStep);
+        zs.avail_out = static_cast<uInt>(outStep);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        inLeft -= inStep - zs.avail_in;
+        outLeft -= outStep - zs.avail_out;
         const size_t at = 8 + static_cast<size_t>(compressed) - inLeft;
         if (rc == Z_STREAM_END) {
             if (outLeft != 0) throw DecodeError(DecodeFault::Invalid, at, "zlib stream shorter than the plain length");
@@ -277,7 +296,7 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
             return plain;
         }
         if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR)
-            throw DecodeError(DecodeFault::Invalid, at, inf.zs.msg ? inf.zs.msg : "damaged zlib data");
+            throw DecodeError(DecodeFault::Invalid, at, zs.msg ? zs.msg : "damaged zlib data");
         if (rc == Z_MEM_ERROR) throw AllocError(length);
         if (rc == Z_BUF_ERROR) {  // no progress possible: out of input, or out of room for more output
             if (inLeft == 0) throw DecodeError(DecodeFault::Truncated, at, "zlib stream runs past the end");

@@ -1,22 +1,29 @@
 // The catalogue walk: for each kind of demo company, log in, click every item the group bar shows and run
 // every opener of the table of openers, with every class registered as the program registers it.
 // Nothing may throw or show an error box; the items that still open the not-built placeholder are printed.
+// A second walk paints every built page of the head office and the outside warehouse with its demo rows into
+// <build>/tests/app/screenshots (or VAMORU_SCREENSHOTS).
 #include "app/uAllFrames.h"
 #include "forms/base/uFrameRegistry.h"
 #include "forms/main/uCatalog.h"
 #include "forms/main/ufrmMain.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/GroupBar.h"
 #include "platform/ui/MessageBoxes.h"
 #include "server/uWebDbTool.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/QtApp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QMap>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -184,6 +191,98 @@ TEST_F(CatalogWalk, EveryVisibleItemOpensForEachKindOfDemoCompany)
     for (auto it = placeholders.cbegin(); it != placeholders.cend(); ++it)
         std::cout << "  " << it.key().toStdString() << "  [" << it.value().join(u',').toStdString() << "]\n";
     std::cout.flush();
+    ResetSession();
+    TWebDbTool::SetWorkingFolder({});
+}
+
+namespace {
+
+// The rows the page shows: those of its visible grids, or the entries below the roots of its trees where
+// a tree is all the page has.
+int ShownRows(const QWidget& page)
+{
+    int rows = 0;
+    bool grids = false;
+    for (const ui::DBGrid* grid : page.findChildren<ui::DBGrid*>())
+        if (grid->isVisibleTo(&page) && grid->model()) {
+            grids = true;
+            rows += grid->model()->rowCount();
+        }
+    if (grids) return rows;
+    for (const QTreeWidget* tree : page.findChildren<QTreeWidget*>())
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) rows += tree->topLevelItem(i)->childCount();
+    return rows;
+}
+
+// What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
+void ShowRowsAsAUserWould(QWidget& page)
+{
+    if (ShownRows(page) > 0) return;
+    for (QTreeWidget* tree : page.findChildren<QTreeWidget*>())
+        if (tree->isVisibleTo(&page) && tree->topLevelItemCount() > 0) tree->setCurrentItem(tree->topLevelItem(0));
+    QApplication::processEvents();
+    if (ShownRows(page) > 0) return;
+    for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&page) && button->text() == QStringLiteral("查询")) {
+            button->click();
+            break;
+        }
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(CatalogWalk, BuiltPagesShowDemoRowsForTheHeadOfficeAndTheOutsideWarehouse)
+{
+    testsupport::CentraldInstance server;
+    QTemporaryDir work;
+    TWebDbTool::SetWorkingFolder(work.path());
+    QString dir = qEnvironmentVariable("VAMORU_SCREENSHOTS");
+    if (dir.isEmpty()) dir = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const auto& catalog = FunctionCatalog();
+
+    for (const Login& login : {kLogins[0], kLogins[1]}) {
+        SCOPED_TRACE(login.company);
+        ASSERT_EQ(testsupport::LoginAs(server, login.company, login.op, login.password), QString());
+        ServerVersion.clear();
+        WalkBoxes boxes;
+        ModalCloser closer;
+        TfrmMain w;
+        w.RefreshSession();
+        w.show();
+        QApplication::processEvents();
+        w.resize(1280, 800);  // the size of the demo's virtual display
+        QStringList shot;
+        for (size_t gi = 0; gi < catalog.size(); ++gi) {
+            ui::GroupBarGroup* group = w.main_bar->Group(static_cast<int>(gi));
+            if (!group->Visible() || !group->Enabled()) continue;
+            for (size_t ii = 0; ii < catalog[gi].Items.size(); ++ii) {
+                const CatalogItem& item = catalog[gi].Items[ii];
+                ui::GroupBarItem* bar = group->Item(static_cast<int>(ii));
+                if (!bar->Visible() || item.Action != ItemAction::Page) continue;
+                bar->click();
+                QApplication::processEvents();
+                TTabSheet* page = w.pgmain->ActivePage();
+                if (page && page->Frame() && FrameClassName(page->Frame()) != QLatin1String("TfrmNotBuilt")) {
+                    const QString what = catalog[gi].Caption + QStringLiteral(" / ") + item.Caption;
+                    ShowRowsAsAUserWould(*page->Frame());
+                    EXPECT_GT(ShownRows(*page->Frame()), 0) << what.toStdString() << " shows no rows";
+                    const QImage img = w.grab().toImage();
+                    EXPECT_EQ(img.size(), QSize(1280, 800)) << what.toStdString();
+                    const QString file = QStringLiteral("%1/%2_%3.png").arg(dir, QLatin1String(login.company), item.ClassName);
+                    EXPECT_TRUE(img.save(file)) << file.toStdString();
+                    shot << item.ClassName;
+                }
+                w.PopupMenu1->hide();
+                closeAllButHome(w);
+            }
+        }
+        EXPECT_FALSE(shot.isEmpty());
+        std::cout << login.kind << ": " << shot.join(u' ').toStdString() << "\n";
+        for (const auto& [kind, text] : boxes.boxes)
+            EXPECT_NE(kind, ui::MessageKind::Error) << text.toStdString();
+    }
     ResetSession();
     TWebDbTool::SetWorkingFolder({});
 }

@@ -25,6 +25,26 @@ TEST(DemoData, CompaniesWarehousesAndHospitalsShareNoId) {
     }
 }
 
+// Operators with grants, delivery addresses and departments with salesmen for each kind of login, so every
+// built page has rows to show whoever logs in.
+TEST(DemoData, EachKindOfLoginHasOperatorsAddressesAndDepartments) {
+    CentraldInstance centrald;
+    const char* sql[][2] = {
+        {"ordinary operators with grants",
+         "select count(distinct czy.id) from czy join czyqx on czyqx.czyid = czy.id where czy.did = '%1' and "
+         "czy.glybz = '0' and czy.scbz = 0 and czy.bm <> 'tsczy'"},
+        {"delivery addresses", "select count(*) from shrxx where did = '%1' and scbz = 0"},
+        {"departments", "select count(*) from ry where did = '%1' and flbz = 1 and scbz = 0"},
+        {"salesmen in a department",
+         "select count(*) from ry s join ry d on d.id = s.sjid and d.did = s.did where s.did = '%1' and s.flbz = 0 "
+         "and d.flbz = 1 and s.scbz = 0"},
+    };
+    for (const char* company : {"0", "100", "200", "201"})
+        for (const auto& [what, query] : sql)
+            EXPECT_NE(centrald.scalar("mirovell", QString::fromUtf8(query).arg(QLatin1String(company))), "0")
+                << what << " of company " << company;
+}
+
 TEST(DemoData, TheTemplateFolderServesTheImportTemplates) {
     CentraldInstance centrald;
     CentraldClient client(centrald.port());

@@ -167,7 +167,7 @@ TEST_F(ScreenshotTest, LicencesAndDataCollection)
     loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
     {
         auto page = OpenPage<TfrmZzzl>();
-        EXPECT_EQ(page->rsData->RecordCount(), 3);
+        EXPECT_EQ(page->rsData->RecordCount(), 4);
         shoot(*page, "Zzzl_backoffice", kPage);
     }
     {

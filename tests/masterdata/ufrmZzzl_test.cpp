@@ -207,7 +207,7 @@ TEST_F(ZzzlTest, HeadOfficeSeesAllAndReviews)
     loginAs("0", "999", "admin888");
     auto page = OpenPage<TfrmZzzl>();
     EXPECT_TRUE(page->btnSh->isVisibleTo(page.get()));
-    EXPECT_EQ(ids(*page), (QStringList{"9101", "9102", "9104"}));
+    EXPECT_EQ(ids(*page), (QStringList{"8681", "9101", "9102", "9104"}));
     page->edtKh->SetSID("201");
     page->LoadData();
     EXPECT_EQ(ids(*page), QStringList{"9104"});

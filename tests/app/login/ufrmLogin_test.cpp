@@ -80,6 +80,10 @@ TEST_F(LoginTest, FillsEveryGlobalOfTheCompanyItsParentAndTheSystemParameters)
          "华东外库管理员", true},
         {"0", "999", "admin888", "0", "0", "Orvane总部", 0, "0", "Orvane总部", false, true, false, "0", "", "1",
          "总部管理员", true},
+        {"WK01", "001", "abc", "100", "WK01", "华东外库", 0, "0", "Orvane总部", true, false, true, "0", "", "8603",
+         "外库收发员", false},
+        {"0", "102", "abc", "0", "0", "Orvane总部", 0, "0", "Orvane总部", false, true, false, "0", "", "8601",
+         "总部业务员", false},
     };
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.company);
