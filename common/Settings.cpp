@@ -26,6 +26,9 @@ InstallSettings InstallSettings::defaults()
     s.TemplateFolder = QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\");
     s.PrivilegedOperator = QStringLiteral("tsczy");
     s.QualityCompanyCode = QStringLiteral("ZIVAR");
+    s.PriceApproverCompany = QStringLiteral("0");
+    s.PriceApproverOperator = QStringLiteral("999");
+    s.NewCompanyAdminCode = QStringLiteral("999");
     return s;
 }
 
@@ -41,6 +44,9 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.TemplateFolder = read(ini, "TemplateFolder", d.TemplateFolder);
     s.PrivilegedOperator = read(ini, "PrivilegedOperator", d.PrivilegedOperator);
     s.QualityCompanyCode = read(ini, "QualityCompanyCode", d.QualityCompanyCode);
+    s.PriceApproverCompany = read(ini, "PriceApproverCompany", d.PriceApproverCompany);
+    s.PriceApproverOperator = read(ini, "PriceApproverOperator", d.PriceApproverOperator);
+    s.NewCompanyAdminCode = read(ini, "NewCompanyAdminCode", d.NewCompanyAdminCode);
     return s;
 }
 

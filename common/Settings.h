@@ -18,6 +18,9 @@ struct InstallSettings {
     QString TemplateFolder;      // server folder of the Excel import templates
     QString PrivilegedOperator;  // operator code that sees the shipment and sales-confirmation items regardless
     QString QualityCompanyCode;  // company code that keeps the quality-record pages
+    QString PriceApproverCompany;   // company of the operator who approves pending dealer prices and discounts
+    QString PriceApproverOperator;  // that operator's code
+    QString NewCompanyAdminCode;    // operator code of the administrator a new company gets
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

@@ -274,3 +274,44 @@ QString OutsideWarehousesSql(const QString& Id)
 {
     return u"select d.id did, d.bm dbm, d.mc dmc, d.wkmc from dealer d, dealer_wk w where d.id=w.wkid and w.did="_s + q(Id);
 }
+
+QString DeletePriceSql(const QString& Dealer, const QString& Code)
+{
+    return u"delete from cpjg where did="_s + q(Dealer) + u" and cpbm="_s + q(Code);
+}
+
+QString ApprovePricesSql(const QString& Dealer)
+{
+    return u"update cpjg set jg=dsjg, dsjg=0 where did="_s + q(Dealer) + u" and dsjg>0 "_s;
+}
+
+QString PriceCountSql(const QString& Dealer, const QString& Code)
+{
+    return u"select count(*) cnt from cpjg where did="_s + q(Dealer) + u" and cpbm="_s + q(Code);
+}
+
+QString InsertPriceSql(const QString& Dealer, const QString& Code, double Price)
+{
+    return u"insert into cpjg(did, cpbm, dsjg)values("_s + q(Dealer) + u","_s + q(Code) + u","_s
+        + SqlNum(RoundMoney(Price, 2)) + u")"_s;
+}
+
+QString UpdatePriceSql(const QString& Dealer, const QString& Code, double Price)
+{
+    return u"update cpjg set dsjg="_s + SqlNum(RoundMoney(Price, 2)) + u" where did="_s + q(Dealer) + u" and cpbm="_s + q(Code);
+}
+
+QString AddOutsideWarehouseSql(const QString& Dealer, const QString& WarehouseId)
+{
+    return u"insert into dealer_wk(did, wkid)values("_s + q(Dealer) + u","_s + q(WarehouseId) + u")"_s;
+}
+
+QString RemoveOutsideWarehouseSql(const QString& Dealer, const QString& WarehouseId)
+{
+    return u"delete from dealer_wk where did="_s + q(Dealer) + u" and wkid="_s + q(WarehouseId);
+}
+
+QString RegionSql(const QString& RegionId)
+{
+    return u"select * from qy where id="_s + q(RegionId);
+}

@@ -94,3 +94,14 @@ QStringList NewDealerLoadSql(const QString& Co);
 QString ConsignmentClassesSql(const QString& Id, const QString& Co);
 QString ProductPricesSql(const QString& Id);
 QString OutsideWarehousesSql(const QString& Id);
+
+// Direct statements of the price and outside-warehouse tabs (Dealer the edited dealer).
+QString DeletePriceSql(const QString& Dealer, const QString& Code);
+QString ApprovePricesSql(const QString& Dealer);
+QString PriceCountSql(const QString& Dealer, const QString& Code);
+// Price rounded to 2 decimals.
+QString InsertPriceSql(const QString& Dealer, const QString& Code, double Price);
+QString UpdatePriceSql(const QString& Dealer, const QString& Code, double Price);
+QString AddOutsideWarehouseSql(const QString& Dealer, const QString& WarehouseId);
+QString RemoveOutsideWarehouseSql(const QString& Dealer, const QString& WarehouseId);
+QString RegionSql(const QString& RegionId);

@@ -8,6 +8,9 @@
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmABCList.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
+#include "masterdata/ufrmKh.h"
+#include "masterdata/ufrmKh_Tree.h"
+#include "masterdata/ufrmSpbList.h"
 #include "masterdata/ufrmModiPassword.h"
 #include "masterdata/ufrmQY.h"
 #include "masterdata/ufrmYY.h"
@@ -52,6 +55,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmZzzl>();
     RegisterFrame<TfrmSjcjList>();
     RegisterFrame<TfrmSjscList>();
+    RegisterFrame<TfrmKh>();
+    RegisterFrame<TfrmKh_Tree>();
+    RegisterFrame<TfrmSpbList>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;

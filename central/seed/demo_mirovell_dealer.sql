@@ -36,3 +36,7 @@ update dealer_info set mc = '杭州医疗器械有限公司', zt = 2 where id = 
 insert into dealer_info (id, did, mc, dz, jxslx, jxsly, dzsfyz) values ('210', '210', '杭州骨科科技有限公司', '杭州市拱墅区湖墅南路18号', '二级经销商', '经销商自荐', '是');
 insert into dealer_info (id, did, nd, zt, mc) values ('4', '210', 2026, 2, '杭州骨科科技有限公司');
 insert into dealer_info (id, did, mc, zt, dz) values ('220', '220', '南京医疗器械有限公司', 8, '南京市鼓楼区中山路100号');
+
+-- A dealer's category columns hold its region.
+update dealer set sjid = '61201', sjids = '0.611.612.61201' where id = '200';
+update dealer set sjid = '612', sjids = '0.611.612', qymc = '浙江区' where id = '201';
