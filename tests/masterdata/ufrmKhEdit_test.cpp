@@ -12,6 +12,7 @@
 #include "platform/workbook/XlsxWriter.h"
 #include "server/uWebDbTool.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/masterdata/PriceSheetFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,12 +29,9 @@ protected:
     {
         MasterdataTest::SetUp();
         loginAs(u"0"_s, u"999"_s, u"admin888"_s);
-        previous_ = FileDialogs().OpenFile;
-        FileDialogs().OpenFile = [this](const QString&) { return path_; };
     }
     void TearDown() override
     {
-        FileDialogs().OpenFile = previous_;
         SetSettings(InstallSettings::defaults());
         MasterdataTest::TearDown();
     }
@@ -61,21 +59,7 @@ protected:
         edit->SetSID(id);
         edit->SetMC(name);
     }
-    void writeSheet(const std::vector<std::pair<const char*, const char*>>& rows)
-    {
-        path_ = dir_.filePath(u"prices.xlsx"_s);
-        QFile::remove(path_);
-        workbook::XlsxWriter w(path_);
-        w.writeText(0, 0, u"产品编码"_s);
-        w.writeText(0, 1, u"价格"_s);
-        int r = 1;
-        for (const auto& [code, price] : rows) {
-            w.writeText(r, 0, QString::fromUtf8(code));
-            w.writeText(r, 1, QString::fromUtf8(price));
-            ++r;
-        }
-        w.close();
-    }
+    void writeSheet(const std::vector<testsupport::SheetRow>& rows) { sheet_.write(rows); }
     QString prices(const char* did)
     {
         return scalar(QStringLiteral("select group_concat(cpbm || '=' || ifnull(jg, '-') || '/' || ifnull(dsjg, '-'), ',') "
@@ -83,9 +67,7 @@ protected:
                           .arg(QLatin1String(did)));
     }
 
-    QTemporaryDir dir_;
-    QString path_;
-    std::function<QString(const QString&)> previous_;
+    testsupport::PriceSheetFile sheet_;
 };
 
 TEST_F(KhEditTest, ANewDealerIsSavedWithItsSheetWarehouseAndAdministrator)
@@ -247,7 +229,7 @@ TEST_F(KhEditTest, ImportedPricesStayPendingUntilTheApproverApprovesThem)
     struct Case {
         const char* name;
         bool overwrite;
-        std::vector<std::pair<const char*, const char*>> rows;
+        std::vector<testsupport::SheetRow> rows;
         std::vector<bool> answers;
         QStringList boxes;
         const char* prices;
