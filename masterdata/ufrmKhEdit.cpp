@@ -115,6 +115,9 @@ void TfrmKhEdit::buildBasicTab()
     controls_.insert(u"edtBm"_s, edtBm);
     controls_.insert(u"edtMc"_s, edtMc);
     controls_.insert(u"edtfl"_s, edtfl);
+    for (auto [edit, caption] : {std::pair{edtBm, u"经销商编码"_s}, std::pair{edtMc, u"经销商名称"_s}})
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(edit)))
+            label->setText(caption);
     edtBm->SetTypingLimit(20);
     edtMc->SetTypingLimit(100);
     for (const KhColumn& c : DealerColumns()) {

@@ -1,15 +1,15 @@
--- Demo rows of the dealer master: two dealers in the regions (one a sub-dealer of JXS01, one in the sibling
--- region 江苏区 with code 123), a second outside warehouse, drawing rights, pending prices, policies and
+-- Demo rows of the dealer master: two dealers in the regions (one in the sibling region 江苏区 with code
+-- 123, the other its sub-dealer), a second outside warehouse, drawing rights, pending prices, policies and
 -- review sheets in every state.
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz, czxz, ddjzbz, spbvsb, ysdbz, cpxs,
                     xbm, yyzzmc, qyid, qymc, dqjlid, dqjlmc, qyjlid, qyjlmc, gldid, gldbm, gldmc, spbzt, zdshbz, lxr, lxrdh)
-  values ('210', '200', '0.200', 'JXS03', 'HZKJ', '杭州骨科科技有限公司', 0, '61201', '0.611.612.61201', 0, 1, 0, 0, 0, 0, 0, '1',
-          'N-JXS03', '杭州骨科科技', '61201', '杭州片区', '501', '张三', '502', '李四', '210', 'JXS03', '杭州骨科科技有限公司', 2, 1,
+  values ('210', '220', '0.220', 'HZGK01', 'HZKJ', '杭州骨科科技有限公司', 0, '61201', '0.611.612.61201', 0, 1, 0, 0, 0, 0, 0, '1',
+          'N-HZGK01', '杭州骨科科技', '61201', '杭州片区', '501', '张三', '502', '李四', '210', 'HZGK01', '杭州骨科科技有限公司', 2, 1,
           '陈明', '0571-88001234');
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz, czxz, ddjzbz, spbvsb, ysdbz, cpxs,
                     xbm, yyzzmc, qyid, qymc, dqjlid, dqjlmc, qyjlid, qyjlmc, gldid, gldbm, gldmc, spbzt, zdshbz, lxr, lxrdh)
-  values ('220', '0', '0', 'JXS04', 'NJYL', '南京医疗器械有限公司', 0, '6123', '0.611.6123', 0, 6, 0, 0, 0, 0, 0, '1,2',
-          'N-JXS04', '南京医疗器械', '6123', '江苏区', '501', '张三', '502', '李四', '220', 'JXS04', '南京医疗器械有限公司', 8, 1,
+  values ('220', '0', '0', 'NJYL01', 'NJYL', '南京医疗器械有限公司', 0, '6123', '0.611.6123', 0, 6, 0, 0, 0, 0, 0, '1,2',
+          'N-NJYL01', '南京医疗器械', '6123', '江苏区', '501', '张三', '502', '李四', '220', 'NJYL01', '南京医疗器械有限公司', 8, 1,
           '周婷', '025-66001122');
 insert into dealer (id, did, dids, bm, zjm, mc, wkmc, flbz, sjid, sjids, scbz, lx, wkbz, czxz, ddjzbz, spbvsb, ysdbz, cpxs,
                     xbm, yyzzmc, qyid, qymc, wkxz, gldid, gldbm, gldmc)
@@ -18,7 +18,6 @@ insert into dealer (id, did, dids, bm, zjm, mc, wkmc, flbz, sjid, sjids, scbz, l
 update dealer set qymc = '杭州片区', xbm = 'N-JXS01', yyzzmc = '杭州医疗器械', gldid = '200', gldbm = 'JXS01',
                   gldmc = '杭州医疗器械有限公司', zdshbz = 1 where id = '200';
 
-insert into dealer_wk (did, wkid) values ('200', '110');
 insert into dealer_wk (did, wkid) values ('210', '100');
 
 insert into cpjg (did, cpbm, jg, dsjg) values ('210', 'S1001', 1180, 1160);

@@ -196,7 +196,7 @@ TEST_F(KhEditTest, EveryColumnLoadsAndSavesBackUnchanged)
     const std::pair<const char*, const char*> fixed[] = {
         {"id", "210"}, {"qyid", "61201"}, {"qymc", "杭州片区"}, {"sjid", "61201"}, {"sjids", "0.611.612.61201"},
         {"did", "200"}, {"dids", "0.200"}, {"fwfl", "0.125"}, {"jckced", "1234.5"}, {"dcjgid", "7501"},
-        {"dcjgid2", "7502"}, {"jzdcjgid", "7511"}, {"jzdcjgid2", "7511"}, {"wkjksj", "20240102"}, {"bm", "JXS03"}};
+        {"dcjgid2", "7502"}, {"jzdcjgid", "7511"}, {"jzdcjgid2", "7511"}, {"wkjksj", "20240102"}, {"bm", "HZGK01"}};
     for (const auto& [column, value] : fixed)
         full[QString::fromLatin1(column)] = QString::fromUtf8(value);
     data::Query q;

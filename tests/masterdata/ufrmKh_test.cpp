@@ -59,20 +59,20 @@ TEST_F(KhPageTest, OpensWithPendingPricesAndFiltersTheRegionSubtree)
 {
     auto page = OpenPage<TfrmKh>();
     EXPECT_TRUE(page->chkJgsh->isChecked());
-    EXPECT_EQ(codes(*page->rsData), u"JXS01,JXS02,JXS03"_s);  // pending discounts of both kinds, a pending price
+    EXPECT_EQ(codes(*page->rsData), u"HZGK01,JXS01,JXS02"_s);  // pending discounts of both kinds, a pending price
 
     page->chkJgsh->setChecked(false);
     page->btnCxClick();
     page->tvCls->setCurrentItem(page->tvCls->topLevelItem(0));
-    EXPECT_EQ(codes(*page->rsData), u"CZXZ01,DDJZ01,DDJZ02,DDJZ03,JXS01,JXS02,JXS03,JXS04,WK01,WK02,ZIVAR"_s);
+    EXPECT_EQ(codes(*page->rsData), u"CZXZ01,DDJZ01,DDJZ02,DDJZ03,HZGK01,JXS01,JXS02,NJYL01,WK01,WK02,ZIVAR"_s);
 
     struct Case {
         const char* region;
         const char* listed;
     } cases[] = {
-        {"612", "JXS01,JXS02,JXS03"},  // 浙江区 (code 12) and 杭州片区 below it, never 江苏区 (code 123)
-        {"6123", "JXS04,WK02"},
-        {"61201", "JXS01,JXS03"},
+        {"612", "HZGK01,JXS01,JXS02"},  // 浙江区 (code 12) and 杭州片区 below it, never 江苏区 (code 123)
+        {"6123", "NJYL01,WK02"},
+        {"61201", "HZGK01,JXS01"},
         {"621", ""},
     };
     for (const Case& c : cases) {
@@ -85,9 +85,10 @@ TEST_F(KhPageTest, OpensWithPendingPricesAndFiltersTheRegionSubtree)
     // The client filters: code, type, and both together.
     page->tvCls->setCurrentItem(page->tvCls->topLevelItem(0));
     page->edtCpbm->setText(u"JXS"_s);
-    EXPECT_EQ(codes(*page->rsData), u"JXS01,JXS02,JXS03,JXS04"_s);
+    EXPECT_EQ(codes(*page->rsData), u"JXS01,JXS02"_s);
+    page->edtCpbm->setText(u"01"_s);
     page->edtType->setCurrentIndex(page->edtType->findData(u"6"_s));
-    EXPECT_EQ(codes(*page->rsData), u"JXS04"_s);
+    EXPECT_EQ(codes(*page->rsData), u"NJYL01"_s);
 }
 
 TEST_F(KhPageTest, BulkUpdateWithOnlyTheDirectorSetChangesTheRegionsOwnDealers)
@@ -191,15 +192,15 @@ TEST_F(KhPageTest, ADealerSeesItsSubDealersAndCannotApproveSheets)
     page->chkJgsh->setChecked(false);
     page->btnCxClick();
     EXPECT_TRUE(page->tvCls->isHidden());
-    EXPECT_EQ(codes(*page->rsData), u"JXS02,JXS03"_s);
+    EXPECT_EQ(codes(*page->rsData), u"JXS02"_s);
     EXPECT_FALSE(page->btnCzmm);
-    moveTo(*page->rsData, u"id"_s, u"210"_s);
+    page->rsData->First();
     page->LoadDealerDetails();
-    moveTo(*page->rsspb, u"nd"_s, u"2026"_s);
+    ASSERT_EQ(page->rsspb->RecordCount(), 1);
     MessageRecorder boxes;
     page->btnShspbClick();
     EXPECT_EQ(boxes.texts(), QStringList{u"只有总部可以审批评审表"_s});
-    EXPECT_EQ(scalar("select zt from dealer_info where did='210' and nd=2026"), u"2"_s);
+    EXPECT_EQ(scalar("select ifnull(zt, '-') from dealer_info where id='3'"), u"-"_s);
 }
 
 TEST_F(KhPageTest, HierarchyPlacesAChildWhoseIdSortsBeforeItsParent)
@@ -253,7 +254,7 @@ TEST_F(SpbListTest, SubmissionMarksTheSheetsOwnCompanyOnce)
     page->QueryData();
     EXPECT_EQ(sheets(*page->rsData), u"210:,4:审核中"_s);
     page->edtJxsmc->clear();
-    page->edtJxsbm->setText(u"JXS03"_s);
+    page->edtJxsbm->setText(u"GK"_s);
     page->QueryData();
     EXPECT_EQ(page->rsData->RecordCount(), 2);
 
