@@ -7,6 +7,8 @@
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmABCList.h"
+#include "masterdata/ufrmCPABCJG_LIST.h"
+#include "masterdata/ufrmCpABC_LIST.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
 #include "masterdata/ufrmKh.h"
 #include "masterdata/ufrmKh_Tree.h"
@@ -48,6 +50,8 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmYS>();
     RegisterFrame<TfrmBOM>();
     RegisterFrame<TfrmABCList>();
+    RegisterFrame<TfrmCpABC_LIST>();
+    RegisterFrame<TfrmCPABCJG_LIST>();
     RegisterFrame<TfrmDcjgList>();
     RegisterFrame<TfrmDcjg2List>();
     RegisterFrame<TfrmDlcgjgLIST>();
