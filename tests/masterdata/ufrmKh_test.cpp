@@ -29,11 +29,15 @@ protected:
         MasterdataTest::SetUp();
         loginAs(u"0"_s, u"999"_s, u"admin888"_s);
     }
+    // The listed codes among the demo companies these tests know (other areas add demo companies of their own).
     static QString codes(data::DataSet& ds)
     {
+        static const QStringList known{u"CZXZ01"_s, u"DDJZ01"_s, u"DDJZ02"_s, u"DDJZ03"_s, u"HZGK01"_s, u"JXS01"_s,
+                                       u"JXS02"_s, u"NJYL01"_s, u"WK01"_s, u"WK02"_s, u"ZIVAR"_s};
         QStringList out;
         for (int i = 0; i < ds.RecordCount(); ++i)
-            out << ds.StringAt(i, ds.FieldIndex(u"bm"));
+            if (known.contains(ds.StringAt(i, ds.FieldIndex(u"bm"))))
+                out << ds.StringAt(i, ds.FieldIndex(u"bm"));
         return out.join(u',');
     }
     static QTreeWidgetItem* find(QTreeWidget& tree, const QString& id)
