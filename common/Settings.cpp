@@ -26,6 +26,9 @@ InstallSettings InstallSettings::defaults()
     s.TemplateFolder = QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\");
     s.PrivilegedOperator = QStringLiteral("tsczy");
     s.QualityCompanyCode = QStringLiteral("ZIVAR");
+    s.PriceApproverCompany = QStringLiteral("0");
+    s.PriceApproverOperator = QStringLiteral("999");
+    s.NewCompanyAdminCode = QStringLiteral("999");
     return s;
 }
 
@@ -46,6 +49,9 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.ProductionLicenceNo = read(ini, "ProductionLicenceNo", d.ProductionLicenceNo);
     s.ExemptProvincePrefix = read(ini, "ExemptProvincePrefix", d.ExemptProvincePrefix);
     s.ExemptCompanyFragment = read(ini, "ExemptCompanyFragment", d.ExemptCompanyFragment);
+    s.PriceApproverCompany = read(ini, "PriceApproverCompany", d.PriceApproverCompany);
+    s.PriceApproverOperator = read(ini, "PriceApproverOperator", d.PriceApproverOperator);
+    s.NewCompanyAdminCode = read(ini, "NewCompanyAdminCode", d.NewCompanyAdminCode);
     return s;
 }
 

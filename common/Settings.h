@@ -23,6 +23,9 @@ struct InstallSettings {
     QString ProductionLicenceNo;  // the maker's production-licence number: default SCXKZH of goods-out lines
     QString ExemptProvincePrefix;   // region names beginning with it exempt distribution dealers from the
     QString ExemptCompanyFragment;  // receivable check, as do region names containing this fragment
+    QString PriceApproverCompany;   // company of the operator who approves pending dealer prices and discounts
+    QString PriceApproverOperator;  // that operator's code
+    QString NewCompanyAdminCode;    // operator code of the administrator a new company gets
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

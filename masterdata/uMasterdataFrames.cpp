@@ -10,6 +10,9 @@
 #include "masterdata/ufrmCPABCJG_LIST.h"
 #include "masterdata/ufrmCpABC_LIST.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
+#include "masterdata/ufrmKh.h"
+#include "masterdata/ufrmKh_Tree.h"
+#include "masterdata/ufrmSpbList.h"
 #include "masterdata/ufrmModiPassword.h"
 #include "masterdata/ufrmQY.h"
 #include "masterdata/ufrmYY.h"
@@ -56,6 +59,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmZzzl>();
     RegisterFrame<TfrmSjcjList>();
     RegisterFrame<TfrmSjscList>();
+    RegisterFrame<TfrmKh>();
+    RegisterFrame<TfrmKh_Tree>();
+    RegisterFrame<TfrmSpbList>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;

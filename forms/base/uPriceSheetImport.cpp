@@ -33,7 +33,8 @@ PriceSheetRead ReadPriceSheet(const workbook::Sheet& Sheet)
     for (int r = 1; r <= last; ++r) {
         try {
             const workbook::Cell price = Sheet.Cells(r, 1);
-            read.Rows.push_back({Sheet.Cells(r, 0).AsString(), price.IsEmpty() ? 0.0 : price.AsFloat()});
+            // Codes typed with blanks around them name the same product.
+            read.Rows.push_back({Sheet.Cells(r, 0).AsString().trimmed(), price.IsEmpty() ? 0.0 : price.AsFloat()});
         } catch (const workbook::WorkbookError& e) {
             read.Rows.clear();
             read.Error = RowText(r + 1, e.message());

@@ -1,5 +1,5 @@
 // The price-sheet import shared by the dealer prices and the purchase-price class lists: column A the
-// product code (as text), column B the price (an empty cell is 0), row 0 the header; at most
+// product code (as text, trimmed), column B the price (an empty cell is 0), row 0 the header; at most
 // kPriceSheetRowLimit + 1 data rows. Overwrite replaces the owner's list; merge stages the rows in cpjg_imp
 // under StagingOwner, updates the listed products that are in the file and adds the others.
 #pragma once

@@ -9,6 +9,7 @@
 #include "platform/workbook/XlsxWriter.h"
 
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/masterdata/PriceSheetFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct SheetRow {
-    const char* code;
-    const char* price;  // "" leaves the cell empty
-};
+using testsupport::SheetRow;
 
 class PriceListTest : public MasterdataTest {
 protected:
@@ -29,39 +27,15 @@ protected:
     {
         MasterdataTest::SetUp();
         loginAs(u"0"_s, u"999"_s, u"admin888"_s);
-        previous_ = FileDialogs().OpenFile;
-        FileDialogs().OpenFile = [this](const QString&) { return path_; };
     }
-    void TearDown() override
-    {
-        FileDialogs().OpenFile = previous_;
-        MasterdataTest::TearDown();
-    }
-    void writeSheet(const std::vector<SheetRow>& rows)
-    {
-        path_ = dir_.filePath(u"prices.xlsx"_s);
-        QFile::remove(path_);
-        workbook::XlsxWriter w(path_);
-        w.writeText(0, 0, u"产品编码"_s);
-        w.writeText(0, 1, u"价格"_s);
-        int r = 1;
-        for (const SheetRow& row : rows) {
-            w.writeText(r, 0, QString::fromUtf8(row.code));
-            if (*row.price)
-                w.writeText(r, 1, QString::fromUtf8(row.price));
-            ++r;
-        }
-        w.close();
-    }
+    void writeSheet(const std::vector<SheetRow>& rows) { sheet_.write(rows); }
     QString list(const char* classId)
     {
         return scalar(QStringLiteral("select group_concat(cpbm || '=' || jg, ',') from (select * from dcjgmx where jgid='%1' "
                                      "order by cpbm)").arg(QLatin1String(classId)));
     }
 
-    QTemporaryDir dir_;
-    QString path_;
-    std::function<QString(const QString&)> previous_;
+    testsupport::PriceSheetFile sheet_;
 };
 
 TEST_F(PriceListTest, OverwriteAndMergeImportsLeaveTheListAsTheSheetSays)
