@@ -1,7 +1,7 @@
 -- Ordering-platform database: the look-ups of the order documents.
 create table dual (dummy VARCHAR2(1));
 
-create sequence xid start with 1000;
+create sequence xid start with 100000;
 
 create table dhpt_dd (
   id VARCHAR2(20) not null primary key,

@@ -3,11 +3,12 @@
 
 create table dual (dummy VARCHAR2(1));
 
-create sequence bid start with 1000;
-create sequence did start with 1000;
-create sequence xid start with 1000;
-create sequence aid start with 1000;
-create sequence tid start with 1000;
+-- Sequences start above every demo id range, so a saved row never takes a demo row's id.
+create sequence bid start with 100000;
+create sequence did start with 100000;
+create sequence xid start with 100000;
+create sequence aid start with 100000;
+create sequence tid start with 100000;
 
 create table dealer (
   id VARCHAR2(20) not null primary key,
