@@ -7,6 +7,9 @@
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmABCList.h"
+#include "masterdata/ufrmAppCpfl.h"
+#include "masterdata/ufrmAppFwb.h"
+#include "masterdata/ufrmAppXxfkcx.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
 #include "masterdata/ufrmModiPassword.h"
 #include "masterdata/ufrmQY.h"
@@ -52,6 +55,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmZzzl>();
     RegisterFrame<TfrmSjcjList>();
     RegisterFrame<TfrmSjscList>();
+    RegisterFrame<TfrmAppCpfl>();
+    RegisterFrame<TfrmAppFwb>();
+    RegisterFrame<TfrmAppXxfkcx>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;
