@@ -108,6 +108,7 @@ void TfrmAppCpfl::InitFrame()
 void TfrmAppCpfl::LoadClassTree()
 {
     LoadAppClassTree(*rs, *tvCls, AppClassTreeSql(), true);
+    tvClsChange();  // the selection went with the old tree
 }
 
 void TfrmAppCpfl::LoadData()

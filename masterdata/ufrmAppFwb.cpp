@@ -62,6 +62,7 @@ void TfrmAppFwb::InitFrame()
 void TfrmAppFwb::LoadClassTree()
 {
     LoadAppClassTree(*rs, *tvCls, PackageTreeSql(), false);
+    tvClsChange();  // the selection went with the old tree
 }
 
 void TfrmAppFwb::btnCxClick()

@@ -42,12 +42,12 @@ TEST(PackageSql, EditSendsUpdateAndLineRemovalAsSeparateStatements)
     r.DealerId = "100";
     r.Bm = "FWB'2";
     r.Mc = "包";
-    r.Lines = {{"S2103", "螺钉", 4}, {"S2105", "横连", 1}};
+    r.Lines = {{"JZ2103", "螺钉", 4}, {"JZ2105", "横连", 1}};
     const QStringList sql = SavePackageSql(r);
     ASSERT_EQ(sql.size(), 4);
     EXPECT_EQ(sql[0], "update fwb set  bm='FWB''2',mc='包',ggxh='',cpsm='' where id='7302'");
     EXPECT_EQ(sql[1], " delete from fwbcp WHERE fwbid='7302'");
-    EXPECT_EQ(sql[3], "insert into fwbcp(id, did, fwbid, xh, cpbm, sl)values(aid.nextval, '100','7302',2,'S2105',1)");
+    EXPECT_EQ(sql[3], "insert into fwbcp(id, did, fwbid, xh, cpbm, sl)values(aid.nextval, '100','7302',2,'JZ2105',1)");
 }
 
 TEST(FeedbackSql, FromTheFirstSecondToTheLastOfTheDays)

@@ -233,9 +233,8 @@ TEST_F(ScreenshotTest, AppCatalogueAndPackages)
     loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
     {
         auto page = OpenPage<TfrmAppCpfl>();
-        clickNode(*page, QStringLiteral("7021"));
+        clickNode(*page, QStringLiteral("7022"));
         EXPECT_EQ(page->rsData->RecordCount(), 2);
-        EXPECT_EQ(page->rsData2->RecordCount(), 3);
         shoot(*page, "AppCpfl", kPage);
         page->PageControl1->setCurrentIndex(1);
         shoot(*page, "AppCpfl_pictures", kPage);
@@ -243,8 +242,8 @@ TEST_F(ScreenshotTest, AppCatalogueAndPackages)
     {
         TfrmCpfl_Add_xl form;
         form.Mode = 1;
-        form.RecordId = QStringLiteral("7021");
-        form.edtzl->setText(QStringLiteral("(01)颈椎"));
+        form.RecordId = QStringLiteral("7022");
+        form.edtzl->setText(QStringLiteral("(02)胸腰椎"));
         form.FormShow();
         shoot(form, "Cpfl_Add_xl");
     }
@@ -259,7 +258,7 @@ TEST_F(ScreenshotTest, AppCatalogueAndPackages)
     loginAs(QStringLiteral("WK01"), QStringLiteral("999"), QStringLiteral("wk2026"));
     {
         auto page = OpenPage<TfrmAppFwb>();
-        clickNode(*page, QStringLiteral("7011"));
+        clickNode(*page, QStringLiteral("7012"));
         page->rsData->First();
         page->grdCellClick();
         EXPECT_EQ(page->rsData2->RecordCount(), 2);

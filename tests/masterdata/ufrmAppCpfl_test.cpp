@@ -25,6 +25,11 @@ protected:
     {
         MasterdataTest::SetUp();
         saved = FileDialogs();
+        // Implants offered to the app and not filed yet; the last one is not offered.
+        for (const char* row : {"'7105', 'JZ2105', '横向连接器', 1", "'7106', 'B3101', '桡骨远端锁定接骨板', 1",
+                                "'7107', 'B3102', '胫骨近端锁定接骨板', 1", "'7108', 'B3103', '股骨锁定接骨板', 0"})
+            exec(QStringLiteral("insert into cp (id, bm, mc, nwmbz, cpx, dl, xl, cplb, gg, xh) values (%1, '3', '创伤', "
+                                "'接骨板', '植入物产品', '5孔', 'DRP-5')").arg(QString::fromUtf8(row)));
         loginAs("0", "999", "admin888");
         page = OpenPage<TfrmAppCpfl>();
     }
@@ -89,10 +94,10 @@ TEST_F(AppCpflTest, TreeShowsClassesWithoutChildrenAtTheirLevel)
     QStringList top;
     for (int i = 0; i < page->tvCls->topLevelItemCount(); ++i) top << page->tvCls->topLevelItem(i)->text(0);
     EXPECT_EQ(top, (QStringList{"【01】脊柱", "【02】创伤", "【03】关节"}));
-    QTreeWidgetItem* trauma = node("7002");
-    ASSERT_EQ(trauma->childCount(), 1);
-    EXPECT_EQ(trauma->child(0)->text(0), "【01】接骨板");
-    EXPECT_EQ(trauma->child(0)->childCount(), 0);
+    QTreeWidgetItem* spine = node("7001");
+    ASSERT_EQ(spine->childCount(), 2);
+    EXPECT_EQ(spine->child(0)->text(0), "【01】颈椎");
+    EXPECT_EQ(spine->child(0)->childCount(), 0);
     EXPECT_EQ(node("7003")->childCount(), 0);
     EXPECT_EQ(AppNodeOf(node("7022")).Level, int(AppClassLevel::Small));
     EXPECT_EQ(node("7022")->parent()->text(0), "【02】胸腰椎");
@@ -104,14 +109,14 @@ TEST_F(AppCpflTest, TreeShowsClassesWithoutChildrenAtTheirLevel)
 TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
 {
     // Candidates: implant products offered to the app that no class holds.
-    EXPECT_EQ(column(*page->rsData2, "cpbm"), (QStringList{"S2105", "B3101", "B3102"}));
-    exec("update cpfl set xh=5 where cpbm='S2104'");
+    EXPECT_EQ(column(*page->rsData2, "cpbm"), (QStringList{"JZ2105", "B3101", "B3102"}));
+    exec("update cpfl set xh=5 where cpbm='S1002'");
     click("7022");
     EXPECT_EQ(column(*page->rsData, "num"), (QStringList{"1", "5"}));
-    selectCandidates({"S2105", "B3101", "B3102"});
+    selectCandidates({"JZ2105", "B3101", "B3102"});
     page->Button2Click();
     EXPECT_EQ(scalar("select group_concat(cpbm || ':' || xh, ',') from (select * from cpfl where xlid='7022' order by xh)"),
-              "S2103:1,S2104:5,S2105:6,B3101:7,B3102:8");
+              "S1001:1,S1002:5,JZ2105:6,B3101:7,B3102:8");
     EXPECT_TRUE(page->rsData2->IsEmpty());
     EXPECT_EQ(page->rsData->RecordCount(), 5);
 
@@ -123,14 +128,14 @@ TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
     EXPECT_EQ(column(*page->rsData2, "cpbm"), QStringList{"B3101"});
     EXPECT_EQ(scalar("select group_concat(xh, ',') from (select xh from cpfl where xlid='7022' order by xh)"), "1,5,6,8");
     // Typing filters the candidates locally.
-    page->edtCpbm->setText("S21");
+    page->edtCpbm->setText("JZ21");
     EXPECT_TRUE(page->rsData2->IsEmpty());
     page->edtCpbm->setText("3101");
     EXPECT_EQ(page->rsData2->RecordCount(), 1);
 
     // Only a small class takes products.
     click("7012");
-    EXPECT_EQ(column(*page->rsData, "cpbm"), (QStringList{"S2103", "S2104", "S2105", "B3102"}));  // of its small classes
+    EXPECT_EQ(column(*page->rsData, "cpbm"), (QStringList{"S1001", "S1002", "JZ2105", "B3102"}));  // of its small classes
     boxes.clear();
     page->Button2Click();
     EXPECT_EQ(boxes.texts(), QStringList{"请选择正确的小类"});
@@ -138,7 +143,7 @@ TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
 
 TEST_F(AppCpflTest, PicturesArePreparedNumberedAndRenumbered)
 {
-    click("7022");
+    click("7021");
     struct Case {
         const char* file;
         QSize size;
@@ -159,7 +164,7 @@ TEST_F(AppCpflTest, PicturesArePreparedNumberedAndRenumbered)
         page->BitBtn1Click();
         EXPECT_EQ(boxes.texts(), QStringList{"上传成功"}) << c.file;
         ++n;
-        const QString tplj = scalar(QStringLiteral("select tplj from cptp where xlid='7022' and xh=%1").arg(n));
+        const QString tplj = scalar(QStringLiteral("select tplj from cptp where xlid='7021' and xh=%1").arg(n));
         const QDate today = ServerTime.date();
         EXPECT_TRUE(tplj.startsWith(QStringLiteral("D:\\QXRT_UPLOADS\\app_cptp\\%1\\%2\\").arg(today.year()).arg(today.month())))
             << tplj.toStdString();
@@ -186,7 +191,7 @@ TEST_F(AppCpflTest, PicturesArePreparedNumberedAndRenumbered)
     MessageRecorder boxes;
     page->BitBtn1Click();
     EXPECT_EQ(boxes.texts(), QStringList{"所选文件不是图片，不能上传"});
-    EXPECT_EQ(positions("7022"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(positions("7021"), (QStringList{"1", "2", "3", "4"}));
 
     // Deleting the second closes the gap; the other class's pictures keep theirs.
     page->Pictures->rsData3->SetRecNo(2);
@@ -196,23 +201,23 @@ TEST_F(AppCpflTest, PicturesArePreparedNumberedAndRenumbered)
     page->BitBtn2Click();
     EXPECT_EQ(boxes.texts(), QStringList{"确实删除该图片?"});
     EXPECT_EQ(scalar("select count(*) from cptp where id='" + second + "'"), "0");
-    EXPECT_EQ(positions("7022"), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(positions("7021"), (QStringList{"1", "2"}));
+    EXPECT_EQ(positions("7021"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(positions("7022"), (QStringList{"1", "2"}));
     EXPECT_EQ(page->Pictures->rsData3->RecordCount(), 3);
 }
 
 TEST_F(AppCpflTest, DescriptionAndPicturesOfTheSelectedSmallClass)
 {
-    click("7021");
+    click("7022");
     EXPECT_TRUE(page->btnCpsm->isEnabled());
-    EXPECT_EQ(page->edtcpsm->toPlainText(), "颈椎前路钛板与椎间融合器，适用于颈椎退变与外伤。");
+    EXPECT_EQ(page->edtcpsm->toPlainText(), "胸腰椎后路固定：椎弓根螺钉、连接棒。");
     EXPECT_EQ(page->Pictures->rsData3->RecordCount(), 2);
     EXPECT_FALSE(page->Pictures->Image1->pixmap().isNull());  // the first picture, from the file store
     page->edtcpsm->setPlainText("新说明");
     MessageRecorder boxes;
     page->btnCpsmClick();
     EXPECT_EQ(boxes.texts(), QStringList{"保存成功"});
-    EXPECT_EQ(scalar("select cpsm from cpxl where id='7021'"), "新说明");
+    EXPECT_EQ(scalar("select cpsm from cpxl where id='7022'"), "新说明");
 
     page->tvCls->setCurrentItem(node("7011"));  // moving away closes the pictures
     EXPECT_FALSE(page->btnCpsm->isEnabled());

@@ -74,12 +74,14 @@ TEST_F(AppFwbTest, TreeListsMidClassesAndTheCompanysOwnPackages)
     EXPECT_EQ(page->tvCls->topLevelItem(0)->text(0), "【01】脊柱");
     EXPECT_EQ(page->tvCls->topLevelItem(0)->childCount(), 2);
     click("7001");
-    EXPECT_EQ(page->rsData->RecordCount(), 2);  // not the head office's package
-    click("7012");
+    EXPECT_EQ(page->rsData->RecordCount(), 1);  // not the head office's package
+    click("7013");
     ASSERT_EQ(page->rsData->RecordCount(), 1);
     page->grdCellClick();
-    EXPECT_EQ(page->rsData2->RecordCount(), 3);
-    EXPECT_EQ(page->rsData2->FieldByName(u"xho").AsString(), "PS-6045");
+    QStringList models;
+    for (int r = 0; r < page->rsData2->RecordCount(); ++r) models << page->rsData2->StringAt(r, page->rsData2->FieldIndex(u"xho"));
+    models.sort();
+    EXPECT_EQ(models, (QStringList{"CS-4030", "DR-32", "LCP-8"}));
     EXPECT_FALSE(page->Pictures->IsOpen() && page->Pictures->rsData3->RecordCount() > 0);
 
     MessageRecorder boxes;
@@ -90,7 +92,7 @@ TEST_F(AppFwbTest, TreeListsMidClassesAndTheCompanysOwnPackages)
 
 TEST_F(AppFwbTest, CodeMustBeNewAmongProductsAndAllPackages)
 {
-    click("7011");
+    click("7012");
     struct Case {
         const char* name;
         int recNo;  // 0 new
@@ -114,8 +116,8 @@ TEST_F(AppFwbTest, CodeMustBeNewAmongProductsAndAllPackages)
         EXPECT_EQ(boxes.texts(), c.boxes) << c.name;
     }
     EXPECT_EQ(scalar("select did || '|' || dlid || '|' || zlid || '|' || mc || '|' || scbz from fwb where bm='FWB-HD03'"),
-              "100|7001|7011|新服务包|0");
-    EXPECT_EQ(lines("7301"), "1:S2101:1:100,2:S2102:1:100");  // the edit kept its lines
+              "100|7001|7012|新服务包|0");
+    EXPECT_EQ(lines("7301"), "1:S1001:4:100,2:S1002:2:100");  // the edit kept its lines
 }
 
 TEST_F(AppFwbTest, LineChecksWriteNothing)
@@ -137,7 +139,7 @@ TEST_F(AppFwbTest, LineChecksWriteNothing)
             e.edtBM->setText("FWB-T1");
             e.edtMc->setText("试验服务包");
             for (int n = 1; n <= 3; ++n)
-                addLine(e, n == c.zeroAt && c.noProduct ? "" : "S2103", "胸腰椎椎弓根螺钉", n == c.zeroAt && !c.noProduct ? 0 : 2);
+                addLine(e, n == c.zeroAt && c.noProduct ? "" : "S1001", "脊柱椎弓根螺钉", n == c.zeroAt && !c.noProduct ? 0 : 2);
             e.RzDialogButtons1ClickOk();
             EXPECT_EQ(e.edtBM->text(), "FWB-T1");  // the editor keeps what was typed
         });
@@ -149,34 +151,34 @@ TEST_F(AppFwbTest, LineChecksWriteNothing)
 
 TEST_F(AppFwbTest, EditRenumbersTheLinesAndNewModeStartsOver)
 {
-    click("7012");
+    click("7013");
     MessageRecorder boxes;
     edit(1, [&](TfrmAppFwbEdit& e) {
         EXPECT_EQ(e.edtBM->text(), "FWB-HD02");
-        EXPECT_EQ(e.edtggxh->text(), "双节段");
+        EXPECT_EQ(e.edtggxh->text(), "8孔");
         ASSERT_EQ(e.tbldtl->RecordCount(), 3);
         e.tbldtl->SetRecNo(2);
         e.tbldtl->Delete();
-        addLine(e, "B3101", "桡骨远端锁定接骨板", 1);
+        addLine(e, "S1002", "脊柱连接棒", 1);
         e.RzDialogButtons1ClickOk();
         EXPECT_EQ(e.tbldtl->RecordCount(), 3);  // an edit stays as it is
     });
     EXPECT_EQ(boxes.texts(), QStringList{"保存成功"});
-    EXPECT_EQ(lines("7302"), "1:S2103:4:100,2:S2105:1:100,3:B3101:1:100");
+    EXPECT_EQ(lines("7302"), "1:B2001:1:100,2:A5001:1:100,3:S1002:1:100");
 
     boxes.clear();
     edit(0, [&](TfrmAppFwbEdit& e) {
         e.edtBM->setText("FWB-HD05");
         e.edtMc->setText("翻修服务包");
         e.edtggxh->setText("翻修");
-        addLine(e, "S2104", "胸腰椎连接棒", 2);
+        addLine(e, "C3001", "松质骨螺钉", 2);
         e.RzDialogButtons1ClickOk();
         EXPECT_TRUE(e.edtBM->text().isEmpty());
         EXPECT_TRUE(e.tbldtl->IsEmpty());
         EXPECT_EQ(e.edtggxh->text(), "翻修");
     });
     EXPECT_EQ(boxes.texts(), QStringList{"保存成功"});
-    EXPECT_EQ(lines(scalar("select id from fwb where bm='FWB-HD05'")), "1:S2104:2:100");
+    EXPECT_EQ(lines(scalar("select id from fwb where bm='FWB-HD05'")), "1:C3001:2:100");
 }
 
 TEST_F(AppFwbTest, DeletingAPackagePictureRenumbersThatPackageOnly)
@@ -184,7 +186,7 @@ TEST_F(AppFwbTest, DeletingAPackagePictureRenumbersThatPackageOnly)
     for (int xh : {2, 3})
         exec(QStringLiteral("insert into cptp (id, fwbid, tplj, xh) values ('79%1', '7301', "
                             "'D:\\QXRT_UPLOADS\\app_cptp\\2026\\12\\100%1.jpg', %1)").arg(xh));
-    click("7011");
+    click("7012");
     page->rsData->SetRecNo(1);
     page->grdCellClick();
     ASSERT_EQ(page->Pictures->rsData3->RecordCount(), 3);
@@ -194,7 +196,7 @@ TEST_F(AppFwbTest, DeletingAPackagePictureRenumbersThatPackageOnly)
     page->BitBtn2Click();
     EXPECT_EQ(scalar("select group_concat(id || ':' || xh, ',') from (select * from cptp where fwbid='7301' order by xh)"),
               "792:1,793:2");
-    EXPECT_EQ(scalar("select group_concat(xh, ',') from (select xh from cptp where xlid='7021' order by xh)"), "1,2");
+    EXPECT_EQ(scalar("select group_concat(xh, ',') from (select xh from cptp where xlid='7022' order by xh)"), "1,2");
 }
 
 class AppXxfkcxTest : public MasterdataTest {};
