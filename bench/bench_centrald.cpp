@@ -12,6 +12,7 @@
 // the buffered request log): kernel socket work 41% (a new connection every fifth request, the log's write
 // to standard error, two sends per reply), malloc 23%, SQLite 9%. Kept-alive connections and the log written
 // by its own thread take the connection set-up and the log's system call off every request.
+#include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
 #include "central/sql/SqlAdapter.h"
@@ -55,18 +56,9 @@ QString bigSelect(int rows) { return QStringLiteral("select * from bench_%1").ar
 
 const QString kOneRow = QStringLiteral("SELECT * FROM DEALER WHERE scbz=0 AND BM='JXS02'");
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<central::Server> server;
-    sqlite3* direct = nullptr;  // a second connection for SQLite alone
+struct Fixture : CentraldFixture {
     Fixture() {
-        central::ServerOptions o;
-        o.root = dir.path();
-        o.port = 0;
-        o.demo = true;
-        o.log = [](const QString&) {};
-        server = std::make_unique<central::Server>(o);
-        central::Database* db = server->database("mirovell");
+        central::Database* db = mirovell();
         QStringList cols;
         for (int i = 0; i < 10; ++i) cols << QStringLiteral("t%1 VARCHAR2(20)").arg(i);
         for (int i = 0; i < 6; ++i) cols << QStringLiteral("n%1 NUMBER(12,2)").arg(i);
@@ -84,16 +76,8 @@ struct Fixture {
                                                       .arg(table) +
                                                   values.join(", ") + " from s");
         }
-        server->start();
-        sqlite3_open((dir.path() + "/mirovell.db").toUtf8().constData(), &direct);
-        sqladapter::registerFunctions(direct, sqladapter::Dialect::Oracle,
-        [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
+        start();
     }
-    ~Fixture() {
-        sqlite3_close(direct);
-        server->stop();
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/ro?db=mirovell").arg(server->port()); }
 };
 
 Fixture& fixture() {

@@ -89,7 +89,8 @@ std::optional<ColumnType> parseColumnType(const QString& name, const QString& ty
     const QString t = m.captured(1).toUpper();
     const int a = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
     const int b = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-    if (t == u"VARCHAR2" || t == u"VARCHAR" || t == u"NVARCHAR2" || t == u"CHAR" || t == u"NCHAR") {
+    // SQL Server's names as well, for the ERP database's own schema files.
+    if (t == u"VARCHAR2" || t == u"VARCHAR" || t == u"NVARCHAR2" || t == u"NVARCHAR" || t == u"CHAR" || t == u"NCHAR") {
         c.kind = ColumnKind::Text;
         c.length = a > 0 ? a : 1;
     } else if (t == u"CLOB" || t == u"NCLOB" || t == u"LONG") {
@@ -98,7 +99,7 @@ std::optional<ColumnType> parseColumnType(const QString& name, const QString& ty
         c.kind = ColumnKind::Number;
         c.precision = (t == u"INTEGER" || t == u"INT") ? 38 : a;
         c.scale = b;
-    } else if (t == u"DATE" || t == u"TIMESTAMP") {
+    } else if (t == u"DATE" || t == u"TIMESTAMP" || t == u"DATETIME") {
         c.kind = ColumnKind::Date;
     } else if (t == u"BLOB" || t == u"RAW" || t == u"LONGRAW") {
         c.kind = ColumnKind::Blob;

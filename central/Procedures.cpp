@@ -1,6 +1,7 @@
 // Procedure registry and the built-in procedures.
 #include "central/Procedures.h"
 
+#include "central/ProcGoodsOut.h"
 #include "central/ProcVouch.h"
 
 namespace central {
@@ -12,6 +13,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
         ctx.select(QStringLiteral("select ora_sysdate() as sysdate"));
     });
     AddVouchProcedures(r);
+    AddGoodsOutProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -50,20 +50,28 @@ public:
     TranslationCache& translations() { return *translations_; }
 
     // The server's time as this database's statements see it: while a StatementTime is alive, the time
-    // it took at its start (Oracle's sysdate stands still within a statement), else the clock's. Under mutex().
-    QDateTime now() const { return pinned_.isValid() ? pinned_ : clock_.now(); }
+    // of the statement's first reading, kept for the rest of it (Oracle's sysdate stands still within a
+    // statement), else the clock's. Statements that never read it never read the clock (a local-time
+    // reading costs a time-zone file check, which showed in imports of thousands of lines). Under mutex().
+    QDateTime now() const {
+        if (!pinning_) return clock_.now();
+        if (!pinned_.isValid()) pinned_ = clock_.now();
+        return pinned_;
+    }
     class StatementTime {
     public:
-        explicit StatementTime(Database& db) : db_(db), outer_(db.pinned_) {
-            if (!outer_.isValid()) db.pinned_ = db.clock_.now();
+        explicit StatementTime(Database& db) : db_(db), outermost_(!db.pinning_) { db.pinning_ = true; }
+        ~StatementTime() {
+            if (!outermost_) return;
+            db_.pinning_ = false;
+            db_.pinned_ = QDateTime();
         }
-        ~StatementTime() { db_.pinned_ = outer_; }
         StatementTime(const StatementTime&) = delete;
         StatementTime& operator=(const StatementTime&) = delete;
 
     private:
         Database& db_;
-        QDateTime outer_;
+        bool outermost_;
     };
     // The rights of the statements being prepared: a client's (ClientRights alive) or the adapter's own.
     struct Rights {
@@ -91,7 +99,8 @@ private:
     QHash<QByteArray, CachedStatement> statements_;
     std::unique_ptr<TranslationCache> translations_;
     const Clock& clock_;
-    QDateTime pinned_;
+    mutable QDateTime pinned_;
+    bool pinning_ = false;
 };
 
 // While alive, statements prepared on the database are a client's: the authorizer keeps them inside their

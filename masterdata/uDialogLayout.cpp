@@ -53,6 +53,12 @@ TRzMemo* DialogForm::memoRow(const QString& caption)
     return memo;
 }
 
+void DialogForm::addRow(const QString& caption, QWidget* control)
+{
+    control->setMinimumWidth(220);
+    rows_->addRow(caption, control);
+}
+
 QCheckBox* DialogForm::checkRow(const QString& text)
 {
     auto* box = new QCheckBox(text, dialog_);

@@ -25,11 +25,20 @@ public:
     QLineEdit* passwordRow(const QString& caption);
     TRzMemo* memoRow(const QString& caption);
     QCheckBox* checkRow(const QString& text);
+    // Any other control (a drop-down, a numeric edit) as a captioned row.
+    template <class W>
+    W* row(const QString& caption, W* control)
+    {
+        addRow(caption, control);
+        return control;
+    }
     QPushButton* button(const QString& caption);
     // Enter in one edit moves the focus to the next.
     static void chainEnter(std::initializer_list<QLineEdit*> edits);
 
 private:
+    void addRow(const QString& caption, QWidget* control);
+
     QDialog* dialog_;
     QFormLayout* rows_;
     QHBoxLayout* buttons_;

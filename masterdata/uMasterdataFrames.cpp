@@ -10,6 +10,8 @@
 #include "masterdata/ufrmAppCpfl.h"
 #include "masterdata/ufrmAppFwb.h"
 #include "masterdata/ufrmAppXxfkcx.h"
+#include "masterdata/ufrmCPABCJG_LIST.h"
+#include "masterdata/ufrmCpABC_LIST.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
 #include "masterdata/ufrmModiPassword.h"
 #include "masterdata/ufrmQY.h"
@@ -48,6 +50,8 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmYS>();
     RegisterFrame<TfrmBOM>();
     RegisterFrame<TfrmABCList>();
+    RegisterFrame<TfrmCpABC_LIST>();
+    RegisterFrame<TfrmCPABCJG_LIST>();
     RegisterFrame<TfrmDcjgList>();
     RegisterFrame<TfrmDcjg2List>();
     RegisterFrame<TfrmDlcgjgLIST>();

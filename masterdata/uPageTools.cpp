@@ -1,6 +1,7 @@
 #include "masterdata/uPageTools.h"
 
 #include "forms/base/ufrmBaseCodeEdit.h"
+#include "forms/base/ufrmBaseList.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBoxLayout>
@@ -49,4 +50,12 @@ void KeepOnlyTitle(QWidget& Panel, QLabel* Title)
 {
     for (QWidget* w : Panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != Title) w->hide();
+}
+
+void AddFilter(TfrmBaseGridPage& Page, const QString& Caption, QWidget* Filter)
+{
+    int at = Page.FilterLayout->count() - 1;  // before the closing stretch
+    if (!Caption.isEmpty())
+        Page.FilterLayout->insertWidget(at++, new QLabel(Caption, Page.Panel1));
+    Page.FilterLayout->insertWidget(at, Filter);
 }

@@ -9,6 +9,7 @@
 class QLabel;
 class QSplitter;
 class TfrmBaseCodeEdit;
+class TfrmBaseGridPage;
 
 // A fixed column: field, centred title, width, shown or hidden.
 void AddFixedColumn(ui::DBGrid& Grid, const QString& Field, const QString& Title, int Width, bool Visible = true);
@@ -23,3 +24,6 @@ QSplitter* SplitBesideGrid(QWidget& Page, QWidget* Grid, QWidget* Second, Qt::Or
 
 // Lists that use no filter of the title panel: every direct child of Panel but Title is hidden.
 void KeepOnlyTitle(QWidget& Panel, QLabel* Title);
+
+// A captioned filter on the page's filter row, after the others (Caption empty: the widget alone).
+void AddFilter(TfrmBaseGridPage& Page, const QString& Caption, QWidget* Filter);

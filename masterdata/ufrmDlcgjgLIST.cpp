@@ -5,6 +5,7 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uPriceSheetImport.h"
 #include "masterdata/PriceClassSql.h"
+#include "masterdata/uPageTools.h"
 #include "masterdata/ufrmABCList.h"
 
 #include <QCheckBox>
@@ -14,17 +15,6 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
-
-void FillSmallClasses(QComboBox& Box, const ProductClasses& Classes, const QString& Large)
-{
-    const QSignalBlocker block(&Box);
-    Box.clear();
-    Box.addItem(u"全部"_s);
-    const bool all = Large.isEmpty() || Large == u"全部";
-    for (const auto& [dl, xl] : Classes.Pairs)
-        if ((all || dl == Large) && Box.findText(xl) < 0)
-            Box.addItem(xl);
-}
 
 TfrmDlcgjgLIST::TfrmDlcgjgLIST(QWidget* owner) : TfrmDlcgjgLIST(owner, u"dcjg"_s, u"dcjgmx"_s, u"创伤带采价格明细管理"_s) {}
 
@@ -37,11 +27,7 @@ TfrmDlcgjgLIST::TfrmDlcgjgLIST(QWidget* owner, const QString& ClassTable, const 
     btnEdit->hide();
     btnUpload = addButton(u"导入"_s);
     connect(btnUpload, &QToolButton::clicked, this, [this] { Guarded([this] { btnUploadClick(); }); });
-    auto add = [this](const QString& caption, QWidget* w) {
-        const int at = FilterLayout->count() - 1;  // before the closing stretch
-        FilterLayout->insertWidget(at, new QLabel(caption, Panel1));
-        FilterLayout->insertWidget(at + 1, w);
-    };
+    auto add = [this](const QString& caption, QWidget* w) { AddFilter(*this, caption, w); };
     edtDcjgid = new QComboBox(Panel1);
     edtDl = new QComboBox(Panel1);
     edtXl = new QComboBox(Panel1);
@@ -53,7 +39,7 @@ TfrmDlcgjgLIST::TfrmDlcgjgLIST(QWidget* owner, const QString& ClassTable, const 
     add(u"产品编码"_s, edtCpbm);
     add(u"产品名称"_s, edtCpmc);
     chk_overwrite = new QCheckBox(u"覆盖导入"_s, Panel1);
-    FilterLayout->insertWidget(FilterLayout->count() - 1, chk_overwrite);
+    AddFilter(*this, QString(), chk_overwrite);
     connect(edtDl, &QComboBox::currentTextChanged, this, [this] { Guarded([this] { edtDlChange(); }); });
     const std::pair<const char16_t*, const char16_t*> columns[] = {
         {u"cpbm", u"产品编码"}, {u"cpmc", u"产品名称"}, {u"dl", u"大类"}, {u"xl", u"小类"},
@@ -74,22 +60,7 @@ TfrmDlcgjgLIST::TfrmDlcgjgLIST(QWidget* owner, const QString& ClassTable, const 
 void TfrmDlcgjgLIST::InitFrame()
 {
     TfrmBaseList::InitFrame();
-    rs->Close();
-    rs->SQL = QStringList{u"select distinct dl from cp where scbz=0 "_s,
-                          u"select distinct dl, xl from cp where  scbz=0 order by xl"_s,
-                          u"select * from "_s + classTable_ + u" order by bm"_s};
-    WebDbTool->OpenSql(*rs);
-    classes_ = {};
-    for (int r = 1; r <= rs->RecordCount(); ++r) {
-        rs->SetRecNo(r);
-        classes_.Large << rs->FieldByName(u"dl").AsString();
-    }
-    WebDbTool->SelectResult(2, *rs);
-    for (int r = 1; r <= rs->RecordCount(); ++r) {
-        rs->SetRecNo(r);
-        classes_.Pairs.append({rs->FieldByName(u"dl").AsString(), rs->FieldByName(u"xl").AsString()});
-    }
-    WebDbTool->SelectResult(3, *rs);
+    classes_ = OpenProductClasses(*rs, u"select * from "_s + classTable_ + u" order by bm"_s);
     edtDcjgid->clear();
     for (int r = 1; r <= rs->RecordCount(); ++r) {
         rs->SetRecNo(r);
@@ -97,12 +68,7 @@ void TfrmDlcgjgLIST::InitFrame()
     }
     rs->Close();
     edtDcjgid->setCurrentIndex(edtDcjgid->count() > 0 ? 0 : -1);
-    {
-        const QSignalBlocker block(edtDl);
-        edtDl->clear();
-        edtDl->addItem(u"全部"_s);
-        edtDl->addItems(classes_.Large);
-    }
+    FillLargeClasses(*edtDl, classes_);
     FillSmallClasses(*edtXl, classes_, edtDl->currentText());
 }
 

@@ -5,20 +5,11 @@
 
 #include "forms/base/ufrmBaseList.h"
 
-#include <QList>
-#include <utility>
+#include "masterdata/uProductClasses.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-
-// Product classes read once for a page's filters: the large classes and the (large, small) pairs.
-struct ProductClasses {
-    QStringList Large;
-    QList<std::pair<QString, QString>> Pairs;
-};
-// Fills Box with 全部 and the small classes paired with Large (every one for 全部 or empty).
-void FillSmallClasses(QComboBox& Box, const ProductClasses& Classes, const QString& Large);
 
 class TfrmDlcgjgLIST : public TfrmBaseList {
     Q_OBJECT

@@ -271,8 +271,8 @@ create table dd (
   id VARCHAR2(20) not null primary key,
   did VARCHAR2(20),
   sjdid VARCHAR2(20),
-  djbm VARCHAR2(50),
-  rq DATE,
+  bm VARCHAR2(50),
+  tjsj DATE,
   ddzt NUMBER(2) default 0
 );
 

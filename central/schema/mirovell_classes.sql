@@ -53,3 +53,5 @@ create table cpjg_imp (
   cpbm VARCHAR2(50),
   jg NUMBER(12,2)
 );
+-- A merge looks each listed product up among its import's rows.
+create index cpjg_imp_did_cpbm on cpjg_imp (did, cpbm);

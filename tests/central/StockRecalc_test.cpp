@@ -155,7 +155,9 @@ TEST(StockRecalcDemo, TheDemoStockIsThatOfItsDocuments) {
     }
     EXPECT_EQ(testsupport::StoredKc(centrald, "200"),
               "12,A5001,A2401,6 | 12,C3001,C2406,50 | 12,S1001,P2401,2 | 13,A5001,A2401,4 | 200QXCK,K6001,K2401,7");
-    EXPECT_EQ(testsupport::StoredKc(centrald, "201"), "14,B2001,B2405,1 | 201QXCK,K6001,K2402,3 | 201QXCK2,K6001,K2402,2");
+    EXPECT_EQ(testsupport::StoredKc(centrald, "201"),
+              "14,B2001,B2405,1 | 201FHCK,B2001,B2405,1 | 201FHCK,S1001,P2401,2 | 201JCKC,B2001,B2405,1 | "
+              "201QXCK,K6001,K2402,3 | 201QXCK2,K6001,K2402,2");
     EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from kczl_req"), "0");
 }
 

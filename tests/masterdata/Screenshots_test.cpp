@@ -23,7 +23,7 @@
 #include "masterdata/ufrmTzggEdit.h"
 #include "masterdata/ufrmabout.h"
 
-#include "tests/masterdata/MasterdataFixture.h"
+#include "tests/masterdata/ScreenshotFixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,28 +37,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-class ScreenshotTest : public MasterdataTest {
-protected:
-    // Paints the widget at its size; fails when nothing was painted.
-    void shoot(QWidget& w, const char* name, QSize size = {})
-    {
-        if (size.isValid()) w.resize(size);
-        else w.adjustSize();
-        w.show();
-        QCoreApplication::processEvents();
-        const QPixmap pix = w.grab();
-        ASSERT_FALSE(pix.isNull()) << name;
-        const QImage img = pix.toImage();
-        EXPECT_GT(img.width(), 100) << name;
-        const QString dir = qEnvironmentVariable("VAMORU_SCREENSHOTS");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            EXPECT_TRUE(pix.save(dir + QStringLiteral("/masterdata_%1.png").arg(QLatin1String(name)))) << name;
-        }
-        w.hide();
-    }
-};
 
 TEST(InformationDialogs, CloseWithTheirButtonAsWellAsEsc)
 {
@@ -114,8 +92,6 @@ TEST_F(ScreenshotTest, Dialogs)
 }  // namespace
 
 namespace {
-
-const QSize kPage(1100, 560);
 
 TEST_F(ScreenshotTest, DealerPages)
 {

@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, PollsTheServerTimeAndRemindsOutsideWarehousesOfNewOrders)
     login("WK01", "999");
     w.RefreshSession();
     clock.Advance(2000);  // the notice's own request is done
-    server().exec("mirovell", "insert into dd (id, did, sjdid, djbm, ddzt) values ('900', '200', '100', 'DD900', 0)");
+    server().exec("mirovell", "insert into dd (id, did, sjdid, bm, ddzt) values ('900', '200', '100', 'DD900', 0)");
 
     data::Query held;
     held.SQL = QStringList{"select 'first' x from dual", "select 'second' y from dual"};

@@ -1,0 +1,64 @@
+-- Goods-out area: column dictionary of the goods-out lines, the transfer-taker picker and the return-line
+-- picker; the logistics ways the shipment offers.
+
+-- dict (dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly, editor, maxlength, nullable)
+insert into dict values ('FHDMX', 'xh', 'I', '序号', 1, 40, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX', 'ckid', 'S', '仓库ID', 2, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('FHDMX', 'ckmc', 'S', '仓库', 3, 100, 1, 0, 1, 1, 'B', 100, 1);
+insert into dict values ('FHDMX', 'cpbm', 'S', '产品编码', 4, 90, 1, 0, 1, 0, 'B', 50, 1);
+insert into dict values ('FHDMX', 'cpmc', 'S', '产品名称', 5, 150, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('FHDMX', 'zcpm', 'S', '注册品名', 6, 120, 0, 0, 1, 1, '', 200, 1);
+insert into dict values ('FHDMX', 'pp', 'S', '品牌', 7, 70, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHDMX', 'gg', 'S', '规格', 8, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'xho', 'S', '型号', 9, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'ph', 'S', '批号', 10, 80, 1, 0, 1, 0, 'B', 50, 1);
+insert into dict values ('FHDMX', 'xlh', 'S', '序列号', 11, 80, 1, 0, 1, 0, 'B', 50, 1);
+insert into dict values ('FHDMX', 'txm', 'S', '条码', 12, 120, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'scrq', 'S', '生产日期', 13, 80, 0, 0, 1, 0, '', 30, 1);
+insert into dict values ('FHDMX', 'yxq', 'S', '有效期', 14, 80, 1, 0, 1, 0, 'B', 30, 1);
+insert into dict values ('FHDMX', 'zczh', 'S', '注册证号', 15, 140, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'dl', 'S', '大类', 16, 60, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHDMX', 'xl', 'S', '小类', 17, 60, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHDMX', 'cplb', 'S', '产品类别', 18, 70, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHDMX', 'sl', 'I', '数量', 19, 60, 1, 1, 1, 0, '', 0, 1);
+insert into dict values ('FHDMX', 'jg', 'F', '价格', 20, 70, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX', 'ssjg', 'F', '单价', 21, 70, 1, 0, 1, 0, '', 0, 1);
+insert into dict values ('FHDMX', 'xyjg', 'F', '协议价格', 22, 70, 0, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX', 'jgyh', 'F', '优惠价格', 23, 70, 0, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX', 'zjdm', 'S', '追溯码', 24, 100, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHDMX', 'fhzbid', 'S', '来源行', 25, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('FHDMX', 'cpfjxx', 'S', '附件信息', 26, 120, 0, 0, 1, 1, '', 200, 1);
+insert into dict values ('FHDMX', 'SCQY', 'S', '生产企业', 27, 100, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'SCXKZ', 'S', '生产许可证', 28, 120, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'JYXKZH', 'S', '经营许可证号', 29, 120, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'SCXKZH', 'S', '生产许可证号', 30, 120, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'CCTJ', 'S', '储运条件', 31, 100, 0, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHDMX', 'ysl', 'I', '原数量', 32, 60, 0, 0, 1, 1, '', 0, 1);
+insert into dict values ('DHR_LIST', 'dhr', 'S', '调货人', 1, 160, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('DHR_LIST', 'id', 'S', '编号', 2, 80, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'xh', 'I', '序号', 1, 40, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('SEL_FHCP_LIST', 'id', 'S', '行ID', 2, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'fhdid', 'S', '单据ID', 3, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'fhdmxid', 'S', '发货行ID', 4, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'fhzbid', 'S', '来源行', 5, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'ckid', 'S', '仓库ID', 6, 60, 0, 0, 1, 1, '', 20, 1);
+insert into dict values ('SEL_FHCP_LIST', 'ckmc', 'S', '仓库', 7, 100, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('SEL_FHCP_LIST', 'cpbm', 'S', '产品编码', 8, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'cpmc', 'S', '产品名称', 9, 150, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('SEL_FHCP_LIST', 'gg', 'S', '规格', 10, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('SEL_FHCP_LIST', 'xho', 'S', '型号', 11, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('SEL_FHCP_LIST', 'ph', 'S', '批号', 12, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'xlh', 'S', '序列号', 13, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'txm', 'S', '条码', 14, 120, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('SEL_FHCP_LIST', 'dl', 'S', '大类', 15, 60, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'xl', 'S', '小类', 16, 60, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'cplb', 'S', '产品类别', 17, 70, 0, 0, 1, 1, '', 50, 1);
+insert into dict values ('SEL_FHCP_LIST', 'fhsl', 'I', '可返数量', 18, 70, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('SEL_FHCP_LIST', 'sl', 'I', '返库数量', 19, 70, 1, 1, 1, 0, '', 0, 1);
+insert into dict values ('SEL_FHCP_LIST', 'jg', 'F', '价格', 20, 70, 0, 0, 1, 1, '', 0, 1);
+insert into dict values ('SEL_FHCP_LIST', 'ssjg', 'F', '单价', 21, 70, 1, 0, 1, 1, '', 0, 1);
+
+insert into ztlx (id, lx, z, mc, xh) values ('101', '物流方式', '01', '快递', 1);
+insert into ztlx (id, lx, z, mc, xh) values ('102', '物流方式', '02', '物流托运', 2);
+insert into ztlx (id, lx, z, mc, xh) values ('103', '物流方式', '03', '客户自提', 3);
+insert into ztlx (id, lx, z, mc, xh) values ('104', '物流方式', '04', '专车配送', 4);
