@@ -34,7 +34,7 @@ insert into fwbcp (id, did, fwbid, xh, cpbm, sl) values ('7313', '100', '7302', 
 insert into fwbcp (id, did, fwbid, xh, cpbm, sl) values ('7314', '100', '7302', 2, 'C3001', 4);
 insert into fwbcp (id, did, fwbid, xh, cpbm, sl) values ('7315', '100', '7302', 3, 'A5001', 1);
 
-insert into dd (id, did, sjdid, rq, ddzt) values ('7501', '200', '100', date(ora_sysdate(), 'start of month') || ' 08:00:00', 2);
+insert into dd (id, did, sjdid, bm, tjsj, ddzt) values ('7501', '200', '100', 'DD-APP-7501', date(ora_sysdate(), 'start of month') || ' 08:00:00', 2);
 insert into xxfk (id, did, czyid, ddid, wt, df, lxfs, fksj, dmc, sfhf)
   values ('7401', '200', '4', '7501', '送货及时，跟台工程师很专业。', 5, '0571-88001234', date(ora_sysdate(), 'start of month') || ' 09:20:00', '杭州医疗器械有限公司', 0);
 insert into xxfk (id, did, czyid, ddid, wt, df, lxfs, fksj, dmc, sfhf)
