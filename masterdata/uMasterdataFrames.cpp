@@ -7,6 +7,9 @@
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmABCList.h"
+#include "masterdata/ufrmAppCpfl.h"
+#include "masterdata/ufrmAppFwb.h"
+#include "masterdata/ufrmAppXxfkcx.h"
 #include "masterdata/ufrmCPABCJG_LIST.h"
 #include "masterdata/ufrmCpABC_LIST.h"
 #include "masterdata/ufrmDlcgjgLIST.h"
@@ -62,6 +65,9 @@ void RegisterMasterdataFrames()
     RegisterFrame<TfrmKh>();
     RegisterFrame<TfrmKh_Tree>();
     RegisterFrame<TfrmSpbList>();
+    RegisterFrame<TfrmAppCpfl>();
+    RegisterFrame<TfrmAppFwb>();
+    RegisterFrame<TfrmAppXxfkcx>();
     RegisterModalForm(QStringLiteral("TfrmModiPassword"), &ShowModalForm<TfrmModiPassword>);
     RegisterModalForm(QStringLiteral("Tfrmabout"), &ShowModalForm<Tfrmabout>);
     ShowNoticeForm = ShowNotice;

@@ -1,6 +1,11 @@
 // Every master-data page and dialog built with the demo data and painted offscreen. With VAMORU_SCREENSHOTS
 // set to a folder, each picture is also written there as masterdata_<name>.png (docs/screenshots/).
+#include "masterdata/ufrmAppCpfl.h"
+#include "masterdata/ufrmAppFwb.h"
+#include "masterdata/ufrmAppFwbEdit.h"
+#include "masterdata/ufrmAppXxfkcx.h"
 #include "masterdata/ufrmBmYwy.h"
+#include "masterdata/ufrmCpfl_Add.h"
 #include "masterdata/ufrmCk.h"
 #include "masterdata/ufrmCzy.h"
 #include "masterdata/ufrmModiPassword.h"
@@ -27,7 +32,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -183,6 +190,63 @@ TEST_F(ScreenshotTest, LicencesAndDataCollection)
         form.Mode = 1;
         form.TaskId = QStringLiteral("9201");
         shoot(form, "SjcjEdit");
+    }
+}
+
+// Selects the tree node with that class id and clicks it.
+template <class Page>
+void clickNode(Page& page, const QString& id)
+{
+    QTreeWidgetItemIterator it(page.tvCls);
+    while (*it && AppNodeOf(*it).Id != id) ++it;
+    ASSERT_TRUE(*it) << id.toStdString();
+    page.tvCls->setCurrentItem(*it);
+    page.tvClsClick();
+}
+
+TEST_F(ScreenshotTest, AppCatalogueAndPackages)
+{
+    loginAs(QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888"));
+    {
+        auto page = OpenPage<TfrmAppCpfl>();
+        clickNode(*page, QStringLiteral("7022"));
+        EXPECT_EQ(page->rsData->RecordCount(), 2);
+        shoot(*page, "AppCpfl", kPage);
+        page->PageControl1->setCurrentIndex(1);
+        shoot(*page, "AppCpfl_pictures", kPage);
+    }
+    {
+        TfrmCpfl_Add_xl form;
+        form.Mode = 1;
+        form.RecordId = QStringLiteral("7022");
+        form.edtzl->setText(QStringLiteral("(02)胸腰椎"));
+        form.FormShow();
+        shoot(form, "Cpfl_Add_xl");
+    }
+    {
+        auto page = OpenPage<TfrmAppXxfkcx>();
+        page->btnQryClick();
+        EXPECT_GE(page->rsData->RecordCount(), 2);
+        shoot(*page, "AppXxfkcx", kPage);
+    }
+    ResetSession();
+    testsupport::ConnectSession(*central);
+    loginAs(QStringLiteral("WK01"), QStringLiteral("999"), QStringLiteral("wk2026"));
+    {
+        auto page = OpenPage<TfrmAppFwb>();
+        clickNode(*page, QStringLiteral("7012"));
+        page->rsData->First();
+        page->grdCellClick();
+        EXPECT_EQ(page->rsData2->RecordCount(), 2);
+        shoot(*page, "AppFwb", kPage);
+    }
+    {
+        TfrmAppFwbEdit form;
+        form.Mode = 1;
+        form.PackageId = QStringLiteral("7302");
+        form.FormShow();
+        EXPECT_EQ(form.tbldtl->RecordCount(), 3);
+        shoot(form, "AppFwbEdit", {760, 520});
     }
 }
 

@@ -203,3 +203,35 @@ TEST_F(SjcjTest, BatchDialogChecksTxmAndExportKeepsRowsWithoutDiscount)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SjcjTest, TemplatesHoldTheColumnsTheUploadReads)
+{
+    loginAs("JXS01", "999", "jxs1001");
+    auto page = OpenPage<TfrmSjscList>();
+    struct Case {
+        void (TfrmSjscList::*button)();
+        const char* proposed;
+        QStringList heads;
+    } cases[] = {
+        {&TfrmSjscList::BtnDownClick, "库存数据上传模板.xlsx", {"产品编码", "数量"}},
+        {&TfrmSjscList::BtnDown1Click, "销售数据上传模板.xlsx", {"产品编码", "客户名称", "数量", "销售日期"}},
+    };
+    for (const Case& c : cases) {
+        const QString target = dir.filePath(QString::fromUtf8(c.proposed));
+        FileDialogs().SaveFile = [&](const QString& proposed, const QString&) {
+            EXPECT_EQ(proposed, QString::fromUtf8(c.proposed));
+            return target;
+        };
+        MessageRecorder boxes;
+        (page.get()->*c.button)();
+        EXPECT_TRUE(boxes.boxes().empty()) << c.proposed;
+        const workbook::Workbook book = workbook::Workbook::Load(target);
+        QStringList heads;
+        for (int col = 0; !book.Sheets(0).Cells(0, col).IsEmpty(); ++col) heads << book.Sheets(0).Cells(0, col).AsString();
+        EXPECT_EQ(heads, c.heads) << c.proposed;
+    }
+}
+
+}  // namespace
