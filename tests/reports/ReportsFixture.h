@@ -6,12 +6,14 @@
 #include "forms/base/uBaseForms.h"
 #include "platform/data/DataSet.h"
 #include "reports/uReportsFrames.h"
+#include "tests/support/CentraldClient.h"
 #include "tests/support/CentraldStarter.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,6 +28,7 @@ protected:
         }();
         (void)registered;
         central = std::make_unique<testsupport::CentraldInstance>();
+        loadStockMovements();
         testsupport::ConnectSession(*central);
     }
     void TearDown() override
@@ -53,6 +56,23 @@ protected:
     void exec(const QString& sql) { central->exec(QStringLiteral("mirovell"), sql); }
 
     std::unique_ptr<testsupport::CentraldInstance> central;
+
+private:
+    // The movements stay out of the demo seed: the other folders' tests rely on the demo stock as it is.
+    void loadStockMovements()
+    {
+        QFile file(QStringLiteral(STOCK_MOVEMENTS_SQL));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << STOCK_MOVEMENTS_SQL;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("insert")) exec(QString::fromUtf8(line));
+        testsupport::CentraldClient client(central->port());
+        data::Query q;
+        for (const char* company : {"0", "100", "200", "201"})
+            q.SQL << QStringLiteral("insert into kczl_req(id, did, reqtime)values(xid.nextval,'%1',sysdate)").arg(company);
+        const auto r = client.post(QStringLiteral("mirovell"), QStringLiteral("ExecSql"), q);
+        ASSERT_FALSE(r.message) << r.message->toStdString();
+        ASSERT_EQ(scalar(QStringLiteral("select count(*) from kczl_req")), QStringLiteral("0"));
+    }
 };
 
 // The fields of every row, joined by ",", rows joined by " | ".

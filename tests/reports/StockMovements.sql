@@ -1,7 +1,8 @@
--- Demo movements of the stock reports: 24 months of receipts, shipments, sales returns, returns to stock,
+-- Stock movements the report tests read: 24 months of receipts, shipments, sales returns, returns to stock,
 -- losses, return requests (one made into a purchase return), stocktakes and transfers for JXS01 (200),
 -- JXS02 (201) and the outside warehouse WK01 (100), behind an opening stock two years back with approved
--- and pending consignment lines. The server rebuilds their stock with the stock seed's queue.
+-- and pending consignment lines. Loaded over the demo data by the report fixture, which then has the
+-- stock of those companies rebuilt.
 
 insert into qczb (id, did, rq, czrq, lx, bm, bz, zt) values ('350001', '200', datetime(date(ora_sysdate(), 'start of month', '-24 months'), '+0 days'), datetime(date(ora_sysdate(), 'start of month', '-24 months'), '+0 days'), 1, 'QCKC' || strftime('%Y%m%d', date(ora_sysdate(), 'start of month', '-24 months'), '+0 days') || '035', '两年前的期初库存', 3);
 insert into qckc (id, ndyf, zbid, did, xh, ckid, cpbm, ph, sl, jg, lx) values ('350002', cast(strftime('%Y%m', date(ora_sysdate(), 'start of month', '-24 months')) as integer), '350001', '200', 1, '12', 'S1001', 'P2401', 40, 1088, 1);

@@ -1,0 +1,6 @@
+-- Demo stocktakes of the head office and the outside warehouse WK01, one each this month, whose counts
+-- matched the books: the pages have rows while the demo stock stays as the opening stock made it.
+insert into pdd (id, did, rq, ny, zdrq, bm, bz) values ('17201', '0', datetime(date(ora_sysdate(), 'start of month'), '+1 days'), cast(strftime('%Y%m', ora_sysdate()) as integer), datetime(date(ora_sysdate(), 'start of month'), '+1 days'), 'PDD' || strftime('%Y%m%d', date(ora_sysdate(), 'start of month'), '+1 days') || '001', '月初盘点');
+insert into pddmx (id, ndyf, pddid, did, xh, ckid, cpbm, ph, sl, sjsl, pysl, pksl, jg, ssjg) values ('17202', cast(strftime('%Y%m', ora_sysdate()) as integer), '17201', '0', 1, '10', 'S1001', 'P2401', 120, 120, 0, 0, 1280, 1280);
+insert into pdd (id, did, rq, ny, zdrq, bm, bz) values ('17203', '100', datetime(date(ora_sysdate(), 'start of month'), '+1 days'), cast(strftime('%Y%m', ora_sysdate()) as integer), datetime(date(ora_sysdate(), 'start of month'), '+1 days'), 'PDD' || strftime('%Y%m%d', date(ora_sysdate(), 'start of month'), '+1 days') || '001', '月初盘点');
+insert into pddmx (id, ndyf, pddid, did, xh, ckid, cpbm, ph, sl, sjsl, pysl, pksl, jg, ssjg) values ('17204', cast(strftime('%Y%m', ora_sysdate()) as integer), '17203', '100', 1, '11', 'S1002', 'P2402', 30, 30, 0, 0, 860.5, 860.5);
