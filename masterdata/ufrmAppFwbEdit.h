@@ -1,4 +1,4 @@
-// The service-package editor ("服务包定义"): code, name, specification and description of a package and its
+// The service-package editor ("服务包定义"): code, name, size (规格) and description of a package and its
 // product lines with quantities. Each save stays open; new mode clears code, name and lines for the next.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The product class dialog ("产品ABC分类"): the product's classes, code, name, specification and model shown
+// The product class dialog ("产品ABC分类"): the product's classes, code, name, size (规格) and model shown
 // read-only, and its ABC class chosen from the classes read when the dialog was created.
 #pragma once
 

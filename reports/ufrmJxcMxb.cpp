@@ -72,7 +72,7 @@ void TfrmJxcMxb::QueryData()
     WebDbTool->OpenSql(*rsData);
 
     // The running balance per product: from the opening row, or from 0 for a product without one; the
-    // product's code, name, specification and model show on its first row only.
+    // product's code, name, size (规格) and model show on its first row only.
     const int iCp = tblmain->FieldIndex(u"cpbm"), iLx = tblmain->FieldIndex(u"lx");
     const int iQmsl = tblmain->FieldIndex(u"qmsl"), iQmje = tblmain->FieldIndex(u"qmje");
     const int iRksl = tblmain->FieldIndex(u"rksl"), iRkje = tblmain->FieldIndex(u"rkje");
