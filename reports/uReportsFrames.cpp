@@ -1,8 +1,11 @@
 #include "reports/uReportsFrames.h"
 
 #include "forms/base/uFrameRegistry.h"
+#include "reports/ufrmFhTjb.h"
+#include "reports/ufrmFhmxb.h"
 #include "reports/ufrmJxcMxb.h"
 #include "reports/ufrmJxcTjb.h"
+#include "reports/ufrmQCKCMXB.h"
 
 void RegisterReportsFrames()
 {
@@ -10,4 +13,21 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmJxsJxcMxb>();
     RegisterFrame<TfrmJxcTjb>();
     RegisterFrame<TfrmJxsJxcTjb>();
+    RegisterFrame<TfrmQckcMxb>();
+    RegisterFrame<TfrmQckcMxb_HZCX>();
+    RegisterFrame<TfrmPddMxb>();
+    RegisterFrame<TfrmPddMxb_HZCX>();
+    RegisterFrame<TfrmDbdMxb>();
+    RegisterFrame<TfrmKcTjb>();
+    RegisterFrame<TfrmWkDhMxb>();
+    RegisterFrame<TfrmFhmxb>();
+    RegisterFrame<TfrmCgddMxb>();
+    RegisterFrame<TfrmXsDdMxb>();
+    RegisterFrame<TfrmCgthMxb>();
+    RegisterFrame<TfrmXsthMxb>();
+    RegisterFrame<TfrmShmxb>();
+    RegisterFrame<TfrmGysFhmxb>();
+    RegisterFrame<TfrmFhTjb>();
+    RegisterFrame<TfrmShTjb>();
+    RegisterFrame<TfrmFhdFyhzb>();
 }

@@ -1,0 +1,217 @@
+#include "reports/DocReportSql.h"
+
+#include "common/SqlText.h"
+#include "forms/base/uReportConditions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOpeningStockColumns =
+    u"zb.bm, zb.rq, zb.czrq, czy.mc czymc, zb.bz, mx.cpbm, mx.ph, mx.xlh, mx.txm, mx.yxq, mx.scrq, mx.sl, mx.jg, "
+    u"ck.mc ckmc, cp.mc cpmc, cp.gg, cp.xh xho, cp.dl, cp.xl, cp.zczh, cp.bzyq, cp.fjxx cpfjxx"_s;
+const QString kOpeningStockJoins = u"zb.id = mx.zbid and mx.cpbm = cp.bm and mx.ckid = ck.id and zb.czyid = czy.id(+)"_s;
+
+const QString kStocktakeColumns =
+    u"pdd.bm, pdd.rq, pdd.zdrq, pdd.bz, ck.bm ckbm, ck.mc ckmc, mx.cpbm, mx.ph, mx.xlh, mx.txm, mx.yxq, mx.scrq, "
+    u"mx.pysl, mx.pksl, mx.jg, cp.mc cpmc, cp.cplb, cp.gg, cp.xh xho, cp.dl, cp.xl, cp.zczh, cp.bzyq, cp.fjxx cpfjxx"_s;
+const QString kStocktakeJoins = u"pdd.id = mx.pddid and mx.cpbm = cp.bm and mx.ckid = ck.id"_s;
+
+// The product columns of the shipment and receipt reports.
+const QString kProductColumns = u"cp.mc cpmc, cp.zczh, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg"_s;
+
+// One part of the shipment report: the customer from dealer (kind 1) or yy (kind 2).
+QString shipmentPart(const QString& company, const QString& party, int kind)
+{
+    // fhd.qzckdh is not on the goods-out table yet; the column stays in the result, empty.
+    return u"select fhd.id, fhd.lx, fhd.bm, null qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "_s + party +
+           u".bm dealerbm, "_s + party + u".mc dealermc, "_s + party +
+           u".qymc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, fhdmx.cpbm, fhdmx.ph, fhdmx.xlh, fhdmx.txm, fhdmx.scrq, "
+           u"fhdmx.yxq, fhdmx.ssjg, fhdmx.xyjg, fhdmx.jgyh, fhdmx.sl, fhdmx.yssl, fhdmx.fksl, "_s +
+           kProductColumns +
+           u", fhdmx.sl*fhdmx.xyjg xyje, fhdmx.sl*fhdmx.ssjg ssje, fhdmx.sl-nvl(fhdmx.fksl, 0) sjfhsl "
+           u"from fhd, fhdmx, cp, ck, "_s + party +
+           u", Ry bm, ry where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhdmx.ckid=ck.id and fhd.did2 = "_s +
+           party + u".id and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+) and fhd.did="_s + QuotedStr(company) +
+           u" and fhd.lx ="_s + SqlNum(kind);
+}
+
+// One part of the sales-return report: kind 2 from a dealer, kind 3 from a hospital.
+QString salesReturnPart(const QString& company, const QString& party, int kind)
+{
+    return u"select shd.bm, shd.rq, ck.bm ckbm, ck.mc ckmc, "_s + party + u".bm dealerbm, "_s + party +
+           u".mc dealermc, shdmx.cpbm, cp.mc cpmc, cp.zczh, shdmx.ph, shdmx.xlh, shdmx.txm, cp.bhlb, cp.dl, cp.xl, "
+           u"cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl from shd, shdmx, cp, ck, "_s + party +
+           u" where shd.id = shdmx.shdid and shdmx.cpbm = cp.bm and shdmx.ckid = ck.id and shd.did2 = "_s + party +
+           u".id and shd.did="_s + QuotedStr(company) + u" and shd.lx ="_s + SqlNum(kind) + u" "_s;
+}
+
+QString feePart(const QString& company, const QString& party, int kind)
+{
+    return u"select fhd.bm, fhd.rq, fhd.rrsj, "_s + party + u".bm dealerbm, "_s + party +
+           u".mc dealermc, fhfy.fylb, fhfy.czry, fhfy.fhnr, fhfy.je from fhd, fhfy, "_s + party +
+           u" where fhfy.je>0 and fhd.id = fhfy.fhdid and fhd.did2 = "_s + party + u".id and fhd.did="_s +
+           QuotedStr(company) + u" and fhd.lx ="_s + SqlNum(kind);
+}
+
+const QString kProductGroup = u" group by cp.bm , cp.mc , cp.zczh, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh"_s;
+const QString kProductSums = u"cp.bm cpbm, cp.mc cpmc, cp.zczh, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, "_s;
+
+}  // namespace
+
+QString OpeningStockLinesSql(const QString& company, const QString& filters)
+{
+    return u"select "_s + kOpeningStockColumns + u" from qczb zb, qckc mx, cp, ck, czy where "_s + kOpeningStockJoins +
+           u"  AND ZB.DID="_s + QuotedStr(company) + filters;
+}
+
+QString OutsideOpeningStockLinesSql(const QString& filters)
+{
+    return u"select wk.bm wkbm, wk.mc wkmc, "_s + kOpeningStockColumns +
+           u" from qczb zb, qckc mx, cp, ck, czy, dealer wk where "_s + kOpeningStockJoins +
+           u"  AND ZB.DID=wk.ID and wk.wkbz=1 "_s + filters;
+}
+
+QString StocktakeLinesSql(const QString& company, const QString& filters)
+{
+    return u"select "_s + kStocktakeColumns + u" from pdd, pddmx mx, cp, ck where "_s + kStocktakeJoins +
+           u"    AND pdd.DID="_s + QuotedStr(company) + filters;
+}
+
+QString OutsideStocktakeLinesSql(const QString& filters)
+{
+    return u"select wk.bm wkbm, wk.mc wkmc, "_s + kStocktakeColumns + u" from pdd, pddmx mx, cp, ck, dealer wk where "_s +
+           kStocktakeJoins + u"    AND pdd.DID=wk.id and wk.wkbz=1 "_s + filters;
+}
+
+QString TransferLinesSql(const QString& company, const QString& filters)
+{
+    return u"select dbd.bm, dbd.rq, dbd.zdrq, dbd.bz, ck.bm ckbm, ck.mc ckmc, ck2.bm  ckbm2, ck2.mc ckmc2, "
+           u"dbdmx.cpbm, dbdmx.ph, dbdmx.txm, dbdmx.xlh, dbdmx.scrq, dbdmx.yxq, dbdmx.sl, cp.mc cpmc, cp.gg, "
+           u"cp.xh xho, cp.dl, cp.xl, cp.cplb, cp.zczh from dbd, dbdmx, cp, ck, ck ck2 where dbd.id = dbdmx.dbdid "
+           u"and dbdmx.cpbm = cp.bm    and dbdmx.ckid = ck.id and dbdmx.ckid2 = ck2.id  and dbd.did="_s +
+           QuotedStr(company) + filters;
+}
+
+QString ShipmentLinesSql(const QString& company, const QString& filters)
+{
+    return TwoPartUnion(shipmentPart(company, u"dealer"_s, 1), shipmentPart(company, u"yy"_s, 2), filters,
+                        u" order by bm, rq"_s);
+}
+
+namespace {
+
+// The order columns; ddmx.xyjg and ddmx.jgyh are not on the order lines yet and stay empty.
+QString orderLineColumns()
+{
+    return u"dd.id, dd.bm, dd.tjsj rq, dealer.bm dealerbm, dealer.mc dealermc, ddmx.cpbm, cp.mc cpmc, cp.zczh, "
+           u"cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, null xyjg, null jgyh, ddmx.ssjg, ddmx.sl, "
+           u"ddmx.sl*ddmx.ssjg ssje, null xyje"_s;
+}
+
+}  // namespace
+
+QString PurchaseOrderLinesSql(const QString& company, const QString& filters)
+{
+    return u"select "_s + orderLineColumns() +
+           u", z.zzsl, ddmx.sjfhsl from dd inner join ddmx on dd.id = ddmx.ddid inner join cp on ddmx.cpbm = cp.bm "
+           u"inner join dealer on dd.sjdid = dealer.id left join dd_zzfh z on dd.bm = z.ddbm and ddmx.cpbm = z.cpbm "
+           u"where  1=1 and dd.did="_s +
+           QuotedStr(company) + filters;
+}
+
+QString SalesOrderLinesSql(const QString& company, const QString& filters)
+{
+    // Service-package lines join here once the order lines carry their package (ddmx.fwbid).
+    return u"select * from (select "_s + orderLineColumns() +
+           u", ddmx.sjfhsl, nvl(ddmx.sl, 0) - nvl(ddmx.sjfhsl, 0) wfhsl from dd, ddmx, cp, dealer "
+           u"where dd.id = ddmx.ddid and ddmx.cpbm = cp.bm and dd.did = dealer.id and dd.sjdid="_s +
+           QuotedStr(company) + filters + u") order by rq desc , bm desc"_s;
+}
+
+QString PurchaseReturnLinesSql(const QString& company, const QString& filters)
+{
+    // The supplier (thd.did2) is not on the return requests yet: its code and name stay empty.
+    return u"select thd.bm, thd.rq, ck.bm ckbm, ck.mc ckmc, null dealerbm, null dealermc, thdmx.cpbm, cp.mc cpmc, "
+           u"cp.zczh, thdmx.ph, thdmx.xlh, thdmx.txm, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, thdmx.ssjg, "
+           u"thdmx.sl from thd, thdmx, cp, ck where thd.id = thdmx.thdid and thdmx.cpbm = cp.bm and thdmx.ckid = ck.id "
+           u"and thd.did="_s +
+           QuotedStr(company) + filters;
+}
+
+QString SalesReturnLinesSql(const QString& company, const QString& filters)
+{
+    return TwoPartUnion(salesReturnPart(company, u"dealer"_s, 2), salesReturnPart(company, u"yy"_s, 3), filters,
+                        u" order by bm"_s);
+}
+
+QString ReceiptLinesSql(const QString& company, const QString& filters)
+{
+    // shdmx.ddbm (the line's order number) is not on the receipt lines yet and stays empty.
+    return u"select shd.id, shd.lx, shd.bm, shd.rq, ck.bm ckbm, ck.mc ckmc, dealer.bm dealerbm, dealer.mc dealermc, "
+           u"shdmx.cpbm, cp.mc cpmc, cp.zczh, cp.zcpm, shdmx.ph, shdmx.xlh, shdmx.txm, shdmx.scrq, shdmx.yxq, cp.bhlb, "
+           u"cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, null ddbm, shd.fhdbm "
+           u"from shd, shdmx, cp, ck, dealer where shd.id = shdmx.shdid and shdmx.cpbm = cp.bm and shdmx.ckid = ck.id "
+           u"and shd.did2 = dealer.id and shd.did="_s +
+           QuotedStr(company) + u" and shd.lx =1 "_s + filters + u" order by shd.bm, shdmx.xh"_s;
+}
+
+QString SupplierShipmentLinesSql(const QString& company, const QString& filters)
+{
+    return u"select fhd.id, fhd.lx, fhd.bm, fhd.shqrsj, fhd.shqrczymc, null qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, "
+           u"ck.mc ckmc, dealer.bm gysbm, dealer.mc gysmc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, fhdmx.cpbm, "
+           u"cp.mc cpmc, cp.zczh, fhdmx.ph, fhdmx.xlh, fhdmx.txm, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, "
+           u"fhdmx.ssjg, fhdmx.sl, fhdmx.yssl, fhdmx.fksl, fhdmx.sl-nvl(fhdmx.fksl, 0) sjfhsl "
+           u"from fhd, fhdmx, cp, ck, dealer, Ry bm, ry where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm "
+           u"and fhdmx.ckid=ck.id and fhd.did = dealer.id and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+) and fhd.did2="_s +
+           QuotedStr(company) + u" and fhd.lx =1"_s + filters + u" order by fhd.bm, fhd.rq"_s;
+}
+
+QString ShipmentSummarySql(const QString& company, ShipmentGrouping by, const QString& filters)
+{
+    const QString sums = u"sum(fhdmx.sl) sl, sum(fhdmx.sl * fhdmx.ssjg) je"_s;
+    const QString own = u" and fhd.did="_s + QuotedStr(company);
+    switch (by) {
+    case ShipmentGrouping::Product:
+        return u"select "_s + kProductSums + sums +
+               u" from fhd, fhdmx, cp where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.lx in (1, 2)"_s + own +
+               filters + kProductGroup + u" order by cp.bm"_s;
+    case ShipmentGrouping::Customer:
+        // Grouped by the customer's id: two customers of one name stay two rows.
+        return u"select * from (select dealer.mc khmc, "_s + sums +
+               u" from fhd, fhdmx, dealer where fhd.id = fhdmx.fhdid and fhd.did2 = dealer.id and fhd.lx=1"_s + own +
+               filters + u" group  by dealer.id, dealer.mc  union all  select yy.mc khmc, "_s + sums +
+               u" from fhd, fhdmx, yy where fhd.id = fhdmx.fhdid and fhd.did2 = yy.id and fhd.lx=2"_s + own + filters +
+               u" group  by yy.id, yy.mc ) order by khmc "_s;
+    case ShipmentGrouping::Salesman:
+        // Shipments without a salesman count under an empty one, so the totals agree with the other groupings.
+        return u"select ry.bm rybm, ry.mc rymc, "_s + sums +
+               u" from fhd, fhdmx, ry where fhd.id = fhdmx.fhdid and fhd.ryid = ry.id(+) and fhd.lx in (1, 2)"_s + own +
+               filters + u" group by ry.bm, ry.mc  order by ry.bm "_s;
+    }
+    return {};
+}
+
+QString ReceiptSummarySql(const QString& company, const QString& filters)
+{
+    return u"select "_s + kProductSums +
+           u"sum(shdmx.sl) sl, sum(shdmx.sl * shdmx.ssjg) je from shd, shdmx, cp where shd.id = shdmx.shdid "
+           u"and shdmx.cpbm = cp.bm and shd.lx = 1 and shd.did="_s +
+           QuotedStr(company) + filters + kProductGroup + u" order by cp.bm"_s;
+}
+
+QString ShipmentFeeLinesSql(const QString& company, const QString& filters)
+{
+    return TwoPartUnion(feePart(company, u"dealer"_s, 1), feePart(company, u"yy"_s, 2), filters,
+                        u" order by bm, rq"_s);
+}
+
+QString OutsideTransferLinesSql(const QString& company, const QString& filters)
+{
+    return u"select fhd.bm, fhd.rq, shd.bm shdbm, shd.rq shdrq, dealer.bm dealerbm, dealer.mc dealermc, fhd.zdrq, "
+           u"fhd.bz, mx.cpbm, mx.ph, mx.xlh, mx.txm, mx.yxq, mx.scrq, mx.sl, mx.yssl, mx.jg, ck.mc ckmc, cp.mc cpmc, "
+           u"cp.cplb, cp.gg, cp.xh xho, cp.dl, cp.xl, cp.zczh, cp.bzyq, cp.fjxx cpfjxx "
+           u"from fhd, fhdmx mx, dealer, ck, cp, shd where fhd.id = mx.fhdid and fhd.did2 = dealer.id "
+           u"and mx.ckid = ck.id and mx.cpbm = cp.bm and fhd.id=shd.fhdid(+) and fhd.lx=5 AND fhd.DID="_s +
+           QuotedStr(company) + filters;
+}

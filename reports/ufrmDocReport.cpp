@@ -1,0 +1,124 @@
+#include "reports/ufrmDocReport.h"
+
+#include "app/session/Session.h"
+#include "controls/RzBtnEdt.h"
+#include "forms/base/uBaseForms.h"
+#include "forms/base/uReportConditions.h"
+#include "forms/base/ufrmSelectBaseCode.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+TfrmDocReport::TfrmDocReport(QWidget* owner, const QString& dictKey, const QString& title, const QString& dateColumn)
+    : TfrmBaseCx(owner), dateColumn_(dateColumn)
+{
+    DictKey = dictKey;
+    lblTitle->setText(title);
+    connect(grd, &ui::DBGrid::CellDblClick, this, [this] { Guarded([this] { grdDblClick(); }); });
+}
+
+void TfrmDocReport::QueryData()
+{
+    rsData->Close();
+    if (!MayQuery()) return;
+    rsData->SQL = QStringList{ReportSql(FilterText())};
+    WebDbTool->OpenSql(*rsData);
+}
+
+void TfrmDocReport::grdDblClick()
+{
+    if (!rsData->Active() || rsData->IsEmpty()) return;
+    OpenRow();
+}
+
+QString TfrmDocReport::FilterText() const
+{
+    ReportConditions c;
+    if (!dateColumn_.isEmpty()) {
+        c.DateFrom(u" and "_s + dateColumn_ + u">=to_date("_s, edtRq1->Date());
+        c.DateTo(u" and "_s + dateColumn_ + u"<=to_date("_s, edtRq2->Date());
+    }
+    for (const Filter& f : filters_) {
+        switch (f.kind) {
+        case Kind::Picked: c.Text(f.head, static_cast<TRzCustomEdit*>(f.control)->SID()); break;
+        case Kind::Contains: c.Contains(f.head, static_cast<TRzCustomEdit*>(f.control)->text()); break;
+        case Kind::Exact: c.Text(f.head, static_cast<TRzCustomEdit*>(f.control)->text()); break;
+        case Kind::Value: {
+            const auto* box = static_cast<QComboBox*>(f.control);
+            c.Value(f.head, box->currentData().toInt(), f.allValue);
+            break;
+        }
+        case Kind::ClassText: c.Text(f.head, static_cast<QComboBox*>(f.control)->currentText()); break;
+        case Kind::Own: c.Fixed(f.own()); break;
+        }
+    }
+    return c.text();
+}
+
+TRzButtonEdit* TfrmDocReport::AddPicked(const QString& caption, const QString& head, Pick pick)
+{
+    auto* edit = new TRzButtonEdit;
+    AddFilter(caption, edit);
+    filters_.push_back({Kind::Picked, head, edit, 0, {}});
+    connect(edit, &TRzButtonEdit::ButtonClick, this,
+            [this, edit, pick] { Guarded([this, edit, pick] { this->pick(*edit, pick); }); });
+    return edit;
+}
+
+TRzButtonEdit* TfrmDocReport::AddContains(const QString& caption, const QString& head)
+{
+    auto* edit = new TRzButtonEdit;
+    edit->SetButtonVisible(false);
+    AddFilter(caption, edit);
+    filters_.push_back({Kind::Contains, head, edit, 0, {}});
+    return edit;
+}
+
+TRzButtonEdit* TfrmDocReport::AddExact(const QString& caption, const QString& head)
+{
+    auto* edit = new TRzButtonEdit;
+    edit->SetButtonVisible(false);
+    AddFilter(caption, edit);
+    filters_.push_back({Kind::Exact, head, edit, 0, {}});
+    return edit;
+}
+
+QComboBox* TfrmDocReport::AddValueCombo(const QString& caption, const QString& head,
+                                        const std::vector<std::pair<QString, int>>& items, int allValue)
+{
+    auto* box = new QComboBox;
+    for (const auto& [text, value] : items) box->addItem(text, value);
+    box->setCurrentIndex(0);
+    AddFilter(caption, box);
+    filters_.push_back({Kind::Value, head, box, allValue, {}});
+    return box;
+}
+
+QComboBox* TfrmDocReport::AddClassCombo(const QString& caption, const QString& head)
+{
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->setMinimumWidth(100);
+    AddFilter(caption, box);
+    filters_.push_back({Kind::ClassText, head, box, 0, {}});
+    return box;
+}
+
+void TfrmDocReport::AddCondition(std::function<QString()> fragment)
+{
+    filters_.push_back({Kind::Own, QString(), nullptr, 0, std::move(fragment)});
+}
+
+void TfrmDocReport::pick(TRzButtonEdit& edit, Pick pick)
+{
+    switch (pick) {
+    case Pick::Dealer: PickRecord(DealerPicker, u"DEALER"_s, u"经销商"_s, 2, edit); break;
+    case Pick::OutsideWarehouse: PickRecord(OutsideWarehousePicker, u"DEALER"_s, u"外库"_s, 2, edit); break;
+    case Pick::Warehouse: PickRecord(WarehousePicker, u"CK"_s, u"仓库"_s, 2, edit); break;
+    case Pick::Department: PickRecord(DepartmentPicker, u"Ry"_s, u"部门"_s, 0, edit); break;
+    case Pick::Salesman: PickRecord(SalesmanPicker, u"RY"_s, u"业务员"_s, 2, edit); break;
+    case Pick::Product: PickProduct(edit); break;
+    }
+}

@@ -1,0 +1,64 @@
+// The document report page: one SELECT over a kind of document lines, composed from the page's date column
+// and its filters in the order the page adds them; each filled filter adds one condition. The named report
+// pages are thin subclasses that add their filters and give their SELECT.
+#pragma once
+
+#include "forms/base/ufrmBaseCx.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class TRzButtonEdit;
+class TRzCustomEdit;
+class TRzEdit;
+
+class TfrmDocReport : public TfrmBaseCx {
+    Q_OBJECT
+public:
+    // A picked record's kind: which cached picker its button opens.
+    enum class Pick { Dealer, OutsideWarehouse, Warehouse, Department, Salesman, Product };
+
+    void QueryData() override;
+    // Opens the current row's document, if the page has one to open.
+    void grdDblClick();
+
+    // The date conditions on dateColumn (empty: no date filter), then each filled filter in its order.
+    QString FilterText() const;
+
+    TRzButtonEdit* AddPicked(const QString& caption, const QString& head, Pick pick);
+    // A typed edit matched with "contains" (a button edit with its button hidden).
+    TRzButtonEdit* AddContains(const QString& caption, const QString& head);
+    TRzButtonEdit* AddExact(const QString& caption, const QString& head);
+    // Items as (text, value); the first is selected; allValue adds no condition.
+    QComboBox* AddValueCombo(const QString& caption, const QString& head,
+                             const std::vector<std::pair<QString, int>>& items, int allValue);
+    // The product class combo: its text, chosen or typed.
+    QComboBox* AddClassCombo(const QString& caption, const QString& head);
+    // A condition of the page's own (radio buttons, a check box), in its place among the filters.
+    void AddCondition(std::function<QString()> fragment);
+
+protected:
+    TfrmDocReport(QWidget* owner, const QString& dictKey, const QString& title, const QString& dateColumn);
+    // The page's whole SELECT around the filter text.
+    virtual QString ReportSql(const QString& filters) const = 0;
+    // The current row's document; nothing on the pages that open none.
+    virtual void OpenRow() {}
+    // The page's checks after rsData is closed; false sends nothing.
+    virtual bool MayQuery() { return true; }
+
+    QString dateColumn_;
+
+private:
+    enum class Kind { Picked, Contains, Exact, Value, ClassText, Own };
+    struct Filter {
+        Kind kind;
+        QString head;
+        QWidget* control;
+        int allValue = 0;
+        std::function<QString()> own;
+    };
+    void pick(TRzButtonEdit& edit, Pick pick);
+    std::vector<Filter> filters_;
+};
