@@ -7,7 +7,9 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +62,7 @@ QString TfrmDocReport::FilterText() const
 TRzButtonEdit* TfrmDocReport::AddPicked(const QString& caption, const QString& head, Pick pick)
 {
     auto* edit = new TRzButtonEdit;
-    AddFilter(caption, edit);
+    PlaceFilter(caption, edit);
     filters_.push_back({Kind::Picked, head, edit, 0, {}});
     connect(edit, &TRzButtonEdit::ButtonClick, this,
             [this, edit, pick] { Guarded([this, edit, pick] { this->pick(*edit, pick); }); });
@@ -71,7 +73,7 @@ TRzButtonEdit* TfrmDocReport::AddContains(const QString& caption, const QString&
 {
     auto* edit = new TRzButtonEdit;
     edit->SetButtonVisible(false);
-    AddFilter(caption, edit);
+    PlaceFilter(caption, edit);
     filters_.push_back({Kind::Contains, head, edit, 0, {}});
     return edit;
 }
@@ -80,7 +82,7 @@ TRzButtonEdit* TfrmDocReport::AddExact(const QString& caption, const QString& he
 {
     auto* edit = new TRzButtonEdit;
     edit->SetButtonVisible(false);
-    AddFilter(caption, edit);
+    PlaceFilter(caption, edit);
     filters_.push_back({Kind::Exact, head, edit, 0, {}});
     return edit;
 }
@@ -91,7 +93,7 @@ QComboBox* TfrmDocReport::AddValueCombo(const QString& caption, const QString& h
     auto* box = new QComboBox;
     for (const auto& [text, value] : items) box->addItem(text, value);
     box->setCurrentIndex(0);
-    AddFilter(caption, box);
+    PlaceFilter(caption, box);
     filters_.push_back({Kind::Value, head, box, allValue, {}});
     return box;
 }
@@ -101,9 +103,30 @@ QComboBox* TfrmDocReport::AddClassCombo(const QString& caption, const QString& h
     auto* box = new QComboBox;
     box->setEditable(true);
     box->setMinimumWidth(100);
-    AddFilter(caption, box);
+    PlaceFilter(caption, box);
     filters_.push_back({Kind::ClassText, head, box, 0, {}});
     return box;
+}
+
+void TfrmDocReport::PlaceFilter(const QString& caption, QWidget* control)
+{
+    constexpr int kFirstRow = 3, kRow = 5;
+    const int row = placed_ < kFirstRow ? 0 : 1 + (placed_ - kFirstRow) / kRow;
+    ++placed_;
+    if (row == 0) {
+        AddFilter(caption, control);
+        return;
+    }
+    while (int(rows_.size()) < row) {
+        auto* layout = new QHBoxLayout;
+        layout->addStretch();
+        static_cast<QVBoxLayout*>(Panel1->layout())->addLayout(layout);
+        rows_.push_back(layout);
+    }
+    QHBoxLayout* layout = rows_[row - 1];
+    if (!caption.isEmpty()) layout->insertWidget(layout->count() - 1, new QLabel(caption, Panel1));
+    control->setParent(Panel1);
+    layout->insertWidget(layout->count() - 1, control);
 }
 
 void TfrmDocReport::AddCondition(std::function<QString()> fragment)

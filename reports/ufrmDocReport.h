@@ -36,6 +36,9 @@ public:
                              const std::vector<std::pair<QString, int>>& items, int allValue);
     // The product class combo: its text, chosen or typed.
     QComboBox* AddClassCombo(const QString& caption, const QString& head);
+    // A control and its caption on the next free place: the dates' row holds a few, further rows a few
+    // more each, so a page with many filters keeps the window's width.
+    void PlaceFilter(const QString& caption, QWidget* control);
     // A condition of the page's own (radio buttons, a check box), in its place among the filters.
     void AddCondition(std::function<QString()> fragment);
 
@@ -61,4 +64,6 @@ private:
     };
     void pick(TRzButtonEdit& edit, Pick pick);
     std::vector<Filter> filters_;
+    std::vector<class QHBoxLayout*> rows_;
+    int placed_ = 0;
 };

@@ -24,7 +24,7 @@ QComboBox* GroupingCombo(const QStringList& items)
 TfrmFhTjb::TfrmFhTjb(QWidget* owner) : TfrmDocReport(owner, u"FHTJB"_s, u"发货统计表"_s, u"fhd.rq"_s)
 {
     edtLB = GroupingCombo({u"按产品"_s, u"按客户"_s, u"按业务员"_s});
-    AddFilter(u"统计类别"_s, edtLB);
+    PlaceFilter(u"统计类别"_s, edtLB);
     edtKh = AddPicked(u"客户"_s, u" and fhd.did2="_s, Pick::Dealer);
     edtCk = AddPicked(u"仓库"_s, u" and fhdmx.ckid="_s, Pick::Warehouse);
     edtBm = AddPicked(u"部门"_s, u" and fhd.bmid="_s, Pick::Department);
@@ -66,7 +66,7 @@ QString TfrmFhTjb::ReportSql(const QString& filters) const
 TfrmShTjb::TfrmShTjb(QWidget* owner) : TfrmDocReport(owner, u"SHTJB"_s, u"收货统计表"_s, u"shd.rq"_s)
 {
     edtLB = GroupingCombo({u"按产品"_s});
-    AddFilter(u"统计类别"_s, edtLB);
+    PlaceFilter(u"统计类别"_s, edtLB);
     edtCk = AddPicked(u"仓库"_s, u" and shdmx.ckid="_s, Pick::Warehouse);
     edtCp = AddPicked(u"产品"_s, u" and shdmx.cpbm="_s, Pick::Product);
 }

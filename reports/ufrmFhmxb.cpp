@@ -78,7 +78,7 @@ TfrmXsDdMxb::TfrmXsDdMxb(QWidget* owner) : TfrmDocReport(owner, u"XSDDMXB"_s, u"
     rbShipped = new QRadioButton(u"已发货"_s);
     rbOpen = new QRadioButton(u"未发货"_s);
     rbAll->setChecked(true);
-    for (QRadioButton* rb : {rbAll, rbShipped, rbOpen}) AddFilter(QString(), rb);
+    for (QRadioButton* rb : {rbAll, rbShipped, rbOpen}) PlaceFilter(QString(), rb);
     AddCondition([this] {
         if (rbShipped->isChecked()) return u" and  nvl(ddmx.sl, 0) = nvl(ddmx.sjfhsl, 0)"_s;
         if (rbOpen->isChecked()) return u" and  nvl(ddmx.sl, 0) - nvl(ddmx.sjfhsl, 0) >0"_s;
