@@ -215,3 +215,101 @@ QString OutsideTransferLinesSql(const QString& company, const QString& filters)
            u"and mx.ckid = ck.id and mx.cpbm = cp.bm and fhd.id=shd.fhdid(+) and fhd.lx=5 AND fhd.DID="_s +
            QuotedStr(company) + filters;
 }
+
+QString ShipmentNoticeSql(const QString& dealerCode, const QDate& from, const QDate& to, const QString& orderNo)
+{
+    QString sql = u"select * from [发货通知单_主表] where [经销商编号]="_s + QuotedStr(dealerCode);
+    if (from.isValid()) sql += u" and [实际发货日期]>="_s + QuotedStr(from.toString(u"yyyy-MM-dd"_s));
+    // The shipping date carries a time of day: the end day ends before the next one starts.
+    if (to.isValid()) sql += u" and [实际发货日期]<"_s + QuotedStr(to.addDays(1).toString(u"yyyy-MM-dd"_s));
+    if (!orderNo.isEmpty()) sql += u" and [订单编号] ="_s + QuotedStr(orderNo);
+    return sql + u" order by [实际发货日期] desc"_s;
+}
+
+QString LabelDataSql(const QString& productCode, const QString& batch)
+{
+    QString sql = u"select * from [标签合格证数据汇总_明细]  where 1=1 "_s;
+    if (!productCode.isEmpty()) sql += u"  and 产品编码="_s + QuotedStr(productCode);
+    return sql + u" and 批号="_s + QuotedStr(batch);
+}
+
+namespace {
+
+QString companyShipmentPart(const QString& party, int kind)
+{
+    return u"select fhd.id, fhd.lx, fhd.bm, fhdmx.xh sh, fhd.rq, ck.bm ckbm, ck.mc ckmc, jxs.bm jxsbm, jxs.mc jxsmc, "_s +
+           party + u".bm dealerbm, "_s + party +
+           u".mc dealermc, bm.mc bmmc, ry.mc rymc, fhdmx.cpbm, cp.mc cpmc, cp.zczh, fhdmx.ph, fhdmx.xlh, fhdmx.txm, "
+           u"cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, fhdmx.ssjg, fhdmx.xyjg, fhdmx.jgyh, fhdmx.sl, "
+           u"fhdmx.sl*fhdmx.ssjg ssje, fhdmx.sl*fhdmx.xyjg xyje, fhdmx.fksl, fhdmx.sl-nvl(fhdmx.fksl, 0) sjfhsl "
+           u"from fhd, fhdmx, cp, ck, dealer jxs, "_s +
+           party +
+           u", Ry bm, ry where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhdmx.ckid=ck.id and fhd.did = jxs.id "
+           u"and fhd.did2 = "_s +
+           party + u".id and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+) and fhd.lx ="_s + SqlNum(kind);
+}
+
+QString outsideFeePart(const QString& party, int kind)
+{
+    return u"select fhd.bm, fhd.rq, fhd.rrsj, ck.bm wkbm, ck.mc wkmc, "_s + party + u".bm dealerbm, "_s + party +
+           u".mc dealermc, fhfy.fylb, fhfy.czry, fhfy.fhnr, fhfy.sl, fhfy.dj, fhfy.je from fhd, fhfy, dealer ck, "_s +
+           party + u" where fhfy.je>0 and fhd.id = fhfy.fhdid and fhd.did=ck.id and ck.wkbz=1 and ck.did='0' and fhd.did2 = "_s +
+           party + u".id and fhd.lx ="_s + SqlNum(kind);
+}
+
+QString confirmedPart(const QString& party, int kind)
+{
+    return u"select ck.bm||'-'||fhd.bm bm, fhd.rq, ck.bm ckbm, ck.mc ckmc, "_s + party + u".bm dealerbm, "_s + party +
+           u".mc dealermc, bm.mc bmmc, ry.mc rymc, fhdmx.cpbm, cp.mc cpmc, cp.zczh, fhdmx.ph, fhdmx.xlh, fhdmx.txm, "
+           u"cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, fhdmx.ssjg, fhdmx.sl, fhdmx.fksl, "
+           u"fhdmx.sl-nvl(fhdmx.fksl, 0) sjfhsl, (nvl(fhdmx.sl, 0)-nvl(fhdmx.fksl, 0))*fhdmx.ssjg je "
+           u"from fhd, fhdmx, cp, dealer ck, "_s +
+           party +
+           u", Ry bm, ry where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.did = ck.id and ck.did='0' "
+           u"and ck.wkbz=1 and fhd.did<>'0' and fhd.xsqrbz=1 and fhd.did2 = "_s +
+           party + u".id and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+) and fhd.lx ="_s + SqlNum(kind);
+}
+
+}  // namespace
+
+QString CompanyShipmentLinesSql(const QString& filters)
+{
+    return TwoPartUnion(companyShipmentPart(u"dealer"_s, 1), companyShipmentPart(u"yy"_s, 2), filters,
+                        u" order by bm, sh"_s);
+}
+
+QString CompanyReceiptLinesSql(const QString& filters)
+{
+    // shdmx.ddbm is not on the receipt lines yet and stays empty.
+    return u"select shd.bm, shd.rq, wk.bm wkbm, wk.mc wkmc, ck.bm ckbm, ck.mc ckmc, dealer.bm dealerbm, shd.fhdbm, "
+           u"dealer.mc dealermc, shdmx.cpbm, cp.mc cpmc, cp.zczh, shdmx.ph, shdmx.xlh, shdmx.txm, cp.bhlb, cp.dl, cp.xl, "
+           u"cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, null ddbm, shdmx.scrq, shdmx.yxq "
+           u"from shd, shdmx, cp, ck, dealer wk, dealer where shd.id = shdmx.shdid and shdmx.cpbm = cp.bm "
+           u"and shdmx.ckid = ck.id and shd.did=wk.id and shd.did2 = dealer.id and shd.lx =1"_s +
+           filters + u" order by shd.bm, shdmx.xh"_s;
+}
+
+QString OutsideWarehouseFeeLinesSql(const QString& filters)
+{
+    return TwoPartUnion(outsideFeePart(u"dealer"_s, 1), outsideFeePart(u"yy"_s, 2), filters, u" order by bm, rq"_s);
+}
+
+QString CompanyTransferLinesSql(const QString& filters)
+{
+    return u"select fhd.bm, fhd.rq, shd.bm shdbm, shd.rq shdrq, fhd.zdrq, d.bm dealerbm1, d.mc dealermc1, "
+           u"d2.bm dealerbm2, d2.mc dealermc2, fhd.bz, mx.cpbm, mx.ph, mx.xlh, mx.txm, mx.yxq, mx.scrq, mx.sl, mx.yssl, "
+           u"mx.jg, ck.mc ckmc, cp.mc cpmc, cp.gg, cp.xh xho, cp.dl, cp.cplb, cp.xl, cp.zczh, cp.bzyq, cp.fjxx cpfjxx "
+           u"from fhd, dealer d, dealer d2, fhdmx mx, ck, cp, shd where fhd.lx=5 and fhd.did=d.id and fhd.did2 = d2.id "
+           u"and fhd.id = mx.fhdid and mx.ckid = ck.id and mx.cpbm = cp.bm and shd.fhdid(+)=fhd.id"_s +
+           filters;
+}
+
+QString ConfirmedOutsideShipmentLinesSql(const QString& filters)
+{
+    return TwoPartUnion(confirmedPart(u"dealer"_s, 1), confirmedPart(u"yy"_s, 2), filters, u" order by bm, rq"_s);
+}
+
+QString LiveWarehousesSql(const QString& company)
+{
+    return u"select * from ck where did="_s + QuotedStr(company) + u" and scbz=0"_s;
+}

@@ -3,6 +3,7 @@
 // page composed, and returns the whole statement.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // Opening stock, stocktakes and transfers, line by line.
@@ -35,3 +36,23 @@ QString ReceiptSummarySql(const QString& company, const QString& filters);
 QString ShipmentFeeLinesSql(const QString& company, const QString& filters);
 // Transfers to outside warehouses (goods-out kind 5), once per line and receipt note made from it.
 QString OutsideTransferLinesSql(const QString& company, const QString& filters);
+
+// The ERP's shipment notices of a dealer code, newest first; each date bound is left out when invalid, and
+// the end day counts whole.
+QString ShipmentNoticeSql(const QString& dealerCode, const QDate& from, const QDate& to, const QString& orderNo);
+// The ERP's label data of a batch (and of a product, when given).
+QString LabelDataSql(const QString& productCode, const QString& batch);
+
+// Back-office shipments (kinds 1 and 2) of any company, the shipping company as jxs.
+QString CompanyShipmentLinesSql(const QString& filters);
+// Back-office receipts (kind 1) of any company, the receiving company as wk.
+QString CompanyReceiptLinesSql(const QString& filters);
+// Fee lines with an amount of the shipments of outside warehouses directly under the head office.
+QString OutsideWarehouseFeeLinesSql(const QString& filters);
+// Transfers (goods-out kind 5) of any company, once per line and receipt note made from it.
+QString CompanyTransferLinesSql(const QString& filters);
+// Sales-confirmed shipments of outside warehouses directly under the head office, numbered with the
+// warehouse's code in front.
+QString ConfirmedOutsideShipmentLinesSql(const QString& filters);
+// The live warehouses of a company.
+QString LiveWarehousesSql(const QString& company);

@@ -3,7 +3,9 @@
 #include "forms/base/uFrameRegistry.h"
 #include "reports/ufrmFhTjb.h"
 #include "reports/ufrmFhmxb.h"
+#include "reports/ufrmFhtzd.h"
 #include "reports/ufrmJxcMxb.h"
+#include "reports/ufrmJxsFhmxb.h"
 #include "reports/ufrmJxcTjb.h"
 #include "reports/ufrmQCKCMXB.h"
 
@@ -30,4 +32,11 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmFhTjb>();
     RegisterFrame<TfrmShTjb>();
     RegisterFrame<TfrmFhdFyhzb>();
+    RegisterFrame<TfrmFhtzd>();
+    RegisterFrame<TfrmZjbg_cx>();
+    RegisterFrame<TfrmJxsFhmxb>();
+    RegisterFrame<TfrmJxsShmxb>();
+    RegisterFrame<TfrmWkFhFyHzb>();
+    RegisterFrame<TfrmWkDhMxb_hz>();
+    RegisterFrame<TfrmCkXsqrmxb>();
 }

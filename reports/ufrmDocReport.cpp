@@ -2,6 +2,7 @@
 
 #include "app/session/Session.h"
 #include "controls/RzBtnEdt.h"
+#include "controls/RzEdit.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uReportConditions.h"
 #include "forms/base/ufrmSelectBaseCode.h"
@@ -14,17 +15,19 @@
 using namespace Qt::StringLiterals;
 
 TfrmDocReport::TfrmDocReport(QWidget* owner, const QString& dictKey, const QString& title, const QString& dateColumn)
-    : TfrmBaseCx(owner), dateColumn_(dateColumn)
+    : TfrmBaseCx(owner)
 {
     DictKey = dictKey;
+    if (!dateColumn.isEmpty()) AddDates(dateColumn);
     lblTitle->setText(title);
     connect(grd, &ui::DBGrid::CellDblClick, this, [this] { Guarded([this] { grdDblClick(); }); });
 }
 
 void TfrmDocReport::QueryData()
 {
-    rsData->Close();
+    if (!KeepRowsWhenRefused) rsData->Close();
     if (!MayQuery()) return;
+    rsData->Close();
     rsData->SQL = QStringList{ReportSql(FilterText())};
     WebDbTool->OpenSql(*rsData);
 }
@@ -38,12 +41,12 @@ void TfrmDocReport::grdDblClick()
 QString TfrmDocReport::FilterText() const
 {
     ReportConditions c;
-    if (!dateColumn_.isEmpty()) {
-        c.DateFrom(u" and "_s + dateColumn_ + u">=to_date("_s, edtRq1->Date());
-        c.DateTo(u" and "_s + dateColumn_ + u"<=to_date("_s, edtRq2->Date());
-    }
     for (const Filter& f : filters_) {
         switch (f.kind) {
+        case Kind::Dates:
+            c.DateFrom(u" and "_s + f.head + u">=to_date("_s, static_cast<TRzDateTimeEdit*>(f.control)->Date());
+            c.DateTo(u" and "_s + f.head + u"<=to_date("_s, static_cast<TRzDateTimeEdit*>(f.control2)->Date());
+            break;
         case Kind::Picked: c.Text(f.head, static_cast<TRzCustomEdit*>(f.control)->SID()); break;
         case Kind::Contains: c.Contains(f.head, static_cast<TRzCustomEdit*>(f.control)->text()); break;
         case Kind::Exact: c.Text(f.head, static_cast<TRzCustomEdit*>(f.control)->text()); break;
@@ -61,12 +64,38 @@ QString TfrmDocReport::FilterText() const
 
 TRzButtonEdit* TfrmDocReport::AddPicked(const QString& caption, const QString& head, Pick pick)
 {
+    TRzButtonEdit* edit = AddPickedEdit(caption, pick);
+    filters_.push_back({Kind::Picked, head, edit, nullptr, 0, {}});
+    return edit;
+}
+
+TRzButtonEdit* TfrmDocReport::AddPickedEdit(const QString& caption, Pick pick)
+{
     auto* edit = new TRzButtonEdit;
     PlaceFilter(caption, edit);
-    filters_.push_back({Kind::Picked, head, edit, 0, {}});
     connect(edit, &TRzButtonEdit::ButtonClick, this,
             [this, edit, pick] { Guarded([this, edit, pick] { this->pick(*edit, pick); }); });
     return edit;
+}
+
+void TfrmDocReport::AddDates(const QString& column)
+{
+    for (auto it = filters_.begin(); it != filters_.end(); ++it)
+        if (it->kind == Kind::Dates && it->control == edtRq1) {
+            filters_.erase(it);
+            break;
+        }
+    filters_.push_back({Kind::Dates, column, edtRq1, edtRq2, 0, {}});
+}
+
+std::pair<TRzDateTimeEdit*, TRzDateTimeEdit*> TfrmDocReport::AddDateRange(const QString& caption, const QString& column)
+{
+    auto* from = new TRzDateTimeEdit;
+    auto* to = new TRzDateTimeEdit;
+    PlaceFilter(caption, from);
+    PlaceFilter(u"至"_s, to);
+    filters_.push_back({Kind::Dates, column, from, to, 0, {}});
+    return {from, to};
 }
 
 TRzButtonEdit* TfrmDocReport::AddContains(const QString& caption, const QString& head)
@@ -74,7 +103,7 @@ TRzButtonEdit* TfrmDocReport::AddContains(const QString& caption, const QString&
     auto* edit = new TRzButtonEdit;
     edit->SetButtonVisible(false);
     PlaceFilter(caption, edit);
-    filters_.push_back({Kind::Contains, head, edit, 0, {}});
+    filters_.push_back({Kind::Contains, head, edit, nullptr, 0, {}});
     return edit;
 }
 
@@ -83,7 +112,7 @@ TRzButtonEdit* TfrmDocReport::AddExact(const QString& caption, const QString& he
     auto* edit = new TRzButtonEdit;
     edit->SetButtonVisible(false);
     PlaceFilter(caption, edit);
-    filters_.push_back({Kind::Exact, head, edit, 0, {}});
+    filters_.push_back({Kind::Exact, head, edit, nullptr, 0, {}});
     return edit;
 }
 
@@ -94,7 +123,7 @@ QComboBox* TfrmDocReport::AddValueCombo(const QString& caption, const QString& h
     for (const auto& [text, value] : items) box->addItem(text, value);
     box->setCurrentIndex(0);
     PlaceFilter(caption, box);
-    filters_.push_back({Kind::Value, head, box, allValue, {}});
+    filters_.push_back({Kind::Value, head, box, nullptr, allValue, {}});
     return box;
 }
 
@@ -104,7 +133,7 @@ QComboBox* TfrmDocReport::AddClassCombo(const QString& caption, const QString& h
     box->setEditable(true);
     box->setMinimumWidth(100);
     PlaceFilter(caption, box);
-    filters_.push_back({Kind::ClassText, head, box, 0, {}});
+    filters_.push_back({Kind::ClassText, head, box, nullptr, 0, {}});
     return box;
 }
 
@@ -129,9 +158,15 @@ void TfrmDocReport::PlaceFilter(const QString& caption, QWidget* control)
     layout->insertWidget(layout->count() - 1, control);
 }
 
+void TfrmDocReport::SetDateCaption(const QString& caption)
+{
+    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == u"日期"_s) l->setText(caption);
+}
+
 void TfrmDocReport::AddCondition(std::function<QString()> fragment)
 {
-    filters_.push_back({Kind::Own, QString(), nullptr, 0, std::move(fragment)});
+    filters_.push_back({Kind::Own, QString(), nullptr, nullptr, 0, std::move(fragment)});
 }
 
 void TfrmDocReport::pick(TRzButtonEdit& edit, Pick pick)
@@ -139,6 +174,9 @@ void TfrmDocReport::pick(TRzButtonEdit& edit, Pick pick)
     switch (pick) {
     case Pick::Dealer: PickRecord(DealerPicker, u"DEALER"_s, u"经销商"_s, 2, edit); break;
     case Pick::OutsideWarehouse: PickRecord(OutsideWarehousePicker, u"DEALER"_s, u"外库"_s, 2, edit); break;
+    case Pick::HeadOutsideWarehouse:
+        PickRecord(OutsideWarehousePicker, u"DEALER"_s, u"外库"_s, 2, edit, /*headWarehousesOnly=*/true);
+        break;
     case Pick::Warehouse: PickRecord(WarehousePicker, u"CK"_s, u"仓库"_s, 2, edit); break;
     case Pick::Department: PickRecord(DepartmentPicker, u"Ry"_s, u"部门"_s, 0, edit); break;
     case Pick::Salesman: PickRecord(SalesmanPicker, u"RY"_s, u"业务员"_s, 2, edit); break;

@@ -12,22 +12,29 @@
 class QComboBox;
 class TRzButtonEdit;
 class TRzCustomEdit;
+class TRzDateTimeEdit;
 class TRzEdit;
 
 class TfrmDocReport : public TfrmBaseCx {
     Q_OBJECT
 public:
     // A picked record's kind: which cached picker its button opens.
-    enum class Pick { Dealer, OutsideWarehouse, Warehouse, Department, Salesman, Product };
+    enum class Pick { Dealer, OutsideWarehouse, HeadOutsideWarehouse, Warehouse, Department, Salesman, Product };
 
     void QueryData() override;
     // Opens the current row's document, if the page has one to open.
     void grdDblClick();
 
-    // The date conditions on dateColumn (empty: no date filter), then each filled filter in its order.
+    // Each filled filter in its order (the page's own date range first unless the page placed it).
     QString FilterText() const;
 
     TRzButtonEdit* AddPicked(const QString& caption, const QString& head, Pick pick);
+    // A picked record whose condition the page writes itself (AddCondition).
+    TRzButtonEdit* AddPickedEdit(const QString& caption, Pick pick);
+    // The page's date range (edtRq1, edtRq2) at this place among the conditions, on column.
+    void AddDates(const QString& column);
+    // A further date range, empty at start: column from the first day and up to the end of the last.
+    std::pair<TRzDateTimeEdit*, TRzDateTimeEdit*> AddDateRange(const QString& caption, const QString& column);
     // A typed edit matched with "contains" (a button edit with its button hidden).
     TRzButtonEdit* AddContains(const QString& caption, const QString& head);
     TRzButtonEdit* AddExact(const QString& caption, const QString& head);
@@ -48,17 +55,21 @@ protected:
     virtual QString ReportSql(const QString& filters) const = 0;
     // The current row's document; nothing on the pages that open none.
     virtual void OpenRow() {}
-    // The page's checks after rsData is closed; false sends nothing.
+    // The page's checks after rsData is closed (before, with KeepRowsWhenRefused); false sends nothing.
     virtual bool MayQuery() { return true; }
 
-    QString dateColumn_;
+    // The caption of the page's date range ("日期" by default).
+    void SetDateCaption(const QString& caption);
+
+    bool KeepRowsWhenRefused = false;
 
 private:
-    enum class Kind { Picked, Contains, Exact, Value, ClassText, Own };
+    enum class Kind { Dates, Picked, Contains, Exact, Value, ClassText, Own };
     struct Filter {
         Kind kind;
         QString head;
         QWidget* control;
+        QWidget* control2 = nullptr;
         int allValue = 0;
         std::function<QString()> own;
     };

@@ -9,22 +9,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void RenameDateLabel(QWidget* panel)
-{
-    for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s) l->setText(u"日    期"_s);
-}
-
-}  // namespace
-
 TfrmStockLinesReport::TfrmStockLinesReport(QWidget* owner, const QString& dictKey, const QString& title,
                                            const QString& dateColumn, const QString& lineAlias,
                                            const QString& outsideCaption, const QString& outsideHead)
     : TfrmDocReport(owner, dictKey, title, dateColumn)
 {
-    RenameDateLabel(Panel1);
+    SetDateCaption(u"日    期"_s);
     if (!outsideHead.isEmpty()) edtKh = AddPicked(outsideCaption, outsideHead, Pick::Dealer);
     edtCpbm = AddContains(u"产品编码"_s, u" and "_s + lineAlias + u".cpbm like "_s);
     edtCPMC = AddContains(u"产品名称"_s, u" and cp.mc like "_s);

@@ -226,7 +226,12 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),   QStringLite
                                     QStringLiteral("TfrmDbdMxb"),    QStringLiteral("TfrmCgddMxb"),
                                     QStringLiteral("TfrmCgthMxb"),   QStringLiteral("TfrmXsthMxb"),
                                     QStringLiteral("TfrmShmxb"),     QStringLiteral("TfrmGysFhmxb"),
-                                    QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb")};
+                                    QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
+                                    QStringLiteral("TfrmZjbg_cx")};
+
+// Pages whose query needs a filter typed first (the inspection reports ask for a batch): the walk opens them
+// without pressing 查询, as a user would not.
+const QStringList kNeedsAFilterFirst{QStringLiteral("TfrmZjbg_cx")};
 
 // What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
 void ShowRowsAsAUserWould(QWidget& page)
@@ -280,7 +285,7 @@ TEST_F(CatalogWalk, BuiltPagesShowDemoRowsForTheHeadOfficeAndTheOutsideWarehouse
                 TTabSheet* page = w.pgmain->ActivePage();
                 if (page && page->Frame() && FrameClassName(page->Frame()) != QLatin1String("TfrmNotBuilt")) {
                     const QString what = catalog[gi].Caption + QStringLiteral(" / ") + item.Caption;
-                    ShowRowsAsAUserWould(*page->Frame());
+                    if (!kNeedsAFilterFirst.contains(item.ClassName)) ShowRowsAsAUserWould(*page->Frame());
                     if (!kOpensWithoutRows.contains(item.ClassName)) {
                         EXPECT_GT(ShownRows(*page->Frame()), 0) << what.toStdString() << " shows no rows";
                     }

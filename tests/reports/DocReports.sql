@@ -2,7 +2,8 @@
 -- read: shipments to a dealer and a hospital on the first and the last second of the month, a purchase return
 -- that no summary counts, two customers of one name, a shipment without salesman, fee lines, transfers to the
 -- outside warehouse received in two receipts or not yet, receipts of the three kinds, orders at 00:00:00 of
--- the first day, and opening stock, a stocktake and a transfer. Stock is not recalculated over them.
+-- the first day, and opening stock, a stocktake and a transfer; WK01's shipments of the month, two of them
+-- sales-confirmed, and its receipts of the transfers. Stock is not recalculated over them.
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz) values ('933', '201', '0.201', 'JXS933', 'HZYL2', '杭州医疗器械有限公司', 0, '201', '0.201', 0, 5, 0);
 insert into fhd (id, bm, lx, rq, did, did2, bmid, ryid, xsqrbz, bz, shqrsj, shqrczymc) values ('T3301', 'T33-FH-001', 1, '2019-06-01 00:00:00', '201', '200', '8641', '8642', 1, '整箱', '2019-06-02 09:00:00', '杭州收货员');
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, txm, sl, jg, ssjg, xyjg, ddbm, fksl) values ('T3311', 'T3301', '201', '200', 1, '14', 'S1001', 'P2401', '6901001000010', 3, 1280, 100, 110, 'DD2019-A1', null);
@@ -49,3 +50,12 @@ insert into dbd (id, did, rq, zdrq, bm, bz) values ('T3386', '201', '2019-06-15 
 insert into dbdmx (id, dbdid, did, xh, ckid, ckid2, cpbm, ph, sl) values ('T3387', 'T3386', '201', 1, '14', '201FHCK', 'S1001', 'P2401', 1);
 insert into thd (id, bm, rq, did, zt) values ('T3391', 'T33-THD-001', '2019-06-08 10:00:00', '201', 7);
 insert into thdmx (id, thdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3392', 'T3391', '201', 1, '14', 'B2001', 'B2405', 1, 2350, 2350);
+insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3333', 'T3331', '100', 1, '11', 'S1001', 'P2401', 2, 1280);
+insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3334', 'T3332', '100', 1, '11', 'S1001', 'P2401', 2, 1280);
+insert into fhd (id, bm, lx, rq, did, did2, xsqrbz, xsqrsj) values ('T3308', 'T33-WKFH-001', 1, '2019-06-20 10:00:00', '100', '200', 1, '2019-06-21 15:00:00');
+insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg, fksl) values ('T3319', 'T3308', '100', '200', 1, '11', 'S1002', 'P2402', 2, 860.5, 757.24, 757.24, 1);
+insert into fhd (id, bm, lx, rq, did, did2, xsqrbz, xsqrsj) values ('T3309', 'T33-WKFH-002', 2, '2019-06-22 10:00:00', '100', '5002', 1, '2019-06-25 09:00:00');
+insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg) values ('T3320', 'T3309', '100', '5002', 1, '11', 'S1002', 'P2402', 1, 860.5, 860.5, 860.5);
+insert into fhd (id, bm, lx, rq, did, did2, xsqrbz) values ('T3310', 'T33-WKFH-003', 1, '2019-06-23 10:00:00', '100', '200', 0);
+insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg) values ('T3325', 'T3310', '100', '200', 1, '11', 'S1002', 'P2402', 1, 860.5, 757.24, 757.24);
+insert into fhfy (id, fhdid, fylbid, fylb, czry, fhnr, sl, dj, je) values ('T3326', 'T3308', '20001', '快递费', '华东外库管理员', '连接棒2根', 1, 15, 15);

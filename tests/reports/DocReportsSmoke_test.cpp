@@ -1,24 +1,25 @@
-// Every document report opens and queries for the demo logins without an error box.
+// Every document report opens and queries for the demo logins with no message box: each SELECT runs as
+// composed on the server's schema, whatever the login's company.
 #include "reports/ufrmFhTjb.h"
 #include "reports/ufrmFhmxb.h"
+#include "reports/ufrmFhtzd.h"
+#include "reports/ufrmJxsFhmxb.h"
 #include "reports/ufrmQCKCMXB.h"
 #include "tests/reports/ReportsFixture.h"
 
-#include <iostream>
+#include <QCheckBox>
 
 namespace {
 
 template <class Page>
-int Count(ReportsTest&, const char* name, MessageRecorder& boxes)
+void Count(ReportsTest&, const char* name, MessageRecorder& boxes, const std::function<void(Page&)>& set = {})
 {
     auto page = std::make_unique<Page>();
     page->initialize();
+    if (set) set(*page);
     page->QueryData();
     for (const auto& b : boxes.boxes()) ADD_FAILURE() << name << ": " << b.text.toStdString();
     boxes.clear();
-    const int n = page->rsData->Active() ? page->rsData->RecordCount() : -1;
-    std::cout << name << "=" << n << " ";
-    return n;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ TEST_F(DocReportsSmoke, EveryPageQueries)
     for (auto [c, p] : {std::pair{"0", "admin888"}, {"WK01", "wk2026"}, {"JXS02", "jxs2002"}}) {
         loginAs(QString::fromLatin1(c), QStringLiteral("999"), QString::fromLatin1(p));
         MessageRecorder boxes;
-        std::cout << c << ": ";
+        SCOPED_TRACE(c);
         Count<TfrmQckcMxb>(*this, "QckcMxb", boxes);
         Count<TfrmQckcMxb_HZCX>(*this, "QckcMxb_HZCX", boxes);
         Count<TfrmPddMxb>(*this, "PddMxb", boxes);
@@ -48,7 +49,12 @@ TEST_F(DocReportsSmoke, EveryPageQueries)
         Count<TfrmFhTjb>(*this, "FhTjb", boxes);
         Count<TfrmShTjb>(*this, "ShTjb", boxes);
         Count<TfrmFhdFyhzb>(*this, "FhdFyhzb", boxes);
-        std::cout << "\n";
+        Count<TfrmFhtzd>(*this, "Fhtzd", boxes);
+        Count<TfrmJxsFhmxb>(*this, "JxsFhmxb", boxes, [](TfrmJxsFhmxb& p) { p.chkwk->setChecked(true); });
+        Count<TfrmJxsShmxb>(*this, "JxsShmxb", boxes, [](TfrmJxsShmxb& p) { p.chkwk->setChecked(true); });
+        Count<TfrmWkFhFyHzb>(*this, "WkFhFyHzb", boxes);
+        Count<TfrmWkDhMxb_hz>(*this, "WkDhMxb_hz", boxes);
+        Count<TfrmCkXsqrmxb>(*this, "CkXsqrmxb", boxes);
         ResetSession();
         testsupport::ConnectSession(*central);
     }

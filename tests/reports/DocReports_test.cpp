@@ -7,7 +7,7 @@
 
 #include "controls/RzBtnEdt.h"
 #include "forms/base/uFrameRegistry.h"
-#include "tests/reports/ReportsFixture.h"
+#include "tests/reports/DocReportsFixture.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -15,41 +15,6 @@
 #include <functional>
 
 namespace {
-
-const QDate kJune1(2019, 6, 1), kJune30(2019, 6, 30);
-
-class DocReportsTest : public ReportsTest {
-protected:
-    void SetUp() override
-    {
-        ReportsTest::SetUp();
-        QFile file(QStringLiteral(DOC_REPORTS_SQL));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << DOC_REPORTS_SQL;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith("insert")) exec(QString::fromUtf8(line));
-        loginAs(QStringLiteral("JXS02"), QStringLiteral("999"), QStringLiteral("jxs2002"));
-    }
-
-    // The page queried over [from, to] after set has filled its filters; the rows as Rows gives them.
-    template <class Page>
-    QString Query(Page& page, const QStringList& fields, const QDate& from = kJune1, const QDate& to = kJune30)
-    {
-        page.edtRq1->SetDate(from);
-        page.edtRq2->SetDate(to);
-        MessageRecorder boxes;
-        page.QueryData();
-        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
-        return Rows(*page.rsData, fields);
-    }
-};
-
-// Rows in a fixed order, for the pages that give them in the server's order.
-QString Sorted(const QString& rows)
-{
-    QStringList list = rows.split(QStringLiteral(" | "), Qt::SkipEmptyParts);
-    std::sort(list.begin(), list.end());
-    return list.join(QStringLiteral(" | "));
-}
 
 template <class Page>
 struct Case {
@@ -172,9 +137,14 @@ TEST_F(DocReportsTest, ReturnAndReceiptReportsTakeTheirKinds)
     loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));
     auto supplier = openPage<TfrmGysFhmxb>();
     EXPECT_EQ(Query(*supplier, {QStringLiteral("bm"), QStringLiteral("gysmc"), QStringLiteral("shqrczymc")}),
-              QStringLiteral("T33-FH-001,宁波医疗科技有限公司,杭州收货员 | T33-FH-001,宁波医疗科技有限公司,杭州收货员"));
+              QStringLiteral("T33-FH-001,宁波医疗科技有限公司,杭州收货员 | T33-FH-001,宁波医疗科技有限公司,杭州收货员 | "
+                             "T33-WKFH-001,华东外库, | T33-WKFH-003,华东外库,"));
     supplier->edtDdbm->setText(QStringLiteral("B7"));
     EXPECT_EQ(Query(*supplier, {QStringLiteral("cpbm"), QStringLiteral("sjfhsl")}), QStringLiteral("B2001,0"));
+    supplier->edtDdbm->clear();
+    supplier->edtKh->SetSID(QStringLiteral("100"));
+    EXPECT_EQ(Query(*supplier, {QStringLiteral("bm"), QStringLiteral("sjfhsl")}),
+              QStringLiteral("T33-WKFH-001,1 | T33-WKFH-003,1"));
 }
 
 TEST_F(DocReportsTest, ShipmentSummaryGroupsAndTotals)
@@ -336,7 +306,7 @@ TEST_F(DocReportsTest, DoubleClickOpensTheRowsDocumentReadOnly)
     loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));
     auto supplier = openPage<TfrmGysFhmxb>();
     check(*supplier, 0, QStringLiteral("TfrmFhdEdit"), 1);
-    EXPECT_EQ(supplier->rsData->RecordCount(), 2) << "queried again after the editor closed";
+    EXPECT_EQ(supplier->rsData->RecordCount(), 4) << "queried again after the editor closed";
 
     // An unqueried grid opens nothing.
     auto fresh = openPage<TfrmFhmxb>();
