@@ -2,6 +2,7 @@
 
 #include "common/SqlText.h"
 #include "forms/base/uReportConditions.h"
+#include "forms/base/uSubtree.h"
 
 using namespace Qt::StringLiterals;
 
@@ -312,4 +313,40 @@ QString ConfirmedOutsideShipmentLinesSql(const QString& filters)
 QString LiveWarehousesSql(const QString& company)
 {
     return u"select * from ck where did="_s + QuotedStr(company) + u" and scbz=0"_s;
+}
+
+QString DealerMasterSql(const QString& filters)
+{
+    // The parent is outer-joined: a company whose parent row is missing is still listed.
+    return u"select sjd.bm sjdbm, sjd.mc sjdmc, d.bm dbm, d.xbm, d.mc dmc, dq.mc dqmc, dcjg.mc dcjgmc, "
+           u"dcjg2.mc dcjgmc2, jzdcjg.mc jzdcjgmc, jzdcjg2.mc jzdcjgmc2, d.gldbm, d.gldmc, qy.mc qymc, d.dqjlmc, "
+           u"d.qyjlmc, d.xszjmc, d.zhjl, d.jzjl, d.djrq, d.wkxz, d.xsms1, d.xsms2, dhwk.dhwkmc, "
+           u"case d.cpxs when '1' then 'Orvane' when '2' then 'Belmira' when '1,2' then 'Orvane+Belmira' "
+           u"when '0' then '全部' end cpxmc, case when d.scbz=1 then '停用' else '正常' end scbz, "
+           u"case when d.czxz=1 then '限制' else '正常' end czxz, case when d.wkbz=1 then '外库' else '经销商' end wkbz, "
+           u"case when d.fhqr_fxbz=1 then '是' else '否' end fhqr_fxbz, "
+           u"case when d.zdshbz=1 then '是' else '否' end zdshbz, "
+           u"case d.ddjzbz when 0 then '不限制' when 1 then '限制订单' when 2 then '限制植入物订单' "
+           u"when 3 then '限制器械订单' end ddjzzt "
+           u"from dealer d, dealer sjd, qy, qy dq, dcjg, dcjg dcjg2, dcjg2 jzdcjg, dcjg2 jzdcjg2, "
+           u"(select dw.did, listagg(wk.wkmc, ',') within group (order by wk.bm) dhwkmc from dealer_wk dw, dealer wk "
+           u"where dw.wkid = wk.id group by dw.did) dhwk "
+           u"where d.did = sjd.id(+) and d.qyid=qy.id(+) and qy.sjid=dq.id(+) and d.dcjgid=dcjg.id(+) "
+           u"and d.dcjgid2=dcjg2.id(+) and D.jzdcjgid=jzdcjg.id(+) and D.jzdcjgid2=jzdcjg2.id(+) and d.id=dhwk.did(+)"_s +
+           filters + u" order by d.bm"_s;
+}
+
+QString RegionSubtreeCondition(const QString& regionId, const QString& path)
+{
+    if (regionId.isEmpty()) return {};
+    return u" and (qy.id="_s + QuotedStr(regionId) + u" or "_s + SubtreeCondition(regionId, path, u"qy."_s) + u")"_s;
+}
+
+QString ShippingQuotaSql(const QString& company, const QString& filters)
+{
+    QString sql = u" select bm, mc, ysk, sffx, fhed from dealer   where scbz=0 "_s;
+    if (company != u"0"_s)
+        sql += u"  and (did="_s + QuotedStr(company) + u" or (exists(select * from dealer_wk dw where dw.wkid="_s +
+               QuotedStr(company) + u" and dw.did=dealer.id) or id='0'))"_s;
+    return sql + filters;
 }

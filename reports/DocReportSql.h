@@ -56,3 +56,12 @@ QString CompanyTransferLinesSql(const QString& filters);
 QString ConfirmedOutsideShipmentLinesSql(const QString& filters);
 // The live warehouses of a company.
 QString LiveWarehousesSql(const QString& company);
+
+// Every company with its parent (when it has one), region, price classes and transfer outside warehouses,
+// the flags decoded; deleted companies included.
+QString DealerMasterSql(const QString& filters);
+// The region picked and every region below it (path: the path of the rows directly below it).
+QString RegionSubtreeCondition(const QString& regionId, const QString& path);
+// Receivable, release flag and shipping quota of the live companies the company serves (all of them for the
+// head office), the head office's row included.
+QString ShippingQuotaSql(const QString& company, const QString& filters);

@@ -6,6 +6,7 @@
 #include "reports/ufrmFhtzd.h"
 #include "reports/ufrmJxcMxb.h"
 #include "reports/ufrmJxsFhmxb.h"
+#include "reports/ufrmJxscx.h"
 #include "reports/ufrmJxcTjb.h"
 #include "reports/ufrmQCKCMXB.h"
 
@@ -39,4 +40,6 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmWkFhFyHzb>();
     RegisterFrame<TfrmWkDhMxb_hz>();
     RegisterFrame<TfrmCkXsqrmxb>();
+    RegisterFrame<TfrmJxscx>();
+    RegisterFrame<TfrmJxsFhedCx>();
 }

@@ -14,6 +14,19 @@
 
 using namespace Qt::StringLiterals;
 
+void AddDesignedColumns(ui::DBGrid& grid, std::initializer_list<DesignedColumn> columns)
+{
+    for (const DesignedColumn& d : columns) {
+        ui::GridColumn c;
+        c.FieldName = QString::fromUtf16(d.field);
+        c.Title = *d.title ? QString::fromUtf16(d.title) : c.FieldName;
+        c.Width = d.width;
+        c.ReadOnly = true;
+        if (d.sum) c.Footer.ValueType = ui::FooterKind::Sum;
+        grid.AddColumn(c);
+    }
+}
+
 TfrmDocReport::TfrmDocReport(QWidget* owner, const QString& dictKey, const QString& title, const QString& dateColumn)
     : TfrmBaseCx(owner)
 {
@@ -181,5 +194,9 @@ void TfrmDocReport::pick(TRzButtonEdit& edit, Pick pick)
     case Pick::Department: PickRecord(DepartmentPicker, u"Ry"_s, u"部门"_s, 0, edit); break;
     case Pick::Salesman: PickRecord(SalesmanPicker, u"RY"_s, u"业务员"_s, 2, edit); break;
     case Pick::Product: PickProduct(edit); break;
+    case Pick::Region:
+        // The region's path goes with it, for the condition on the regions below.
+        if (PickRecord(RegionPicker, u"QY"_s, u"区域"_s, 0, edit)) edit.SetBM(RegionPicker->ResultPath);
+        break;
     }
 }

@@ -6,6 +6,7 @@
 #include "forms/base/ufrmBaseCx.h"
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,20 @@ class TRzCustomEdit;
 class TRzDateTimeEdit;
 class TRzEdit;
 
+// A grid column designed on a page (no dictionary key): field, caption (empty: the field's name), width.
+struct DesignedColumn {
+    const char16_t* field;
+    const char16_t* title;
+    int width;
+    bool sum = false;  // a footer sum
+};
+void AddDesignedColumns(ui::DBGrid& grid, std::initializer_list<DesignedColumn> columns);
+
 class TfrmDocReport : public TfrmBaseCx {
     Q_OBJECT
 public:
     // A picked record's kind: which cached picker its button opens.
-    enum class Pick { Dealer, OutsideWarehouse, HeadOutsideWarehouse, Warehouse, Department, Salesman, Product };
+    enum class Pick { Dealer, OutsideWarehouse, HeadOutsideWarehouse, Warehouse, Department, Salesman, Product, Region };
 
     void QueryData() override;
     // Opens the current row's document, if the page has one to open.

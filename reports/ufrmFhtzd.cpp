@@ -6,33 +6,12 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uVouchZjbg.h"
 #include "reports/DocReportSql.h"
+#include "reports/ufrmDocReport.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Designed {
-    const char16_t* field;
-    const char16_t* title;  // empty: the field's name
-    int width;
-};
-
-void AddDesignedColumns(ui::DBGrid& grid, std::initializer_list<Designed> columns)
-{
-    for (const Designed& d : columns) {
-        ui::GridColumn c;
-        c.FieldName = QString::fromUtf16(d.field);
-        c.Title = *d.title ? QString::fromUtf16(d.title) : c.FieldName;
-        c.Width = d.width;
-        c.ReadOnly = true;
-        grid.AddColumn(c);
-    }
-}
-
-}  // namespace
 
 TfrmFhtzd::TfrmFhtzd(QWidget* owner) : TfrmBaseCx(owner), edtddbm(new TRzEdit)
 {

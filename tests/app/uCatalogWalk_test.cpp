@@ -219,7 +219,8 @@ int ShownRows(const QWidget& page)
 // the dealer reports need a dealer picked; WK01 has no sub-dealers and no service packages of its own. The
 // document reports over receipts, return requests, transfers and shipments addressed to these two logins
 // stay empty: such demo documents would move the demo stock the other tests read (the report tests bring
-// their own); the head office places no orders.
+// their own); the head office places no orders; the back-office shipment and receipt queries need a dealer
+// picked, like the dealer reports.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),   QStringLiteral("TfrmAppCpfl"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
@@ -227,7 +228,8 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),   QStringLite
                                     QStringLiteral("TfrmCgthMxb"),   QStringLiteral("TfrmXsthMxb"),
                                     QStringLiteral("TfrmShmxb"),     QStringLiteral("TfrmGysFhmxb"),
                                     QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
-                                    QStringLiteral("TfrmZjbg_cx")};
+                                    QStringLiteral("TfrmZjbg_cx"),   QStringLiteral("TfrmJxsFhmxb"),
+                                    QStringLiteral("TfrmJxsShmxb")};
 
 // Pages whose query needs a filter typed first (the inspection reports ask for a batch): the walk opens them
 // without pressing 查询, as a user would not.

@@ -1,9 +1,10 @@
 -- Documents of JXS02 (201) in June 2019, away from the demo and movement rows, that the document report tests
--- read: shipments to a dealer and a hospital on the first and the last second of the month, a purchase return
--- that no summary counts, two customers of one name, a shipment without salesman, fee lines, transfers to the
--- outside warehouse received in two receipts or not yet, receipts of the three kinds, orders at 00:00:00 of
--- the first day, and opening stock, a stocktake and a transfer; WK01's shipments of the month, two of them
--- sales-confirmed, and its receipts of the transfers. Stock is not recalculated over them.
+-- read: shipments to a dealer and a hospital on the first and the last second of the month, a purchase
+-- return, a loss report and a consumption that no summary counts, two customers of one name, a shipment
+-- without salesman, fee lines, transfers to the outside warehouse received in two receipts or not yet,
+-- receipts of the three kinds, orders at 00:00:00 of the first day, and opening stock, a stocktake and a
+-- transfer; WK01's shipments of the month, two of them sales-confirmed, and its receipts of the transfers.
+-- Stock is not recalculated over them.
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz) values ('933', '201', '0.201', 'JXS933', 'HZYL2', '杭州医疗器械有限公司', 0, '201', '0.201', 0, 5, 0);
 insert into fhd (id, bm, lx, rq, did, did2, bmid, ryid, xsqrbz, bz, shqrsj, shqrczymc) values ('T3301', 'T33-FH-001', 1, '2019-06-01 00:00:00', '201', '200', '8641', '8642', 1, '整箱', '2019-06-02 09:00:00', '杭州收货员');
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, txm, sl, jg, ssjg, xyjg, ddbm, fksl) values ('T3311', 'T3301', '201', '200', 1, '14', 'S1001', 'P2401', '6901001000010', 3, 1280, 100, 110, 'DD2019-A1', null);
@@ -59,3 +60,7 @@ insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg)
 insert into fhd (id, bm, lx, rq, did, did2, xsqrbz) values ('T3310', 'T33-WKFH-003', 1, '2019-06-23 10:00:00', '100', '200', 0);
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg) values ('T3325', 'T3310', '100', '200', 1, '11', 'S1002', 'P2402', 1, 860.5, 757.24, 757.24);
 insert into fhfy (id, fhdid, fylbid, fylb, czry, fhnr, sl, dj, je) values ('T3326', 'T3308', '20001', '快递费', '华东外库管理员', '连接棒2根', 1, 15, 15);
+insert into fhd (id, bm, lx, rq, did, did2, ryid) values ('T3395', 'T33-BSD-001', 4, '2019-06-12 10:00:00', '201', null, '8642');
+insert into fhdmx (id, fhdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3397', 'T3395', '201', 1, '14', 'S1001', 'P2401', 9, 1280, 100);
+insert into fhd (id, bm, lx, rq, did, did2, ryid) values ('T3396', 'T33-DXXH-001', 6, '2019-06-14 10:00:00', '201', null, '8642');
+insert into fhdmx (id, fhdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3398', 'T3396', '201', 1, '201JCKC', 'B2001', 'B2405', 8, 2350, 200);

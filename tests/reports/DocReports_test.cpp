@@ -59,7 +59,8 @@ TEST_F(DocReportsTest, ShipmentDetailFiltersGiveTheirLines)
         const QString rows = Query(*page, fields, c.from, c.to);
         if (!c.from.isValid()) {
             EXPECT_TRUE(rows.contains(fh1) && rows.contains(QStringLiteral("T33-FH-003"))) << rows.toStdString();
-            EXPECT_FALSE(rows.contains(QStringLiteral("T33-CGTH"))) << rows.toStdString();
+            for (const char* other : {"T33-CGTH", "T33-BSD", "T33-DHD", "T33-DXXH"})
+                EXPECT_FALSE(rows.contains(QString::fromLatin1(other))) << rows.toStdString();
         } else {
             EXPECT_EQ(rows, c.rows);
         }
@@ -158,7 +159,7 @@ TEST_F(DocReportsTest, ShipmentSummaryGroupsAndTotals)
         QString rows;
     };
     const std::vector<Grouping> cases{
-        {"by product, purchase returns and transfers not counted", 0, {},
+        {"by product: purchase returns, losses, consumption and transfers not counted", 0, {},
          QStringLiteral("B2001,,,,2,400 | S1001,,,,5,500")},
         {"by customer: two customers of one name stay two rows", 1, {},
          QStringLiteral(",杭州医疗器械有限公司,,,1,100 | ,杭州医疗器械有限公司,,,5,700 | ,浙江省人民医院,,,1,100")},
