@@ -5,6 +5,9 @@
 //   transaction); the stock request is left out on both sides (its recalculation is measured elsewhere);
 // - the barcode import of 2,000 rows: the one union query over txm joined to cp, from request to the
 //   decoded dataset (goal at most 2x SQLite stepping the translated query and reading every value).
+// Profile of the save (perf): SQLite's parser and VM take most of both sides; centrald's own share was the
+// adapter's full parse of every line's insert (about a fifth), gone since inserts of literals, null and
+// seq.nextval take the adapter's fast path.
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
 #include "central/sql/SqlAdapter.h"

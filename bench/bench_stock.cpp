@@ -4,7 +4,8 @@
 // - the save of a 2,000-line stocktake end to end (the editor's batch with its prices and stock request,
 //   through HTTP, the adapter and the recalculation of its company), against SQLite executing the same
 //   statements translated beforehand.
-// Goal for both: at most 2x.
+// Goal for both: at most 2x. Both sides of the save run on the server's own connection; most of either is
+// the price update's look-up of each line's product.
 #include "bench/BenchServer.h"
 #include "bench/RatioReporter.h"
 #include "common/PublicSql.h"
@@ -118,13 +119,18 @@ void BM_SaveStocktakeCentrald(benchmark::State& state) {
 BENCHMARK(BM_SaveStocktakeCentrald)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
 
 void BM_SaveStocktakeSqlite(benchmark::State& state) {
+    // The server's own connection (idle between requests): the length checks of the tables' triggers and the
+    // sequences are registered there only; a second connection would fail every insert and time nothing.
+    sqlite3* db = fixture().bench.server->database("mirovell")->handle();
     QList<QByteArray> translated;
     for (const QString& s : fixture().save)
         translated << sqladapter::translate(s, sqladapter::Dialect::Oracle).sql.toUtf8();
     for (auto _ : state) {
-        sqlite3_exec(fixture().direct, "begin", nullptr, nullptr, nullptr);
-        for (const QByteArray& s : translated) sqlite3_exec(fixture().direct, s.constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(fixture().direct, "commit", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        for (const QByteArray& s : translated)
+            if (sqlite3_exec(db, s.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                std::fprintf(stderr, "%s\n%.200s\n", sqlite3_errmsg(db), s.constData());
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     }
 }
 BENCHMARK(BM_SaveStocktakeSqlite)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();

@@ -122,6 +122,9 @@ void TfrmFhdEdit::layoutHeader() {
     lblRq = labelOf(u"单据日期");
     lblBz = labelOf(u"备    注");
     auto* grid = new QGridLayout(page);
+    // Rows keep a fixed pitch (applyKind), so a kind without a row moves the rows below up by exactly one.
+    grid->setVerticalSpacing(0);
+    headerGrid_ = grid;
     edtlx = new QGroupBox(page);
     edtlx->setObjectName(QStringLiteral("edtlx"));
     auto* lxRow = new QHBoxLayout(edtlx);
@@ -187,29 +190,31 @@ void TfrmFhdEdit::layoutHeader() {
     grid->addWidget(edtRy, 1, 7);
     grid->addWidget(lblGhdw, 1, 8);
     grid->addWidget(edtGhdw, 1, 9);
+    // The consumption month takes the place of the yes/no combos and the warehouse box (never shown with it).
+    grid->addWidget(lblSfdld, 2, 0);
+    grid->addWidget(edtSfdld, 2, 1);
+    grid->addWidget(lblSfdqxb, 2, 2);
+    grid->addWidget(edtSfdqxb, 2, 3);
+    grid->addWidget(lblSfdhgz, 2, 4);
+    grid->addWidget(edtSfdhgz, 2, 5);
+    grid->addWidget(grpMrck, 2, 6, 1, 4);
     grid->addWidget(lblDxny, 2, 0);
     grid->addWidget(edtDxnd, 2, 1);
     grid->addWidget(edtDxyf, 2, 2);
     grid->addWidget(chkDxLsb, 2, 3);
     grid->addWidget(lbldx, 2, 4, 1, 4);
-    grid->addWidget(lblSfdld, 3, 0);
-    grid->addWidget(edtSfdld, 3, 1);
-    grid->addWidget(lblSfdqxb, 3, 2);
-    grid->addWidget(edtSfdqxb, 3, 3);
-    grid->addWidget(lblSfdhgz, 3, 4);
-    grid->addWidget(edtSfdhgz, 3, 5);
-    grid->addWidget(grpMrck, 3, 6, 1, 4);
-    grid->addWidget(lblBz, 4, 0);
-    grid->addWidget(edtBZ, 4, 1, 1, 5);
-    grid->addWidget(labelOf(u"扫码添加"), 4, 6);
-    grid->addWidget(edtTXM, 4, 7);
-    grid->addWidget(lblScanInfo, 4, 8, 1, 2);
+    grid->addWidget(lblBz, 3, 0);
+    grid->addWidget(edtBZ, 3, 1, 1, 5);
+    grid->addWidget(labelOf(u"扫码添加"), 3, 6);
+    grid->addWidget(edtTXM, 3, 7);
+    grid->addWidget(lblScanInfo, 3, 8, 1, 2);
     auto* importRow = new QHBoxLayout;
     importRow->addWidget(btnImport_txm);
     importRow->addWidget(btnDxImp);
     importRow->addWidget(btnDownloadDxmb);
     importRow->addStretch();
-    grid->addLayout(importRow, 5, 0, 1, 10);
+    grid->addLayout(importRow, 4, 0, 1, 10);
+    grid->setRowStretch(5, 1);  // spare height stays below the rows
 
     TabWl = new QWidget(pgmain);
     auto* wl = new QGridLayout(TabWl);
@@ -323,6 +328,14 @@ void TfrmFhdEdit::applyKind() {
     const bool counter = Lx != 4 && Lx != 6;
     lblKh->setVisible(counter);
     edtKh->setVisible(counter);
+    // Loss reports and consumption have no order row: their remark and barcode rows sit one pitch higher and
+    // the page control is one pitch shorter. The other kinds keep the row, even where it shows nothing.
+    constexpr int kRowPitch = 35;
+    headerGrid_->setRowMinimumHeight(0, kRowPitch);
+    headerGrid_->setRowMinimumHeight(1, counter ? kRowPitch : 0);
+    grpMrck->ensurePolished();  // its height counts also where it stays hidden
+    headerGrid_->setRowMinimumHeight(2, std::max(kRowPitch, grpMrck->sizeHint().height()));  // whichever it shows
+    headerGrid_->setRowMinimumHeight(3, kRowPitch);
 }
 
 void TfrmFhdEdit::InitVoucher() {

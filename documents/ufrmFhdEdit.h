@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -160,6 +161,7 @@ private:
 
     int radioIndex_ = 0;
     QStringList hidesForKind6_;
+    QGridLayout* headerGrid_ = nullptr;
 };
 
 // Opens the editor modally for an opener: kind, mode and (modes 1, 2) the document id.

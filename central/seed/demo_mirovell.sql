@@ -45,13 +45,13 @@ insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('13
 insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('14', '201', 'NB01', 'NB', '宁波仓', 0, '0', '0', 0, 1);
 
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)
-  values ('1', '0', 'S1001', 'JZDG', '脊柱椎弓根螺钉', '2', '脊柱', '螺钉', '植入物', '6.5x45mm', 'PS-6545', '椎弓根螺钉系统', '国械注准20213130001', '枚', 1280.00);
+  values ('1', '0', 'S1001', 'JZDG', '脊柱椎弓根螺钉', '2', '脊柱', '螺钉', '植入物产品', '6.5x45mm', 'PS-6545', '椎弓根螺钉系统', '国械注准20213130001', '枚', 1280.00);
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)
-  values ('2', '0', 'S1002', 'JZLB', '脊柱连接棒', '2', '脊柱', '连接棒', '植入物', '5.5x300mm', 'RD-55300', '椎弓根螺钉系统', '国械注准20213130001', '根', 860.50);
+  values ('2', '0', 'S1002', 'JZLB', '脊柱连接棒', '2', '脊柱', '连接棒', '植入物产品', '5.5x300mm', 'RD-55300', '椎弓根螺钉系统', '国械注准20213130001', '根', 860.50);
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)
-  values ('3', '0', 'B2001', 'GGBJ', '锁定加压接骨板', '3', '创伤', '接骨板', '植入物', '8孔', 'LCP-8', '金属接骨板', '国械注准20203130002', '块', 2350.00);
+  values ('3', '0', 'B2001', 'GGBJ', '锁定加压接骨板', '3', '创伤', '接骨板', '植入物产品', '8孔', 'LCP-8', '金属接骨板', '国械注准20203130002', '块', 2350.00);
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)
-  values ('4', '0', 'C3001', 'SGLD', '松质骨螺钉', '3', '创伤', '螺钉', '植入物', '4.0x30mm', 'CS-4030', '金属骨螺钉', '国械注准20203130003', '枚', 320.00);
+  values ('4', '0', 'C3001', 'SGLD', '松质骨螺钉', '3', '创伤', '螺钉', '植入物产品', '4.0x30mm', 'CS-4030', '金属骨螺钉', '国械注准20203130003', '枚', 320.00);
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)
   values ('5', '0', 'A5001', 'GZQ', '骨钻头', '1', '工具', '钻头', '器械产品', '3.2mm', 'DR-32', '骨科手术器械', '浙械备20200001', '支', 150.00);
 insert into cp (id, did, bm, zjm, mc, cpx, dl, xl, cplb, gg, xh, zcpm, zczh, dw, jg)

@@ -2,8 +2,8 @@
 -- demo implants offered to the app and filed under two small classes, pictures; service packages of
 -- 华东外库 (100) with a deleted one of the head office; feedback of the dealers dated by the
 -- server's clock (two in its month, one in the month before), one linked to an order.
--- The demo implants are offered to the app.
-update cp set nwmbz=1, bhlb='非无菌' where cplb='植入物';
+-- The demo implants are offered to the app; 松质骨螺钉 stays unfiled, a candidate of the page.
+update cp set nwmbz=1, bhlb='非无菌' where cplb='植入物产品';
 
 insert into cpdl (id, bm, mc) values ('7001', '01', '脊柱');
 insert into cpdl (id, bm, mc) values ('7002', '02', '创伤');

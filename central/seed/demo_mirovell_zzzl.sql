@@ -16,3 +16,6 @@ insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, y
 insert into zzzl (id, did, bm, mc, flid, flmc, fjid, fjname, scbz, flbz, scsj, yxq, shbz, shrid, shr, shsj, shyj)
   values ('9104', '201', '01', '营业执照', '01', '营业执照', '9004', 'yyzz_nb.jpg', 0, 0, '2026-02-08 16:20:00',
           '2030-06-30 00:00:00', -1, '1', '总部管理员', '2026-02-09 10:00:00', '照片不清晰，请重新上传');
+
+-- 宁波业务员 (JXS02 / 001) may upload the company's licences.
+insert into czyqx (czyid, cdbm) values ('6', '0107');

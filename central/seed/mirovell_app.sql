@@ -10,3 +10,8 @@ insert into dict values ('FWBMX', 'xl', 'S', '小类', 7, 80, 0, 0, 1, 1, '', 50
 insert into dict values ('FWBMX', 'cplb', 'S', '产品类别', 8, 80, 0, 0, 1, 1, '', 50, 1);
 insert into dict values ('FWBMX', 'sl', 'I', '数量', 9, 60, 1, 1, 1, 0, '', 0, 1);
 
+
+-- Controlled menu entries of the app catalogue, feedback and service-package pages.
+insert into xtcd (bm, mc) values ('0106', 'APP服务包管理');
+insert into xtcd (bm, mc) values ('9904', 'APP产品分类');
+insert into xtcd (bm, mc) values ('9905', 'APP意见反馈');

@@ -15,3 +15,6 @@ insert into dict values ('ZZZL_LIST', 'shzt', 'S', '审核状态', 6, 80, 1, 0, 
 insert into dict values ('ZZZL_LIST', 'shr', 'S', '审核人', 7, 80, 1, 0, 1, 1, '', 100, 1);
 insert into dict values ('ZZZL_LIST', 'shsj', 'T', '审核时间', 8, 140, 1, 0, 1, 1, '', 0, 1);
 insert into dict values ('ZZZL_LIST', 'shyj', 'S', '审核意见', 9, 200, 1, 0, 1, 1, '', 500, 1);
+
+-- Controlled menu entry of the licence page.
+insert into xtcd (bm, mc) values ('0107', '证照资料上传');

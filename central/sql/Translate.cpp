@@ -886,6 +886,34 @@ struct LiteralInsertReader {
         out += s.mid(b, i - b);
         return true;
     }
+    // A literal, null, or a sequence's next or current value written as seq.nextval (as the printer writes
+    // them); shipments and stocktakes draw every line's id so.
+    bool value(Dialect dialect, QString& out)
+    {
+        const qsizetype b = i;
+        if (literal(dialect, out)) return true;
+        i = b;
+        const QStringView first = word();
+        if (first.isEmpty()) return false;
+        if (i >= s.size() || s[i] != u'.') {
+            if (first.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) return false;
+            out += QLatin1String("NULL");
+            return true;
+        }
+        if (first.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return false;
+        ++i;
+        if (i >= s.size() || !asciiIdentStart(s[i])) return false;
+        const qsizetype w = i;
+        while (i < s.size() && asciiIdentPart(s[i])) ++i;
+        const QStringView second = s.mid(w, i - w);
+        const bool next = second.compare(QLatin1String("nextval"), Qt::CaseInsensitive) == 0;
+        if (!next && second.compare(QLatin1String("currval"), Qt::CaseInsensitive) != 0) return false;
+        if (i < s.size() && (s[i] == u'.' || s[i] == u'(' || s[i] == u'$' || s[i] == u'#')) return false;
+        out += next ? QLatin1String("ora_nextval('") : QLatin1String("ora_currval('");
+        out += first.toString().toLower();
+        out += QLatin1String("')");
+        return true;
+    }
 };
 
 } // namespace
@@ -918,7 +946,7 @@ std::optional<Translated> translateLiteralInsert(const QString& statement, Diale
     int values = 0;
     do {
         if (values++) sql += QLatin1String(", ");
-        if (!r.literal(dialect, sql)) return std::nullopt;
+        if (!r.value(dialect, sql)) return std::nullopt;
     } while (r.op(u','));
     if (!r.op(u')')) return std::nullopt;
     r.blanks();

@@ -30,10 +30,13 @@ bool NumberTaken(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule
 
 }  // namespace
 
+std::function<void(const DrawnNumber&)> AfterDocNumberDrawn;
+
 bool SaveNewDocument(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule,
                      const std::function<QStringList(const DrawnNumber&)>& Build, DrawnNumber& Drawn) {
     for (int attempt = 0;; ++attempt) {
         if (!DrawDocNumber(Tool, Query, Rule, Drawn)) return false;
+        if (AfterDocNumberDrawn) AfterDocNumberDrawn(Drawn);
         Query.Close();
         Query.SQL = Build(Drawn);
         Query.SQL << DocNumberGuardSql(Rule, Drawn.Number, Drawn.Id);

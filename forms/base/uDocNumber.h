@@ -22,6 +22,10 @@ struct DrawnNumber {
 // sequence is used up. Raises the server client's DbError.
 bool DrawDocNumber(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule, DrawnNumber& Drawn);
 
+// Called after every draw of SaveNewDocument, before its batch is sent: where a test lets another client
+// save in between. Empty in the program.
+extern std::function<void(const DrawnNumber&)> AfterDocNumberDrawn;
+
 // Draws, sends Build(drawn) + the guard as one ExecSql; when the batch fails and the number turns out to be
 // held by another document, draws again and sends once more. Drawn holds what was saved. False when a
 // draw was refused; a failure of the last try is raised (the server client's DbError).

@@ -215,13 +215,12 @@ int ShownRows(const QWidget& page)
 }
 
 // Pages that show no rows for these two logins until the user picks more than the top of a tree: the
-// demo gives the head office and WK01 one warehouse each (no transfer), the app classes start empty, and
-// the dealer reports need a dealer picked; WK01 has no sub-dealers and no service packages of its own. The
-// document reports over receipts, return requests, transfers and shipments addressed to these two logins
+// demo gives the head office and WK01 one warehouse each (no transfer), and the dealer reports need a
+// dealer picked; WK01 has no sub-dealers and no service packages of its own. The document reports over receipts, return requests, transfers and shipments addressed to these two logins
 // stay empty: such demo documents would move the demo stock the other tests read (the report tests bring
 // their own); the head office places no orders; the back-office shipment and receipt queries need a dealer
 // picked, like the dealer reports.
-const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),   QStringLiteral("TfrmAppCpfl"),
+const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
                                     QStringLiteral("TfrmDbdMxb"),    QStringLiteral("TfrmCgddMxb"),

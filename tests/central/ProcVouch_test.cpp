@@ -33,7 +33,7 @@ TEST_F(ProcVouch, BarcodeProcedureAnswersFromBarcodeAndProductTables) {
     ASSERT_EQ(q.RecordCount(), 1);
     const std::pair<const char16_t*, const char*> expected[] = {
         {u"cpbm", "S1001"}, {u"cpmc", "脊柱椎弓根螺钉"}, {u"zczh", "国械注准20213130001"}, {u"DL", "脊柱"},
-        {u"XL", "螺钉"}, {u"CPLB", "植入物"}, {u"gg", "6.5x45mm"}, {u"XH", "PS-6545"}, {u"txm", "6901001000011"},
+        {u"XL", "螺钉"}, {u"CPLB", "植入物产品"}, {u"gg", "6.5x45mm"}, {u"XH", "PS-6545"}, {u"txm", "6901001000011"},
         {u"ph", "P2401"}, {u"xlh", "SN0001"}, {u"ZCPM", "椎弓根螺钉系统"}, {u"fjxx", ""}, {u"fhzbid", ""},
     };
     for (const auto& [field, value] : expected) EXPECT_EQ(q.FieldByName(field).AsString(), QString::fromUtf8(value)) << value;

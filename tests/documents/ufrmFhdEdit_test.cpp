@@ -2,6 +2,7 @@
 // every kind against centrald with their prices, order link, fees and notice, and the checks before a save.
 #include "tests/documents/ufrmFhdEditFixture.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 namespace {
@@ -66,6 +67,46 @@ TEST_F(FhdEdit, KindMatrixPerLogin) {
         }
         editor.reset();
         ResetSession();
+    }
+}
+
+// Loss reports and consumption have no order row: the remark and barcode rows sit 35 pixels higher than in
+// the kinds that keep it (purchase return, transfer out), and the page control is 35 pixels shorter, so the
+// line grid gains them.
+TEST_F(FhdEdit, LossAndConsumptionMoveTheRemarkRowsUp) {
+    struct Geometry {
+        int remark, barcode, pages, grid;
+    };
+    const auto measure = [&](const char* company, int lx) {
+        login(QString::fromLatin1(company));
+        MessageRecorder boxes;
+        TfrmFhdEdit& f = open(lx);
+        f.resize(1100, 700);
+        f.show();
+        QApplication::processEvents();
+        const Geometry g{f.edtBZ->mapTo(f.TabSheet1, QPoint(0, 0)).y(), f.edtTXM->mapTo(f.TabSheet1, QPoint(0, 0)).y(),
+                         f.pgmain->height(), f.grdmx->height()};
+        EXPECT_TRUE(f.lblBz->isVisible());
+        editor.reset();
+        ResetSession();
+        return g;
+    };
+    const Geometry kept = measure("JXS01", 3);
+    EXPECT_EQ(kept.remark, kept.barcode);  // one row
+    const Geometry transfer = measure("0", 5);
+    EXPECT_EQ(transfer.remark, kept.remark);
+    EXPECT_EQ(transfer.pages, kept.pages);
+    struct Row {
+        const char* company;
+        int lx;
+    };
+    for (const Row& r : {Row{"JXS01", 4}, Row{"JXS02", 6}}) {
+        SCOPED_TRACE(r.lx);
+        const Geometry g = measure(r.company, r.lx);
+        EXPECT_EQ(g.remark, kept.remark - 35);
+        EXPECT_EQ(g.barcode, kept.barcode - 35);
+        EXPECT_EQ(g.pages, kept.pages - 35);
+        EXPECT_EQ(g.grid, kept.grid + 35);
     }
 }
 

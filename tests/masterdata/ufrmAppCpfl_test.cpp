@@ -108,8 +108,8 @@ TEST_F(AppCpflTest, TreeShowsClassesWithoutChildrenAtTheirLevel)
 
 TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
 {
-    // Candidates: implant products offered to the app that no class holds.
-    EXPECT_EQ(column(*page->rsData2, "cpbm"), (QStringList{"JZ2105", "B3101", "B3102"}));
+    // Candidates: implant products offered to the app that no class holds (C3001 is the demo's).
+    EXPECT_EQ(column(*page->rsData2, "cpbm"), (QStringList{"C3001", "JZ2105", "B3101", "B3102"}));
     exec("update cpfl set xh=5 where cpbm='S1002'");
     click("7022");
     EXPECT_EQ(column(*page->rsData, "num"), (QStringList{"1", "5"}));
@@ -117,7 +117,7 @@ TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
     page->Button2Click();
     EXPECT_EQ(scalar("select group_concat(cpbm || ':' || xh, ',') from (select * from cpfl where xlid='7022' order by xh)"),
               "S1001:1,S1002:5,JZ2105:6,B3101:7,B3102:8");
-    EXPECT_TRUE(page->rsData2->IsEmpty());
+    EXPECT_EQ(column(*page->rsData2, "cpbm"), QStringList{"C3001"});
     EXPECT_EQ(page->rsData->RecordCount(), 5);
 
     page->rsData->SetRecNo(4);  // B3101
@@ -125,7 +125,7 @@ TEST_F(AppCpflTest, FiledProductsTakePositionsAfterTheHighestAndReturnOnRemoval)
     boxes.answer({true});
     page->Button1Click();
     EXPECT_EQ(boxes.texts(), QStringList{"确认去除？"});
-    EXPECT_EQ(column(*page->rsData2, "cpbm"), QStringList{"B3101"});
+    EXPECT_EQ(column(*page->rsData2, "cpbm"), (QStringList{"C3001", "B3101"}));
     EXPECT_EQ(scalar("select group_concat(xh, ',') from (select xh from cpfl where xlid='7022' order by xh)"), "1,5,6,8");
     // Typing filters the candidates locally.
     page->edtCpbm->setText("JZ21");

@@ -43,6 +43,12 @@ protected:
         return scalar(QStringLiteral("select group_concat(cdbm, ',') from (select cdbm from czyqx where czyid='%1' "
                                      "order by cdbm)").arg(czyid));
     }
+    // The group's code and its entries' codes, in order, as the menu table holds them.
+    QString entries(const QString& group)
+    {
+        return scalar(QStringLiteral("select group_concat(bm, ',') from (select bm from xtcd where bm like '%1%' "
+                                     "order by bm)").arg(group));
+    }
     QString logs(const QString& op)
     {
         return scalar(QStringLiteral("select group_concat(ifnull(dyid, '-') || '/' || bmc, ',') from xtrz where cz='%1'")
@@ -177,7 +183,10 @@ TEST_F(CzyTest, RightsFollowTheCurrentRowAndSaveForIt)
     MessageRecorder boxes;
     page->btnSaveClick();
     EXPECT_EQ(boxes.single().text, QStringLiteral("保存成功"));
-    EXPECT_EQ(grants(QStringLiteral("502")), QStringLiteral("01,0101,0102,0103,0104,0105,0801"));
+    // Checking the group grants it and every entry under it, whatever entries the menu holds.
+    const QString codes01 = entries(QStringLiteral("01"));
+    ASSERT_TRUE(codes01.startsWith(QStringLiteral("01,0101,0102,0103,0104,0105"))) << codes01.toStdString();
+    EXPECT_EQ(grants(QStringLiteral("502")), codes01 + QStringLiteral(",0801"));
     EXPECT_EQ(grants(QStringLiteral("501")), QStringLiteral("01,0101,0105"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from xtrz")), QStringLiteral("0"));  // no log line
 
@@ -188,7 +197,7 @@ TEST_F(CzyTest, RightsFollowTheCurrentRowAndSaveForIt)
     boxes.clear();
     page->btnSaveClick();
     EXPECT_EQ(grants(QStringLiteral("501")), QString());
-    EXPECT_EQ(grants(QStringLiteral("502")), QStringLiteral("01,0101,0102,0103,0104,0105,0801"));
+    EXPECT_EQ(grants(QStringLiteral("502")), codes01 + QStringLiteral(",0801"));
 }
 
 TEST_F(CzyTest, TheHeadOfficeGrantsItsOwnEntries)
@@ -199,9 +208,16 @@ TEST_F(CzyTest, TheHeadOfficeGrantsItsOwnEntries)
     ASSERT_EQ(page->RightsOperatorId, QStringLiteral("591"));
     QTreeWidgetItem* last = page->chkqx->topLevelItem(page->chkqx->topLevelItemCount() - 1);
     EXPECT_EQ(last->text(0), QStringLiteral("【99】后台管理"));
-    ASSERT_EQ(last->childCount(), 3);
-    EXPECT_EQ(last->child(1)->text(0), QStringLiteral("【9902】通知公告"));
-    last->child(1)->setCheckState(0, Qt::Checked);
+    // Every back-office entry of the menu, in code order.
+    QStringList children;
+    for (int i = 0; i < last->childCount(); ++i) children << last->child(i)->text(0);
+    QStringList expected;
+    for (const QString& code : entries(QStringLiteral("99")).split(u',').mid(1)) expected << code;
+    ASSERT_EQ(children.size(), expected.size());
+    for (int i = 0; i < children.size(); ++i) EXPECT_TRUE(children[i].startsWith(QStringLiteral("【") + expected[i] + QStringLiteral("】"))) << i;
+    const int notices = int(children.indexOf(QStringLiteral("【9902】通知公告")));
+    ASSERT_GE(notices, 0);
+    last->child(notices)->setCheckState(0, Qt::Checked);
     MessageRecorder boxes;
     page->btnSaveClick();
     EXPECT_EQ(grants(QStringLiteral("591")), QStringLiteral("9902"));

@@ -1,6 +1,7 @@
 // The stocktake and transfer editors against centrald: what a save stores, what the stock becomes, the
 // refusals, the numbers and the imports.
 #include "stock/ufrmDbdEdit.h"
+#include "forms/base/uDocNumber.h"
 #include "stock/uStockDocSave.h"
 #include "stock/ufrmPddEdit.h"
 #include "tests/stock/StockFixture.h"
@@ -93,6 +94,46 @@ TEST_F(StocktakeTest, NumbersRunOnAfterADeletionAndStopAtTheLastOne) {
     f->btnSaveClick();
     EXPECT_EQ(boxes.single().text, DocNumberRefusal(1000));
     EXPECT_EQ(scalar("select count(*) from pdd where did = '200' and bm like 'PDD20261215%'"), "3");
+}
+
+// Two editors drawing one number at once: the one that sends second finds its number taken, draws again
+// once and saves under the next; taken a second time, it shows the server's message and keeps its lines.
+TEST_F(StocktakeTest, TwoEditorsSavingAtOnceGetDistinctNumbers) {
+    struct Reset {
+        ~Reset() { AfterDocNumberDrawn = nullptr; }
+    } reset;
+    auto first = OpenStockEditor<TfrmPddEdit>();
+    auto second = OpenStockEditor<TfrmPddEdit>();
+    addLine(*first, {{"cpbm", "C3001"}, {"ph", "C2406"}, {"sl", 50}, {"sjsl", 51}});
+    addLine(*second, {{"cpbm", "C3001"}, {"ph", "C2406"}, {"sl", 50}, {"sjsl", 52}});
+    MessageRecorder boxes;
+    QStringList drawn;
+    AfterDocNumberDrawn = [&](const DrawnNumber& d) {
+        drawn << d.Number;
+        if (drawn.size() != 1) return;
+        second->btnSaveClick();  // the other editor draws the same number and saves first
+    };
+    first->btnSaveClick();
+    EXPECT_EQ(drawn, (QStringList{"PDD20261215001", "PDD20261215001", "PDD20261215002"}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"保存成功", "保存成功"}));
+    EXPECT_EQ(scalar("select group_concat(bm || ':' || m.sjsl, ',') from (select bm, sjsl from pdd h join pddmx m on "
+                     "m.pddid = h.id where h.did = '200' and bm like 'PDD20261215%' order by bm) m"),
+              "PDD20261215001:52,PDD20261215002:51");
+    expectStockOfFormula();
+
+    // Another save takes the number before each of the two tries: the second failure is the server's.
+    AfterDocNumberDrawn = [&](const DrawnNumber& d) {
+        exec(QStringLiteral("insert into pdd (id, did, rq, bm) values ('X%1', '200', '2026-12-15 00:00:00', '%1')").arg(d.Number));
+    };
+    boxes.clear();
+    addLine(*first, {{"cpbm", "C3001"}, {"ph", "C2406"}, {"sl", 50}, {"sjsl", 53}});
+    first->btnSaveClick();
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_NE(boxes.texts().first(), QStringLiteral("保存成功"));
+    EXPECT_EQ(first->tbldtl->RecordCount(), 1);
+    EXPECT_EQ(scalar("select count(*) from pddmx m join pdd h on h.id = m.pddid where m.sjsl = 53"), "0");
+    EXPECT_EQ(scalar("select group_concat(bm, ',') from (select bm from pdd where did = '200' and id like 'X%' order by bm)"),
+              "PDD20261215003,PDD20261215004");
 }
 
 TEST_F(StocktakeTest, BarcodeImportTakesGainOrLossPerRow) {

@@ -15,6 +15,8 @@ const QStringList kAllGroups{QStringLiteral("系统设置"), QStringLiteral("基
                              QStringLiteral("数据查询"), QStringLiteral("后台管理"), QStringLiteral("后台查询"),
                              QStringLiteral("后台查询-外库"), QStringLiteral("后台-两票制")};
 const QStringList kCompanyGroups = kAllGroups.mid(0, 7);
+// Every entry of 基础档案设置 is controlled: an operator without grants there loses the group.
+const QStringList kCompanyGroupsButBasecode = QStringList{kAllGroups[0]} + kAllGroups.mid(2, 5);
 
 struct Expected {
     const char* company;
@@ -49,8 +51,8 @@ TEST(MenuRightsAfterLogin, DemoSessionsSeeTheirMenu)
          {"经销商发货额度查询", "质量验收单", "APP服务包管理", "销售确认单", "手术BOM", "入库验收单"}, fhd, true, 1800000},
         {"JXS02", "001", "abc", kCompanyGroups, false, {"收货单", "发货单", "证照资料上传", "已选购产品"},
          {"仓库设置", "操作员管理", "采购下单", "采购退货申请单", "盘点单", "调拨单", "经销商管理"}, fhd, true, 1800000},
-        {"JXS02", "002", "abc", kCompanyGroups, false, {"证照资料上传", "期初库存"},
-         {"收货单", "发货单", "仓库设置", "操作员管理"}, fhd, true, 1800000},
+        {"JXS02", "002", "abc", kCompanyGroupsButBasecode, false, {"期初库存", "已发货产品查询"},
+         {"收货单", "发货单", "仓库设置", "操作员管理", "证照资料上传"}, fhd, true, 1800000},
         {"WK01", "999", "wk2026", kCompanyGroups, false,
          {"发货单", "APP服务包管理", "外库调出单", "质量验收单", "养护记录", "发货费用汇总表", "外库调货明细表", "发货通知单",
           "经销商发货额度查询"},
@@ -60,7 +62,7 @@ TEST(MenuRightsAfterLogin, DemoSessionsSeeTheirMenu)
         {"CZXZ01", "999", "123456", kCompanyGroups, true, {"仓库设置", "采购下单", "修改密码"}, {}, fhd, true, 1800000},
         {"DDJZ01", "999", "123456", kCompanyGroups, false, {"采购退货申请单"},
          {"植入物采购订单", "已选购产品", "采购下单", "器械采购下单"}, fhd, true, 1800000},
-        {"DDJZ01", "001", "abc", kCompanyGroups, false, {"已发货产品查询"},
+        {"DDJZ01", "001", "abc", kCompanyGroupsButBasecode, false, {"已发货产品查询"},
          {"采购下单", "已选购产品", "植入物采购订单", "器械采购下单", "采购退货申请单"}, fhd, true, 1800000},
         {"DDJZ02", "999", "123456", kCompanyGroups, false, {"器械采购下单"}, {"植入物采购订单", "已选购产品", "采购下单"},
          fhd, true, 1800000},
