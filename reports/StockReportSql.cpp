@@ -2,6 +2,8 @@
 
 #include "common/SqlText.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,6 +53,19 @@ QString stockAndInTransit(const DealerStockFilter& f, bool detail)
 }
 
 }  // namespace
+
+QStringList WarehouseClassItems(bool withConsignment)
+{
+    return {u"全部"_s, withConsignment ? u"不含器械/代销库"_s : u"不含器械库"_s, u"仅器械库"_s, u"仅代销库"_s};
+}
+
+WarehouseClass WarehouseClassOfItem(int index, bool withConsignment)
+{
+    const WarehouseClass classes[] = {WarehouseClass::All,
+                                      withConsignment ? WarehouseClass::NoInstrumentNoConsignment : WarehouseClass::NoInstrument,
+                                      WarehouseClass::InstrumentOnly, WarehouseClass::ConsignmentOnly};
+    return classes[std::clamp(index, 0, 3)];
+}
 
 QString DealerStockSummarySql(const DealerStockFilter& f)
 {

@@ -21,6 +21,11 @@ struct DealerStockFilter {
     bool DealersOnly = false;       // detail only ("仅查询经销商"): the companies that are not such warehouses
 };
 
+// The warehouse-class combos: "全部", then "不含器械库" (or, withConsignment, "不含器械/代销库"), "仅器械库",
+// "仅代销库"; the class of an item index.
+QStringList WarehouseClassItems(bool withConsignment);
+WarehouseClass WarehouseClassOfItem(int index, bool withConsignment);
+
 // Per company: sl, je (stock at the list price), ztsl, ztje (in transit at the list price), with dealerbm and
 // dealermc, ordered by the dealer's code.
 QString DealerStockSummarySql(const DealerStockFilter& f);

@@ -8,8 +8,8 @@
 #include "reports/StockReportSql.h"
 #include "reports/ufrmJxsKcmxCx.h"
 
-#include <QComboBox>
 #include <QLabel>
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -17,23 +17,13 @@ TfrmJxsKcTjb::TfrmJxsKcTjb(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"DEALER_KCTJB"_s;
     lblTitle->setText(u"经销商库存统计表"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s) l->setText(u"截止日期"_s);
-        else if (l->text() == u"至"_s) l->hide();
-    edtRq2->hide();
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"经销商"_s, edtKh);
-    edtCp = new TRzButtonEdit;
-    AddFilter(u"产  品"_s, edtCp);
-    edtCpbm = new TRzEdit;
-    AddFilter(u"产品编码"_s, edtCpbm);
-    edtCPMC = new TRzEdit;
-    AddFilter(u"产品名称"_s, edtCPMC);
-    edtPH = new TRzEdit;
-    AddFilter(u"产品批号"_s, edtPH);
-    edtck2 = new QComboBox;
-    edtck2->addItems({u"全部"_s, u"不含器械库"_s, u"仅器械库"_s, u"仅代销库"_s});
-    AddFilter(u" 仓库"_s, edtck2);
+    KeepOneDate(edtRq1, u"截止日期"_s);
+    edtKh = AddEdit<TRzButtonEdit>(u"经销商"_s);
+    edtCp = AddEdit<TRzButtonEdit>(u"产  品"_s);
+    edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
+    edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
+    edtPH = AddEdit<TRzEdit>(u"产品批号"_s);
+    edtck2 = AddValueCombo(u" 仓库"_s, WarehouseClassItems(false));
     edtRq1->SetDate(ServerTime.date());
     connect(edtKh, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtKhButtonClick(); }); });
     connect(edtCp, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtCpButtonClick(); }); });
@@ -50,9 +40,7 @@ void TfrmJxsKcTjb::QueryData()
     f.ProductLike = edtCpbm->text();
     f.NameLike = edtCPMC->text();
     f.BatchLike = edtPH->text();
-    constexpr WarehouseClass classes[] = {WarehouseClass::All, WarehouseClass::NoInstrument,
-                                          WarehouseClass::InstrumentOnly, WarehouseClass::ConsignmentOnly};
-    f.Class = classes[std::max(0, edtck2->currentIndex())];
+    f.Class = WarehouseClassOfItem(edtck2->currentIndex(), false);
     f.OutsideWarehouses = DealerId == u"1"_s;
     rsData->Close();
     rsData->SQL = QStringList{DealerStockSummarySql(f)};

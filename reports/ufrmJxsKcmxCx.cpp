@@ -6,10 +6,10 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "reports/StockReportSql.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -17,34 +17,18 @@ TfrmJxsKcMxCx::TfrmJxsKcMxCx(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"DEALER_KCMX"_s;
     lblTitle->setText(u"经销商库存明细查询"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s) l->setText(u"截止日期"_s);
-        else if (l->text() == u"至"_s) l->hide();
-    edtRq2->hide();
-    edtnd = new QComboBox;
-    AddFilter(u"截止年月"_s, edtnd);
-    edtyf = new QComboBox;
-    AddFilter(u"年"_s, edtyf);
+    KeepOneDate(edtRq1, u"截止日期"_s);
+    edtnd = AddEdit<QComboBox>(u"截止年月"_s);
+    edtyf = AddEdit<QComboBox>(u"年"_s);
     AddFilter(u"月"_s, new QWidget);
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"经销商"_s, edtKh);
-    edtCp = new TRzButtonEdit;
-    AddFilter(u"产  品"_s, edtCp);
-    edtLB = new QComboBox;
-    edtLB->addItem(u"按产品编码"_s, u"1"_s);
-    edtLB->addItem(u"按产品编码+批号"_s, u"2"_s);
-    AddFilter(u"统计类别"_s, edtLB);
-    edtXl = new QComboBox;
-    AddFilter(u"产品类别"_s, edtXl);
-    edtCpbm = new TRzEdit;
-    AddFilter(u"产品编码"_s, edtCpbm);
-    edtCPMC = new TRzEdit;
-    AddFilter(u"产品名称"_s, edtCPMC);
-    edtPH = new TRzEdit;
-    AddFilter(u"产品批号"_s, edtPH);
-    edtck2 = new QComboBox;
-    edtck2->addItems({u"全部"_s, u"不含器械/代销库"_s, u"仅器械库"_s, u"仅代销库"_s});
-    AddFilter(u" 仓库"_s, edtck2);
+    edtKh = AddEdit<TRzButtonEdit>(u"经销商"_s);
+    edtCp = AddEdit<TRzButtonEdit>(u"产  品"_s);
+    edtLB = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
+    edtXl = AddEdit<QComboBox>(u"产品类别"_s);
+    edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
+    edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
+    edtPH = AddEdit<TRzEdit>(u"产品批号"_s);
+    edtck2 = AddValueCombo(u" 仓库"_s, WarehouseClassItems(true));
     chkwk = new QCheckBox(u"仅查询经销商"_s);
     chkwk->setChecked(true);
     chkwk->setEnabled(false);
@@ -84,9 +68,7 @@ void TfrmJxsKcMxCx::QueryData()
     f.BatchLike = edtPH->text();
     f.SmallClass = edtXl->currentText().trimmed();
     f.ByBatch = ComboValue(*edtLB) == u"2"_s;
-    constexpr WarehouseClass classes[] = {WarehouseClass::All, WarehouseClass::NoInstrumentNoConsignment,
-                                          WarehouseClass::InstrumentOnly, WarehouseClass::ConsignmentOnly};
-    f.Class = classes[std::max(0, edtck2->currentIndex())];
+    f.Class = WarehouseClassOfItem(edtck2->currentIndex(), true);
     // The login '1' looks at the outside warehouses of the head office, as on its other pages; everyone
     // else with "仅查询经销商" at the companies that are not such warehouses.
     f.OutsideWarehouses = DealerId == u"1"_s;

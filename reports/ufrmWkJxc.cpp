@@ -9,6 +9,7 @@
 #include <QLabel>
 
 
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,8 +34,7 @@ constexpr DesignedColumn kColumns[] = {
 TfrmWkJxc::TfrmWkJxc(QWidget* owner) : TfrmBaseCx(owner)
 {
     lblTitle->setText(u"外库进销存查询"_s);
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"外库"_s, edtKh);
+    edtKh = AddEdit<TRzButtonEdit>(u"外库"_s);
     std::vector<ui::GridColumn> columns;
     for (const DesignedColumn& d : kColumns) {
         ui::GridColumn c;

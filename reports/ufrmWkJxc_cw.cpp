@@ -6,8 +6,8 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "reports/StockReportSql.h"
 
-#include <QComboBox>
 #include <QLabel>
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -15,20 +15,11 @@ TfrmWkJxc_cw::TfrmWkJxc_cw(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"JXCTJB_CW"_s;
     lblTitle->setText(u"外库进销存统计表(财务)"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s || l->text() == u"至"_s) l->hide();
-    edtRq1->hide();
-    edtRq2->hide();
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"外库"_s, edtKh);
-    edtPH = new TRzEdit;
-    AddFilter(u"批  号"_s, edtPH);
-    edtCpbm = new TRzEdit;
-    AddFilter(u"产品编码"_s, edtCpbm);
-    edtTjlb = new QComboBox;
-    edtTjlb->addItem(u"按产品编码"_s, u"1"_s);
-    edtTjlb->addItem(u"按产品编码+批号"_s, u"2"_s);
-    AddFilter(u"统计类别"_s, edtTjlb);
+    KeepOneDate(nullptr);
+    edtKh = AddEdit<TRzButtonEdit>(u"外库"_s);
+    edtPH = AddEdit<TRzEdit>(u"批  号"_s);
+    edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
+    edtTjlb = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
     AddMonthSpan(edtnd1, edtyf1, edtnd2, edtyf2);
     connect(edtKh, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtKhButtonClick(); }); });
 }

@@ -6,10 +6,10 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "reports/StockReportSql.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLabel>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -18,29 +18,15 @@ TfrmWkKcmxCx::TfrmWkKcmxCx(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"WK_KCMX"_s;
     lblTitle->setText(u"外库库存明细查询"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s || l->text() == u"至"_s) l->hide();
-    edtRq1->hide();
-    edtRq2->hide();
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"外     库"_s, edtKh);
-    edtTjlb = new QComboBox;
-    edtTjlb->addItem(u"按产品编码"_s, u"1"_s);
-    edtTjlb->addItem(u"按产品编码+批号"_s, u"2"_s);
-    AddFilter(u"统计类别"_s, edtTjlb);
-    edtXl = new QComboBox;
-    AddFilter(u"产品类别"_s, edtXl);
-    edtDl = new QComboBox;
-    AddFilter(u"产品大类"_s, edtDl);
-    edtCpbm = new TRzEdit;
-    AddFilter(u"产品编码"_s, edtCpbm);
-    edtCPMC = new TRzEdit;
-    AddFilter(u"产品名称"_s, edtCPMC);
-    edtPH = new TRzEdit;
-    AddFilter(u"产品批号"_s, edtPH);
-    edtCklb = new QComboBox;
-    edtCklb->addItems({u"全部"_s, u"不含器械/代销库"_s, u"仅器械库"_s, u"仅代销库"_s});
-    AddFilter(u" 仓库类别"_s, edtCklb);
+    KeepOneDate(nullptr);
+    edtKh = AddEdit<TRzButtonEdit>(u"外     库"_s);
+    edtTjlb = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
+    edtXl = AddEdit<QComboBox>(u"产品类别"_s);
+    edtDl = AddEdit<QComboBox>(u"产品大类"_s);
+    edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
+    edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
+    edtPH = AddEdit<TRzEdit>(u"产品批号"_s);
+    edtCklb = AddValueCombo(u" 仓库类别"_s, WarehouseClassItems(true));
     rgRqlb = new QButtonGroup(this);
     rbMonth = new QRadioButton(u"按截止年月"_s);
     rbDate = new QRadioButton(u"按截止日期"_s);
@@ -49,13 +35,10 @@ TfrmWkKcmxCx::TfrmWkKcmxCx(QWidget* owner) : TfrmBaseCx(owner)
     rbMonth->setChecked(true);
     AddFilter(u"截止时间"_s, rbMonth);
     AddFilter(QString(), rbDate);
-    edtnd = new QComboBox;
-    AddFilter(QString(), edtnd);
-    edtyf = new QComboBox;
-    AddFilter(u"年"_s, edtyf);
+    edtnd = AddEdit<QComboBox>(QString());
+    edtyf = AddEdit<QComboBox>(u"年"_s);
     AddFilter(u"月(推荐)"_s, new QWidget);
-    edtJzrq = new TRzDateTimeEdit;
-    AddFilter(QString(), edtJzrq);
+    edtJzrq = AddEdit<TRzDateTimeEdit>(QString());
     edtJzrq->setEnabled(false);
     connect(rgRqlb, &QButtonGroup::idClicked, this, [this] { rgRqlbClick(); });
     connect(edtJzrq, &QLineEdit::textChanged, this, [this] {

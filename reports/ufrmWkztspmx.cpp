@@ -6,8 +6,8 @@
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "reports/StockReportSql.h"
 
-#include <QCheckBox>
 #include <QLabel>
+#include <QCheckBox>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +15,9 @@ Tfrmwkztspmx::Tfrmwkztspmx(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"JXSZTSPMXB"_s;
     lblTitle->setText(u"在途商品明细表"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s) l->hide();
-        else if (l->text() == u"至"_s) l->setText(u"截止日期"_s);
-    edtRq1->hide();
-    edtKh = new TRzButtonEdit;
-    AddFilter(u"经销商"_s, edtKh);
-    edtCp = new TRzEdit;
-    AddFilter(u"产  品"_s, edtCp);
+    KeepOneDate(edtRq2, u"截止日期"_s);
+    edtKh = AddEdit<TRzButtonEdit>(u"经销商"_s);
+    edtCp = AddEdit<TRzEdit>(u"产  品"_s);
     check0 = new QCheckBox(u"不显示在途数量为0的商品"_s);
     check0->setChecked(true);
     AddFilter(QString(), check0);

@@ -9,9 +9,9 @@
 #include "platform/workbook/XlsxWriter.h"
 #include "reports/StockReportSql.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -30,34 +30,18 @@ TfrmXclcx2::TfrmXclcx2(QWidget* owner) : TfrmBaseCx(owner)
 {
     DictKey = u"XCLCX"_s;
     lblTitle->setText(u"产品现存量查询"_s);
-    for (QLabel* l : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"日期"_s || l->text() == u"至"_s) l->hide();
-    edtRq1->hide();
-    edtRq2->hide();
-    edtLB = new QComboBox;
-    edtLB->addItem(u"按产品编码"_s, u"1"_s);
-    edtLB->addItem(u"按产品编码+批号"_s, u"2"_s);
-    edtLB->addItem(u"按产品编码+批号+序列号"_s, u"3"_s);
-    AddFilter(u"统计类别"_s, edtLB);
-    edtCK = new TRzButtonEdit;
-    AddFilter(u"仓库"_s, edtCK);
-    edtCP = new TRzButtonEdit;
+    KeepOneDate(nullptr);
+    edtLB = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s, u"按产品编码+批号+序列号"_s},
+                          {u"1"_s, u"2"_s, u"3"_s});
+    edtCK = AddEdit<TRzButtonEdit>(u"仓库"_s);
+    edtCP = AddEdit<TRzButtonEdit>(QString());
     edtCP->hide();
-    AddFilter(QString(), edtCP);
-    edtCpbm = new TRzEdit;
-    AddFilter(u"产品编码"_s, edtCpbm);
-    edtCPMC = new TRzEdit;
-    AddFilter(u"产品名称"_s, edtCPMC);
-    edtPH = new TRzEdit;
-    AddFilter(u"产品批号"_s, edtPH);
-    edtCpx = new QComboBox;
-    int line = 0;
-    for (const QString& t : {u"全部"_s, u"Orvane"_s, u"Belmira"_s, u"口腔医学"_s}) edtCpx->addItem(t, QString::number(line++));
-    AddFilter(u"产品线"_s, edtCpx);
-    edtXl = new QComboBox;
-    AddFilter(u"产品类别"_s, edtXl);
-    edtDl = new QComboBox;
-    AddFilter(u"产品大类"_s, edtDl);
+    edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
+    edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
+    edtPH = AddEdit<TRzEdit>(u"产品批号"_s);
+    edtCpx = AddValueCombo(u"产品线"_s, {u"全部"_s, u"Orvane"_s, u"Belmira"_s, u"口腔医学"_s}, {u"0"_s, u"1"_s, u"2"_s, u"3"_s});
+    edtXl = AddEdit<QComboBox>(u"产品类别"_s);
+    edtDl = AddEdit<QComboBox>(u"产品大类"_s);
     RzToolButton1 = addButton(u"按代销导入格式导出"_s);
     connect(RzToolButton1, &QToolButton::clicked, this, [this] { Guarded([this] { RzToolButton1Click(); }); });
     connect(edtCK, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtCKButtonClick(); }); });

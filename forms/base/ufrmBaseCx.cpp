@@ -237,3 +237,25 @@ void TfrmBaseCx::AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*&
     AddFilter(u"年"_s, month2);
     AddFilter(u"月"_s, new QWidget);
 }
+
+QComboBox* TfrmBaseCx::AddValueCombo(const QString& caption, const QStringList& items, const QStringList& values)
+{
+    auto* box = new QComboBox;
+    for (int i = 0; i < items.size(); ++i) box->addItem(items[i], i < values.size() ? values[i] : items[i]);
+    AddFilter(caption, box);
+    return box;
+}
+
+void TfrmBaseCx::KeepOneDate(TRzDateTimeEdit* keep, const QString& caption)
+{
+    // The filter row starts with "日期" edtRq1 "至" edtRq2.
+    QLabel* first = qobject_cast<QLabel*>(FilterLayout->itemAt(0)->widget());
+    QLabel* second = qobject_cast<QLabel*>(FilterLayout->itemAt(2)->widget());
+    for (auto [label, edit] : {std::pair{first, edtRq1}, std::pair{second, edtRq2}}) {
+        const bool kept = edit == keep;
+        edit->setVisible(kept);
+        if (!label) continue;
+        label->setVisible(kept);
+        if (kept) label->setText(caption);
+    }
+}
