@@ -20,6 +20,7 @@ TfrmJxsKcTjb::TfrmJxsKcTjb(QWidget* owner) : TfrmBaseCx(owner)
     KeepOneDate(edtRq1, u"截止日期"_s);
     edtKh = AddEdit<TRzButtonEdit>(u"经销商"_s);
     edtCp = AddEdit<TRzButtonEdit>(u"产  品"_s);
+    StartFilterRow();
     edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
     edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
     edtPH = AddEdit<TRzEdit>(u"产品批号"_s);

@@ -23,6 +23,7 @@ TfrmJxsKcMxCx::TfrmJxsKcMxCx(QWidget* owner) : TfrmBaseCx(owner)
     AddFilter(u"月"_s, new QWidget);
     edtKh = AddEdit<TRzButtonEdit>(u"经销商"_s);
     edtCp = AddEdit<TRzButtonEdit>(u"产  品"_s);
+    StartFilterRow();
     edtLB = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
     edtXl = AddEdit<QComboBox>(u"产品类别"_s);
     edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);

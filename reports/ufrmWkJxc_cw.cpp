@@ -20,6 +20,7 @@ TfrmWkJxc_cw::TfrmWkJxc_cw(QWidget* owner) : TfrmBaseCx(owner)
     edtPH = AddEdit<TRzEdit>(u"批  号"_s);
     edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
     edtTjlb = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
+    StartFilterRow();
     AddMonthSpan(edtnd1, edtyf1, edtnd2, edtyf2);
     connect(edtKh, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtKhButtonClick(); }); });
 }

@@ -23,10 +23,12 @@ TfrmWkKcmxCx::TfrmWkKcmxCx(QWidget* owner) : TfrmBaseCx(owner)
     edtTjlb = AddValueCombo(u"统计类别"_s, {u"按产品编码"_s, u"按产品编码+批号"_s}, {u"1"_s, u"2"_s});
     edtXl = AddEdit<QComboBox>(u"产品类别"_s);
     edtDl = AddEdit<QComboBox>(u"产品大类"_s);
+    StartFilterRow();
     edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
     edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
     edtPH = AddEdit<TRzEdit>(u"产品批号"_s);
     edtCklb = AddValueCombo(u" 仓库类别"_s, WarehouseClassItems(true));
+    StartFilterRow();
     rgRqlb = new QButtonGroup(this);
     rbMonth = new QRadioButton(u"按截止年月"_s);
     rbDate = new QRadioButton(u"按截止日期"_s);

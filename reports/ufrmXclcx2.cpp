@@ -36,6 +36,7 @@ TfrmXclcx2::TfrmXclcx2(QWidget* owner) : TfrmBaseCx(owner)
     edtCK = AddEdit<TRzButtonEdit>(u"仓库"_s);
     edtCP = AddEdit<TRzButtonEdit>(QString());
     edtCP->hide();
+    StartFilterRow();
     edtCpbm = AddEdit<TRzEdit>(u"产品编码"_s);
     edtCPMC = AddEdit<TRzEdit>(u"产品名称"_s);
     edtPH = AddEdit<TRzEdit>(u"产品批号"_s);

@@ -214,15 +214,23 @@ void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<
 
 QLabel* TfrmBaseCx::AddFilter(const QString& caption, QWidget* control)
 {
-    const int at = FilterLayout->count() - 1;  // before the stretch
+    QHBoxLayout* row = filterRow_ ? filterRow_ : FilterLayout;
+    const int at = row->count() - 1;  // before the stretch
     QLabel* label = nullptr;
     if (!caption.isEmpty()) {
         label = new QLabel(caption, Panel1);
-        FilterLayout->insertWidget(at, label);
+        row->insertWidget(at, label);
     }
     control->setParent(Panel1);
-    FilterLayout->insertWidget(FilterLayout->count() - 1, control);
+    row->insertWidget(row->count() - 1, control);
     return label;
+}
+
+void TfrmBaseCx::StartFilterRow()
+{
+    filterRow_ = new QHBoxLayout;
+    filterRow_->addStretch();
+    if (auto* rows = qobject_cast<QBoxLayout*>(Panel1->layout())) rows->addLayout(filterRow_);
 }
 
 void TfrmBaseCx::AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*& year2, QComboBox*& month2)

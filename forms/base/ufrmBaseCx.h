@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class TRzCustomEdit;
 class TfrmSelectBaseCode;
@@ -40,6 +41,9 @@ public:
 
     // A filter control with its caption label, placed before the filter row's stretch; returns the label.
     QLabel* AddFilter(const QString& caption, QWidget* control);
+    // The filters added from now on go into a new row below the others (a page with many filters stays
+    // within the window's width).
+    void StartFilterRow();
     // A new filter control of type Edit with its caption (empty: none), placed as AddFilter places it.
     template <class Edit>
     Edit* AddEdit(const QString& caption)
@@ -66,6 +70,7 @@ public:
     QPointer<QToolButton> btnDownloadZjbg;
 
 private:
+    QHBoxLayout* filterRow_ = nullptr;  // where AddFilter places; FilterLayout until a new row is started
     void requestGeneratedReports();
     void downloadRegisteredReports();
 };
