@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -337,6 +338,28 @@ TEST_F(CurrentStockTest, AnOutsideWarehouseOfTheHeadOfficeAsksTheProcedureAndOth
         ResetSession();
         testsupport::ConnectSession(*central);
     }
+}
+
+TEST_F(CurrentStockTest, TheWindowKeepsRunningDuringTheQueryAndASecondQueryIsTurnedAway)
+{
+    loginHeadOffice();
+    auto page = openPage<TfrmJxsKcMxCx>();
+    int ticks = 0, busyTicks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    MessageRecorder boxes;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        if (!WebDbTool2->Busy() || busyTicks++ > 0) return;
+        page->btnQry->click();  // the user presses 查询 again while the first one runs
+    });
+    timer.start();
+    page->btnQry->click();
+    timer.stop();
+    EXPECT_GT(busyTicks, 0) << "the timer ticked while the query ran";
+    EXPECT_EQ(boxes.single().text, QString::fromUtf16(kQueryRunning));
+    EXPECT_TRUE(page->rsData->Active());
+    EXPECT_GT(page->rsData->RecordCount(), 0);
 }
 
 TEST_F(CurrentStockTest, TheConsumptionImportExportWritesTextCellsWithTheYellowColumns)
