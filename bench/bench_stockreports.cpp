@@ -137,10 +137,10 @@ void BM_LedgerSqlite(benchmark::State& state) { Sqlite(state, LedgerSql()); }
 void BM_CompositionCentrald(benchmark::State& state) { Centrald(state, CompositionSql(), false); }
 void BM_CompositionSqlite(benchmark::State& state) { Sqlite(state, CompositionSql()); }
 
-BENCHMARK(BM_LedgerCentrald)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
-BENCHMARK(BM_LedgerSqlite)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
-BENCHMARK(BM_CompositionCentrald)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
-BENCHMARK(BM_CompositionSqlite)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime();
+BENCHMARK(BM_LedgerCentrald)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->UseRealTime();
+BENCHMARK(BM_LedgerSqlite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->UseRealTime();
+BENCHMARK(BM_CompositionCentrald)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->UseRealTime();
+BENCHMARK(BM_CompositionSqlite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->UseRealTime();
 
 }  // namespace
 

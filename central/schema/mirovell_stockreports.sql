@@ -13,3 +13,5 @@ create index if not exists shdmx_shdid on shdmx (shdid);
 create index if not exists thdmx_thdid on thdmx (thdid);
 create index if not exists shd_fhdid on shd (fhdid);
 create index if not exists fhd_thsqdid on fhd (thsqdid);
+-- Every report joins its lines to the products by code.
+create index if not exists cp_bm on cp (bm);
