@@ -23,6 +23,14 @@ QString askFileName(const QString& defaultName) {
     return QFileDialog::getSaveFileName(nullptr, QString(), defaultName, QStringLiteral("EXCEL文件 (*.xlsx)"));
 }
 
+}  // namespace
+
+QString AskExportFileName(const QString& defaultName) {
+    return askFileName(defaultName);
+}
+
+namespace {
+
 struct ControlsOff {
     data::DataSet* ds;
     explicit ControlsOff(data::DataSet* d) : ds(d) {

@@ -12,6 +12,9 @@
 using SaveFileNameProvider = std::function<QString(const QString& defaultName, const QString& filter)>;
 SaveFileNameProvider SetSaveFileNameProvider(SaveFileNameProvider p);  // empty: the default; returns the old one
 
+// The exports' save dialog (or the provider set above); empty: cancelled.
+QString AskExportFileName(const QString& defaultName);
+
 // Write failures throw workbook::WorkbookError to the caller.
 void ExportToExcel(ui::DBGrid* Grid);
 void ExportToExcelWithTitle(ui::DBGrid* Grid, const QString& Title, const QString& SubTitle);

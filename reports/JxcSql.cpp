@@ -48,7 +48,7 @@ QString movementText(const StockLeg& leg)
     case StockLegKind::StocktakeLoss: return u"'盘亏'"_s;
     case StockLegKind::TransferIn: return u"'调入'"_s;
     case StockLegKind::TransferOut: return u"'调出'"_s;
-    case StockLegKind::OpeningStock: break;
+    default: break;  // the opening row
     }
     return u"'期初'"_s;
 }

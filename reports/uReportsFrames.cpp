@@ -9,6 +9,13 @@
 #include "reports/ufrmJxscx.h"
 #include "reports/ufrmJxcTjb.h"
 #include "reports/ufrmQCKCMXB.h"
+#include "reports/ufrmJxsKcTjb.h"
+#include "reports/ufrmJxsKcmxCx.h"
+#include "reports/ufrmWkJxc.h"
+#include "reports/ufrmWkJxc_cw.h"
+#include "reports/ufrmWkKcmxCx.h"
+#include "reports/ufrmWkztspmx.h"
+#include "reports/ufrmXclcx2.h"
 
 void RegisterReportsFrames()
 {
@@ -42,4 +49,11 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmCkXsqrmxb>();
     RegisterFrame<TfrmJxscx>();
     RegisterFrame<TfrmJxsFhedCx>();
+    RegisterFrame<TfrmJxsKcTjb>();
+    RegisterFrame<TfrmJxsKcMxCx>();
+    RegisterFrame<Tfrmwkztspmx>();
+    RegisterFrame<TfrmXclcx2>();
+    RegisterFrame<TfrmWkKcmxCx>();
+    RegisterFrame<TfrmWkJxc>();
+    RegisterFrame<TfrmWkJxc_cw>();
 }

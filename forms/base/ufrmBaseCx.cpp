@@ -214,15 +214,23 @@ void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<
 
 QLabel* TfrmBaseCx::AddFilter(const QString& caption, QWidget* control)
 {
-    const int at = FilterLayout->count() - 1;  // before the stretch
+    QHBoxLayout* row = filterRow_ ? filterRow_ : FilterLayout;
+    const int at = row->count() - 1;  // before the stretch
     QLabel* label = nullptr;
     if (!caption.isEmpty()) {
         label = new QLabel(caption, Panel1);
-        FilterLayout->insertWidget(at, label);
+        row->insertWidget(at, label);
     }
     control->setParent(Panel1);
-    FilterLayout->insertWidget(FilterLayout->count() - 1, control);
+    row->insertWidget(row->count() - 1, control);
     return label;
+}
+
+void TfrmBaseCx::StartFilterRow()
+{
+    filterRow_ = new QHBoxLayout;
+    filterRow_->addStretch();
+    if (auto* rows = qobject_cast<QBoxLayout*>(Panel1->layout())) rows->addLayout(filterRow_);
 }
 
 void TfrmBaseCx::AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*& year2, QComboBox*& month2)
@@ -236,4 +244,26 @@ void TfrmBaseCx::AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*&
     AddFilter(u"月 至"_s, year2);
     AddFilter(u"年"_s, month2);
     AddFilter(u"月"_s, new QWidget);
+}
+
+QComboBox* TfrmBaseCx::AddValueCombo(const QString& caption, const QStringList& items, const QStringList& values)
+{
+    auto* box = new QComboBox;
+    for (int i = 0; i < items.size(); ++i) box->addItem(items[i], i < values.size() ? values[i] : items[i]);
+    AddFilter(caption, box);
+    return box;
+}
+
+void TfrmBaseCx::KeepOneDate(TRzDateTimeEdit* keep, const QString& caption)
+{
+    // The filter row starts with "日期" edtRq1 "至" edtRq2.
+    QLabel* first = qobject_cast<QLabel*>(FilterLayout->itemAt(0)->widget());
+    QLabel* second = qobject_cast<QLabel*>(FilterLayout->itemAt(2)->widget());
+    for (auto [label, edit] : {std::pair{first, edtRq1}, std::pair{second, edtRq2}}) {
+        const bool kept = edit == keep;
+        edit->setVisible(kept);
+        if (!label) continue;
+        label->setVisible(kept);
+        if (kept) label->setText(caption);
+    }
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class TRzCustomEdit;
 class TfrmSelectBaseCode;
@@ -40,6 +41,22 @@ public:
 
     // A filter control with its caption label, placed before the filter row's stretch; returns the label.
     QLabel* AddFilter(const QString& caption, QWidget* control);
+    // The filters added from now on go into a new row below the others (a page with many filters stays
+    // within the window's width).
+    void StartFilterRow();
+    // A new filter control of type Edit with its caption (empty: none), placed as AddFilter places it.
+    template <class Edit>
+    Edit* AddEdit(const QString& caption)
+    {
+        auto* e = new Edit;
+        AddFilter(caption, e);
+        return e;
+    }
+    // A combo of items with their values (the item text itself where no value is given); the first selected.
+    QComboBox* AddValueCombo(const QString& caption, const QStringList& items, const QStringList& values = {});
+    // Pages of one cut-off date: keep (edtRq1 or edtRq2) stays, captioned so, the other date edit and its
+    // label are hidden; nullptr hides both.
+    void KeepOneDate(TRzDateTimeEdit* keep, const QString& caption = QString());
     // The span "起止年月": year and month combos of the first and the last month, filled and placed.
     void AddMonthSpan(QComboBox*& year1, QComboBox*& month1, QComboBox*& year2, QComboBox*& month2);
     // Year combo: a blank item of six spaces (value "1900"), then 2015 up to the server's year; month combo:
@@ -53,6 +70,7 @@ public:
     QPointer<QToolButton> btnDownloadZjbg;
 
 private:
+    QHBoxLayout* filterRow_ = nullptr;  // where AddFilter places; FilterLayout until a new row is started
     void requestGeneratedReports();
     void downloadRegisteredReports();
 };

@@ -216,10 +216,11 @@ int ShownRows(const QWidget& page)
 
 // Pages that show no rows for these two logins until the user picks more than the top of a tree: the
 // demo gives the head office and WK01 one warehouse each (no transfer), and the dealer reports need a
-// dealer picked; WK01 has no sub-dealers and no service packages of its own. The document reports over receipts, return requests, transfers and shipments addressed to these two logins
-// stay empty: such demo documents would move the demo stock the other tests read (the report tests bring
-// their own); the head office places no orders; the back-office shipment and receipt queries need a dealer
-// picked, like the dealer reports.
+// dealer picked; WK01 has no sub-dealers and no service packages of its own. The document reports over
+// receipts, return requests, transfers and shipments addressed to these two logins stay empty: such demo
+// documents would move the demo stock the other tests read (the report tests bring their own); the head
+// office places no orders; the back-office shipment and receipt queries need a dealer picked, like the
+// dealer reports.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
@@ -227,12 +228,12 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmCgthMxb"),   QStringLiteral("TfrmXsthMxb"),
                                     QStringLiteral("TfrmShmxb"),     QStringLiteral("TfrmGysFhmxb"),
                                     QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
-                                    QStringLiteral("TfrmZjbg_cx"),   QStringLiteral("TfrmJxsFhmxb"),
-                                    QStringLiteral("TfrmJxsShmxb")};
+                                    QStringLiteral("TfrmJxsFhmxb"),  QStringLiteral("TfrmJxsShmxb")};
 
-// Pages whose query needs a filter typed first (the inspection reports ask for a batch): the walk opens them
-// without pressing 查询, as a user would not.
-const QStringList kNeedsAFilterFirst{QStringLiteral("TfrmZjbg_cx")};
+// Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
+// reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.
+const QStringList kQueryAfterAChoice{QStringLiteral("TfrmWkKcmxCx"), QStringLiteral("TfrmWkJxc"),
+                                     QStringLiteral("TfrmWkJxc_cw"), QStringLiteral("TfrmZjbg_cx")};
 
 // What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
 void ShowRowsAsAUserWould(QWidget& page)
@@ -286,8 +287,9 @@ TEST_F(CatalogWalk, BuiltPagesShowDemoRowsForTheHeadOfficeAndTheOutsideWarehouse
                 TTabSheet* page = w.pgmain->ActivePage();
                 if (page && page->Frame() && FrameClassName(page->Frame()) != QLatin1String("TfrmNotBuilt")) {
                     const QString what = catalog[gi].Caption + QStringLiteral(" / ") + item.Caption;
-                    if (!kNeedsAFilterFirst.contains(item.ClassName)) ShowRowsAsAUserWould(*page->Frame());
-                    if (!kOpensWithoutRows.contains(item.ClassName)) {
+                    const bool choiceFirst = kQueryAfterAChoice.contains(item.ClassName);
+                    if (!choiceFirst) ShowRowsAsAUserWould(*page->Frame());
+                    if (!choiceFirst && !kOpensWithoutRows.contains(item.ClassName)) {
                         EXPECT_GT(ShownRows(*page->Frame()), 0) << what.toStdString() << " shows no rows";
                     }
                     const QImage img = w.grab().toImage();
