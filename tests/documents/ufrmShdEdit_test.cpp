@@ -3,6 +3,9 @@
 // confirmation; the acceptance voucher and its removal with the receipt.
 #include "tests/documents/ufrmShdEditFixture.h"
 
+#include "common/uGridPrint.h"
+#include "platform/report/Report.h"
+
 namespace {
 
 using ShdEdit = ShdEditFixture;
@@ -195,6 +198,35 @@ TEST_F(ShdEdit, ViewModeLoadsTheSavedReceipt) {
     EXPECT_FALSE(f.btnShuo->isEnabled());
     EXPECT_FALSE(f.btnSave->isEnabled());
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(ShdEdit, PrintsTheMakerFieldsAboveTheSignedGrid) {
+    InstallSettings s = Settings();
+    s.MakerName = QStringLiteral("Orvane医疗科技有限公司");
+    s.ProductionLicenceNo = QStringLiteral("浙食药监械生产许20150001号");
+    SetSettings(s);
+    login("JXS02");
+    MessageRecorder boxes;
+    TfrmShdEdit& fresh = openReceipt(1);
+    fresh.btnPrintClick();
+    EXPECT_EQ(boxes.texts(), QStringList{"先保存再打印"});
+    receipt.reset();
+
+    QStringList texts;
+    bool previewed = false;
+    auto old = SetReportOutput([&](const report::PreparedReport& rep, bool preview) {
+        texts = rep.Texts(0);
+        previewed = preview;
+    });
+    TfrmShdEdit& f = openReceipt(1, 2, "20401");
+    f.btnPrintPreviewClick();
+    SetReportOutput(old);
+    EXPECT_TRUE(previewed);
+    const QString all = texts.join(u'|');
+    EXPECT_TRUE(all.contains(QStringLiteral("收货单号：") + f.edtBm->text())) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("生产企业:Orvane医疗科技有限公司        生产许可证号：浙食药监械生产许20150001号")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("供货商："))) << all.toStdString();
 }
 
 }  // namespace
