@@ -3,6 +3,7 @@
 
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
+#include "central/ProcReceipts.h"
 #include "central/ProcVouch.h"
 
 namespace central {
@@ -16,6 +17,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddVouchProcedures(r);
     AddGoodsOutProcedures(r);
     AddStockReportProcedures(r);
+    AddReceiptProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -25,6 +25,7 @@ InstallSettings InstallSettings::defaults()
     s.InstallerPath = QStringLiteral("Orvane销售管理系统_升级安装程序.exe");
     s.TemplateFolder = QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\");
     s.PrivilegedOperator = QStringLiteral("tsczy");
+    s.MonthEndExemptCustomer = QStringLiteral("5769936");
     s.QualityCompanyCode = QStringLiteral("ZIVAR");
     s.PriceApproverCompany = QStringLiteral("0");
     s.PriceApproverOperator = QStringLiteral("999");
@@ -43,6 +44,7 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.InstallerPath = read(ini, "InstallerPath", d.InstallerPath);
     s.TemplateFolder = read(ini, "TemplateFolder", d.TemplateFolder);
     s.PrivilegedOperator = read(ini, "PrivilegedOperator", d.PrivilegedOperator);
+    s.MonthEndExemptCustomer = read(ini, "MonthEndExemptCustomer", d.MonthEndExemptCustomer);
     s.QualityCompanyCode = read(ini, "QualityCompanyCode", d.QualityCompanyCode);
     s.MakerName = read(ini, "MakerName", d.MakerName);
     s.TradingLicenceNo = read(ini, "TradingLicenceNo", d.TradingLicenceNo);

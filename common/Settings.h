@@ -17,6 +17,7 @@ struct InstallSettings {
     QString InstallerPath;  // server path of the installer offered by the upgrade hint
     QString TemplateFolder;      // server folder of the Excel import templates
     QString PrivilegedOperator;  // operator code that sees the shipment and sales-confirmation items regardless
+    QString MonthEndExemptCustomer;  // customer id whose sales notes outside warehouses may confirm at month end
     QString QualityCompanyCode;  // company code that keeps the quality-record pages
     QString MakerName;            // the maker's full company name: default supplier unit of shipments
     QString TradingLicenceNo;     // the maker's trading-licence number: default JYXKZH of goods-out lines

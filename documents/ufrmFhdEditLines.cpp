@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/SqlText.h"
 #include "common/upublic.h"
+#include "documents/uBrand.h"
 #include "documents/ufrmFhdEdit.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/ufrmSelectDj.h"
@@ -54,9 +55,7 @@ void TfrmFhdEdit::tbldtlAfterInsert() {
 
 void TfrmFhdEdit::tbldtlBeforePost() {
     TfrmBaseVouch::tbldtlBeforePost();
-    const QString brand = tbldtl->FieldIndex(u"cpbm") >= 0 && tbldtl->FieldByName(u"cpbm").AsString().startsWith(u'S')
-                              ? QStringLiteral("Belmira")
-                              : QStringLiteral("Orvane");
+    const QString brand = ProductBrand(tbldtl->FieldIndex(u"cpbm") >= 0 ? tbldtl->FieldByName(u"cpbm").AsString() : QString());
     for (QStringView f : {u"SCQY", u"PP"})
         if (tbldtl->FieldIndex(f) >= 0) tbldtl->FieldByName(f).SetString(brand);
 }

@@ -5,7 +5,6 @@
 #include "documents/ufrmFhdEdit.h"
 #include "documents/ufrmWkFhdTip10s.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uDocNumber.h"
 
 #include <QSet>
 
@@ -331,20 +330,12 @@ void TfrmFhdEdit::btnSaveClick() {
     };
     bool saved = false;
     if (!o.Edit) {
-        const DocNumberRule rule = FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date);
-        DrawnNumber drawn;
-        saved = SaveBatch(nullptr, [&] {
-            saved = SaveNewDocument(*WebDbTool, *rs, rule,
-                                    [&](const DrawnNumber& d) {
-                                        FhdHeader head = h;
-                                        head.Id = d.Id;
-                                        head.Number = d.Number;
-                                        edtBm->setText(d.Number);
-                                        VoucherId = d.Id;
-                                        return build(head);
-                                    },
-                                    drawn);
-        }) && saved;
+        saved = SendNewSave(FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date), [&] {
+            FhdHeader head = h;
+            head.Id = VoucherId;
+            head.Number = edtBm->text();
+            return build(head);
+        });
     } else {
         data::Query batch;
         batch.SQL = build(h);

@@ -7,6 +7,7 @@
 #include "common/uGridExport.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uDocNumber.h"
 #include "forms/base/uVouchGuard.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectCp.h"
@@ -359,6 +360,21 @@ void TfrmBaseVouch::LoadVoucher() {}
 
 bool TfrmBaseVouch::SendSave(data::Query& Batch) {
     return SaveBatch(btnSave, [&] { WebDbTool->ExecSql(Batch); });
+}
+
+bool TfrmBaseVouch::SendNewSave(const DocNumberRule& Rule, const std::function<QStringList()>& Build) {
+    bool saved = false;
+    DrawnNumber drawn;
+    const bool sent = SaveBatch(nullptr, [&] {
+        saved = SaveNewDocument(*WebDbTool, *rs, Rule,
+                                [&](const DrawnNumber& d) {
+                                    edtBm->setText(d.Number);
+                                    VoucherId = d.Id;
+                                    return Build();
+                                },
+                                drawn);
+    });
+    return sent && saved;
 }
 
 void TfrmBaseVouch::ClearVoucher() {

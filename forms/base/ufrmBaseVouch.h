@@ -116,6 +116,9 @@ public:
     // failed, the message shown and header and rows left as typed. Every save handler sends through it and
     // starts the next document (ClearVoucher) or closes only on true.
     bool SendSave(data::Query& Batch);
+    // A new document's save under a drawn number (SaveNewDocument with its guard): number and id go into
+    // edtBm and VoucherId, then Build gives the batch. False when refused or failed (the message shown).
+    bool SendNewSave(const DocNumberRule& Rule, const std::function<QStringList()>& Build);
     // Posts a line being typed; false when the row rules refused it (they have said why).
     bool PostPendingLine();
     // A button of the editor's own in the toolbar, before "下载质检报告" and "关闭".
