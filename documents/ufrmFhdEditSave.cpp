@@ -11,16 +11,8 @@
 
 namespace {
 
-QString Str(data::DataSet& ds, int row, QStringView field) {
-    const int f = ds.FieldIndex(field);
-    return f < 0 ? QString() : ds.StringAt(row, f);
-}
-
-std::optional<double> Num(data::DataSet& ds, int row, QStringView field) {
-    const int f = ds.FieldIndex(field);
-    if (f < 0 || ds.IsNullAt(row, f)) return std::nullopt;
-    return data::valueToDouble(ds.ValueAt(row, f));
-}
+const auto Str = &RowFieldText;
+const auto Num = &RowFieldNumber;
 
 int Count(data::Query& q) { return q.Active() && !q.IsEmpty() ? int(q.Fields(0).AsInteger()) : 0; }
 
@@ -329,27 +321,12 @@ void TfrmFhdEdit::btnSaveClick() {
         AddStockRequest(batch, DealerId);
         return batch.SQL;
     };
-    bool saved = false;
-    if (!o.Edit) {
-        const DocNumberRule rule = FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date);
-        DrawnNumber drawn;
-        saved = SaveBatch(nullptr, [&] {
-            saved = SaveNewDocument(*WebDbTool, *rs, rule,
-                                    [&](const DrawnNumber& d) {
-                                        FhdHeader head = h;
-                                        head.Id = d.Id;
-                                        head.Number = d.Number;
-                                        edtBm->setText(d.Number);
-                                        VoucherId = d.Id;
-                                        return build(head);
-                                    },
-                                    drawn);
-        }) && saved;
-    } else {
-        data::Query batch;
-        batch.SQL = build(h);
-        saved = SendSave(batch);
-    }
+    const bool saved = SaveDocument(o.Edit, FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date), [&](const DrawnNumber& d) {
+        FhdHeader head = h;
+        head.Id = d.Id;
+        head.Number = d.Number;
+        return build(head);
+    });
     if (!saved) return;
     if (Lx == 1 || Lx == 2) WriteConfig(QStringLiteral("fhdlx"), QString::number(radioIndex_));
     if (o.Edit) {

@@ -361,6 +361,27 @@ bool TfrmBaseVouch::SendSave(data::Query& Batch) {
     return SaveBatch(btnSave, [&] { WebDbTool->ExecSql(Batch); });
 }
 
+bool TfrmBaseVouch::SaveDocument(bool Edit, const DocNumberRule& Rule,
+                                 const std::function<QStringList(const DrawnNumber&)>& Build) {
+    if (Edit) {
+        data::Query batch;
+        batch.SQL = Build({edtBm->text(), VoucherId});
+        return SendSave(batch);
+    }
+    bool saved = false;
+    DrawnNumber drawn;
+    const bool sent = SaveBatch(nullptr, [&] {
+        saved = SaveNewDocument(*WebDbTool, *rs, Rule,
+                                [&](const DrawnNumber& d) {
+                                    edtBm->setText(d.Number);
+                                    VoucherId = d.Id;
+                                    return Build(d);
+                                },
+                                drawn);
+    });
+    return sent && saved;
+}
+
 void TfrmBaseVouch::ClearVoucher() {
     tbldtl->EmptyTable();
     for (int i = 0; i < pgmain->count(); ++i) ClearEditors(pgmain->widget(i));
