@@ -32,7 +32,7 @@ struct ThsqdHeader {
     QDate Date;
     QString Number;
     QString Reason;
-    int Thlx = 1;  // 1 another specification, 2 the same specification (with a consignee)
+    int Thlx = 1;  // 1 another size (规格), 2 the same size (with a consignee)
     QString ShrXm, ShrDh, ShrSj, ShYb, ShDz;
 };
 

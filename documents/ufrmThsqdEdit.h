@@ -1,5 +1,5 @@
 // TfrmThsqdEdit: the return-request editor (thd/thdmx). A company lists goods of its stock it sends back to
-// the head office, for an exchange into another specification or the same one (then with a consignee).
+// the head office, for an exchange into another size (规格) or the same one (then with a consignee).
 //
 // Opening it: TfrmThsqdEdit f; f.Mode = 0 new / 1 edit / 2 view; f.Lx = 1 purchase side / 2 supplier side
 // (read-only); f.VoucherId = id (modes 1, 2); ShowModal(f); then query the list again. An accepted request
@@ -24,7 +24,7 @@ public:
     bool CheckVoucher() override;
     int ImportRowLimit() const override { return 5000; }
 
-    // The return type: index 0 another specification, 1 the same specification (shows 收货信息).
+    // The return type: index 0 another size (规格), 1 the same size (shows 收货信息).
     int ThlxIndex() const;
     void SetThlxIndex(int Index);
 

@@ -67,7 +67,7 @@ TEST(ThsqdSql, SaveStatementsQuoteEveryValue) {
     EXPECT_TRUE(body[3].contains("update thdmx set (jg, ssjg)"));
     EXPECT_TRUE(body[4].contains("cpjg"));
     EXPECT_TRUE(body[5].contains("dcjgmx"));
-    // Another specification remembers no consignee.
+    // Another size remembers no consignee.
     EXPECT_EQ(ThsqdBodySql(h, {l}, false).filter("shrxx").size(), 0);
 }
 

@@ -81,13 +81,13 @@ TEST_F(ThsqdEdit, ChecksRefuseBeforeAnythingIsSent) {
         const char* name;
         const char* ckid;
         int sl;
-        bool sameSpec;
+        bool sameSize;
         const char* consignee;
         const char* expected;
     };
     const Case cases[] = {
         {"consignment warehouse", "200JCKC", 1, false, "", "第1行，代销仓库不能退货"},
-        {"same spec without consignee", "12", 1, true, "", "收货人信息不能为空"},
+        {"same size without consignee", "12", 1, true, "", "收货人信息不能为空"},
         {"zero quantity", "12", 0, false, "", "数量不能=0"},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(ThsqdEdit, ChecksRefuseBeforeAnythingIsSent) {
         MessageRecorder boxes;
         ModalScript modal(reminderThen());
         TfrmThsqdEdit& f = openThsqd();
-        f.SetThlxIndex(c.sameSpec ? 1 : 0);
+        f.SetThlxIndex(c.sameSize ? 1 : 0);
         f.edtshrxm->setText(QString::fromUtf8(c.consignee));
         line({c.ckid, "C3001", "C2406", c.sl});
         f.btnSaveClick();
@@ -105,7 +105,7 @@ TEST_F(ThsqdEdit, ChecksRefuseBeforeAnythingIsSent) {
     }
 }
 
-TEST_F(ThsqdEdit, SameSpecificationRemembersItsConsigneeOnce) {
+TEST_F(ThsqdEdit, SameSizeRemembersItsConsigneeOnce) {
     setClock(kMorning);
     login("JXS01");
     const QString before = scalar("select count(*) from shrxx where did='200'");
