@@ -4,6 +4,7 @@
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
+#include "central/ProcThsqd.h"
 #include "central/ProcVouch.h"
 
 namespace central {
@@ -18,6 +19,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddGoodsOutProcedures(r);
     AddStockReportProcedures(r);
     AddReceiptProcedures(r);
+    AddReturnRequestProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -54,6 +54,8 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.PriceApproverCompany = read(ini, "PriceApproverCompany", d.PriceApproverCompany);
     s.PriceApproverOperator = read(ini, "PriceApproverOperator", d.PriceApproverOperator);
     s.NewCompanyAdminCode = read(ini, "NewCompanyAdminCode", d.NewCompanyAdminCode);
+    for (const QString& name : read(ini, "AcceptanceDateOperators", QString()).split(u',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty()) s.AcceptanceDateOperators << name.trimmed();
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/text/IniFile.h"
 
 #include <QString>
+#include <QStringList>
 
 inline constexpr char kSettingsFileName[] = "settings.ini";
 inline constexpr char kSettingsSection[] = "install";
@@ -27,6 +28,9 @@ struct InstallSettings {
     QString PriceApproverCompany;   // company of the operator who approves pending dealer prices and discounts
     QString PriceApproverOperator;  // that operator's code
     QString NewCompanyAdminCode;    // operator code of the administrator a new company gets
+    // Operator names that may correct a return request's dates in head-office mode (comma separated in
+    // the file); empty: nobody.
+    QStringList AcceptanceDateOperators;
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

@@ -78,6 +78,8 @@ void writeValue(XlsxWriter& w, int row, int col, const data::FieldDef& def, cons
 
 }  // namespace
 
+QString AskExcelFileName(const QString& defaultName) { return askFileName(defaultName); }
+
 SaveFileNameProvider SetSaveFileNameProvider(SaveFileNameProvider p) {
     SaveFileNameProvider old = std::move(provider());
     provider() = std::move(p);

@@ -11,6 +11,8 @@
 // until it installs its own, a file dialog with the filter "EXCEL文件 (*.xlsx)".
 using SaveFileNameProvider = std::function<QString(const QString& defaultName, const QString& filter)>;
 SaveFileNameProvider SetSaveFileNameProvider(SaveFileNameProvider p);  // empty: the default; returns the old one
+// Asks that dialog for the name of an Excel file to write; empty: cancelled.
+QString AskExcelFileName(const QString& defaultName);
 
 // The exports' save dialog (or the provider set above); empty: cancelled.
 QString AskExportFileName(const QString& defaultName);

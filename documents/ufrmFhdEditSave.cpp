@@ -5,21 +5,14 @@
 #include "documents/ufrmFhdEdit.h"
 #include "documents/ufrmWkFhdTip10s.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uDocNumber.h"
 
 #include <QSet>
 
 namespace {
 
-QString Str(data::DataSet& ds, int row, QStringView field) {
-    const int f = ds.FieldIndex(field);
-    return f < 0 ? QString() : ds.StringAt(row, f);
-}
-
-std::optional<double> Num(data::DataSet& ds, int row, QStringView field) {
-    const int f = ds.FieldIndex(field);
-    if (f < 0 || ds.IsNullAt(row, f)) return std::nullopt;
-    return data::valueToDouble(ds.ValueAt(row, f));
-}
+const auto Str = &RowFieldText;
+const auto Num = &RowFieldNumber;
 
 int Count(data::Query& q) { return q.Active() && !q.IsEmpty() ? int(q.Fields(0).AsInteger()) : 0; }
 
@@ -328,19 +321,12 @@ void TfrmFhdEdit::btnSaveClick() {
         AddStockRequest(batch, DealerId);
         return batch.SQL;
     };
-    bool saved = false;
-    if (!o.Edit) {
-        saved = SendNewSave(FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date), [&] {
-            FhdHeader head = h;
-            head.Id = VoucherId;
-            head.Number = edtBm->text();
-            return build(head);
-        });
-    } else {
-        data::Query batch;
-        batch.SQL = build(h);
-        saved = SendSave(batch);
-    }
+    const bool saved = SaveDocument(o.Edit, FhdNumberRule(h.Lx, DealerId, DealerCode, h.Date), [&](const DrawnNumber& d) {
+        FhdHeader head = h;
+        head.Id = d.Id;
+        head.Number = d.Number;
+        return build(head);
+    });
     if (!saved) return;
     if (Lx == 1 || Lx == 2) WriteConfig(QStringLiteral("fhdlx"), QString::number(radioIndex_));
     if (o.Edit) {

@@ -416,7 +416,8 @@ void TfrmShdEdit::btnSaveClick() {
     };
     bool saved = false;
     if (!o.Edit) {
-        saved = SendNewSave(ShdNumberRule(Lx, DealerId, DealerCode, h.Date), [&] { return build(headerRecord()); });
+        saved = SaveDocument(false, ShdNumberRule(Lx, DealerId, DealerCode, h.Date),
+                             [&](const DrawnNumber&) { return build(headerRecord()); });
     } else {
         data::Query batch;
         batch.SQL = build(h);

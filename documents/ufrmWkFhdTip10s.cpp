@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,15 +23,13 @@ ui::DBGrid* ListBox(QVBoxLayout* top, QWidget* parent, const QString& title, dat
 
 }  // namespace
 
-TfrmWkFhdTip10s::TfrmWkFhdTip10s(QWidget* parent) : QDialog(parent) {
+TfrmWkFhdTip10s::TfrmWkFhdTip10s(QWidget* parent) : TCountdownTip(parent, 10, QStringLiteral("我已确认无误!")) {
     setWindowTitle(QStringLiteral("发货提示"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* top = new QVBoxLayout(this);
     grd1 = ListBox(top, this, QStringLiteral("该发货单比客户订单多发产品:"), &rs1);
     grd2 = ListBox(top, this, QStringLiteral("该发货单比客户订单少发产品:"), &rs2);
     auto* bottom = new QHBoxLayout;
-    lblTime = new QLabel(QStringLiteral("10"), this);
-    btnOk = new QPushButton(QStringLiteral("我已确认无误!"), this);
     btnCancel = new QPushButton(QStringLiteral("录入有误需调整"), this);
     bottom->addWidget(lblTime);
     bottom->addStretch();
@@ -40,25 +37,7 @@ TfrmWkFhdTip10s::TfrmWkFhdTip10s(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(btnCancel);
     top->addLayout(bottom);
     resize(800, 560);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    Ticks = 0;
-    btnOk->setEnabled(false);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmWkFhdTip10s::Timer1Timer);
-    Timer1->start();
-}
-
-void TfrmWkFhdTip10s::Timer1Timer() {
-    if (Ticks >= 10) return;
-    lblTime->setText(QString::number(9 - Ticks));
-    ++Ticks;
-    if (Ticks >= 10) {
-        Timer1->stop();
-        btnOk->setEnabled(true);
-        lblTime->hide();
-    }
 }
 
 int TfrmWkFhdTip10s::ShowModal() {

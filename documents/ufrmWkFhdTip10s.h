@@ -2,16 +2,11 @@
 // but not shipped, and "我已确认无误!" enabled only after ten one-second ticks.
 #pragma once
 
+#include "documents/uCountdownTip.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
 
-#include <QDialog>
-
-class QLabel;
-class QPushButton;
-class QTimer;
-
-class TfrmWkFhdTip10s : public QDialog {
+class TfrmWkFhdTip10s : public TCountdownTip {
     Q_OBJECT
 public:
     explicit TfrmWkFhdTip10s(QWidget* parent = nullptr);
@@ -19,16 +14,10 @@ public:
     // The caller loads both lists, then ShowModal (Accepted: go on).
     data::Query rs1;
     data::Query rs2;
-    int Ticks = 0;
 
-    // One tick of the countdown; the timer calls it, tests may too.
-    void Timer1Timer();
     int ShowModal();
 
     ui::DBGrid* grd1;
     ui::DBGrid* grd2;
-    QLabel* lblTime;
-    QPushButton* btnOk;
     QPushButton* btnCancel;
-    QTimer* Timer1;
 };

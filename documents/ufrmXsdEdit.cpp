@@ -382,7 +382,8 @@ void TfrmXsdEdit::btnSaveClick() {
     bool saved = false;
     if (!edit) {
         const bool prefix = IsOutWarehouse && (Lx == 1 || Lx == 2);
-        saved = SendNewSave(XsdNumberRule(DealerId, DealerCode, prefix, edtRq->Date()), [&] { return build(headerRecord()); });
+        saved = SaveDocument(false, XsdNumberRule(DealerId, DealerCode, prefix, edtRq->Date()),
+                             [&](const DrawnNumber&) { return build(headerRecord()); });
     } else {
         data::Query batch;
         batch.SQL = build(headerRecord());

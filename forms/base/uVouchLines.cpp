@@ -146,7 +146,7 @@ bool TfrmBaseVouch::ImportByBarcode(const QString& Filter,
     }
     if (book.SheetCount() == 0) return false;
     const workbook::Sheet& sheet = book.Sheets(0);
-    const QString tooLarge = ImportLimitError(sheet.LastRow(), ImportRowLimit());
+    const QString tooLarge = ImportLimitError(sheet.LastRow(), BarcodeImportRowLimit());
     if (!tooLarge.isEmpty()) {
         ShowError(tooLarge);
         return false;
@@ -251,6 +251,17 @@ bool TfrmBaseVouch::LoadImportWorkbook(workbook::Workbook& Book) {
         return false;
     }
     return true;
+}
+
+QString RowFieldText(data::DataSet& Table, int Row, QStringView Field) {
+    const int f = Table.FieldIndex(Field);
+    return f < 0 ? QString() : Table.StringAt(Row, f);
+}
+
+std::optional<double> RowFieldNumber(data::DataSet& Table, int Row, QStringView Field) {
+    const int f = Table.FieldIndex(Field);
+    if (f < 0 || Table.IsNullAt(Row, f)) return std::nullopt;
+    return data::valueToDouble(Table.ValueAt(Row, f));
 }
 
 void CopyRowsByName(data::DataSet& From, data::DataSet& To) {

@@ -24,7 +24,8 @@ QString CheckStockSql(const std::vector<TCheck_kc>& groups, const QString& Deale
     QStringList selects;
     for (size_t i = 0; i < groups.size(); ++i) {
         const TCheck_kc& g = groups[i];
-        if (g.sl == 0) continue;
+        // A group that takes no more than its saved lines did needs no stock, even when none is left.
+        if (g.sl <= 0) continue;
         selects << QStringLiteral(" select ") + SqlNum(static_cast<int64_t>(i)) +
                        QStringLiteral(" idx, count(*) cnt from kc where did=") + QuotedStr(DealerId) +
                        QStringLiteral(" and ckid=") + QuotedStr(g.ckid) + QStringLiteral(" and cpbm=") +
@@ -87,21 +88,27 @@ QString ProductLinesList(const QString& DealerProductLines) {
 
 DocNumberRule DayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId, const QString& Ymd) {
     return {Table, Prefix, DealerId, QuotedStr(Ymd),
-            QStringLiteral(" and trunc(rq)=to_date(") + QuotedStr(Ymd) + QStringLiteral(",'yyyyMMdd')")};
+            QStringLiteral(" and trunc(rq)=to_date(") + QuotedStr(Ymd) + QStringLiteral(",'yyyyMMdd')"), QString()};
 }
 
 DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId) {
     const QString date = QStringLiteral("to_char(sysdate, 'yyyyMMdd')");
     return {Table, Prefix, DealerId, date,
-            QStringLiteral(" and bm like ") + QuotedStr(Prefix) + QStringLiteral(" || ") + date + QStringLiteral(" || '%'")};
+            QStringLiteral(" and bm like ") + QuotedStr(Prefix) + QStringLiteral(" || ") + date + QStringLiteral(" || '%'"), QString()};
 }
 
 QString DocNumberSql(const DocNumberRule& Rule) {
     const QString head = QuotedStr(Rule.Prefix) + QStringLiteral("||") + Rule.DateSql;
-    return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001' else ") + head +
-           QStringLiteral(" || substr('00' || (substr( max(substr(bm, -11)), -3) + 1), -3)     end   bm, "
-                          "nvl(substr(max(substr(bm, -11)), -3) + 1, 1) seq from ") +
-           Rule.Table + QStringLiteral("   where  did=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
+    // Date and sequence end the number, or stand right after the prefix when a suffix follows them.
+    const QString key = Rule.Suffix.isEmpty()
+                            ? QStringLiteral("substr(bm, -11)")
+                            : QStringLiteral("substr(bm, 1, ") + SqlNum(int(Rule.Prefix.size()) + 11) + QStringLiteral(")");
+    const QString tail = Rule.Suffix.isEmpty() ? QString() : QStringLiteral(" || ") + QuotedStr(Rule.Suffix);
+    return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001'") + tail +
+           QStringLiteral(" else ") + head + QStringLiteral(" || substr('00' || (substr( max(") + key +
+           QStringLiteral("), -3) + 1), -3)") + tail + QStringLiteral("     end   bm, nvl(substr(max(") + key +
+           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  did=") +
+           QuotedStr(Rule.DealerId) + Rule.GroupCondition;
 }
 
 QString DocNumberRefusal(int Seq) {

@@ -29,7 +29,7 @@ struct StockLine {
 // Groups of the rows whose quantity is above 0, in first-seen order, each summing qty - ysl.
 std::vector<TCheck_kc> StockGroups(const std::vector<StockLine>& lines);
 
-// One select per group with a non-zero net quantity, joined by " union all "; each select returns the
+// One select per group with a net quantity above 0, joined by " union all "; each select returns the
 // group's index (idx) beside its count (cnt), so an answer is matched to its group whatever the order of the
 // rows. Empty when no group needs asking.
 QString CheckStockSql(const std::vector<TCheck_kc>& groups, const QString& DealerId);
@@ -60,12 +60,13 @@ struct DocNumberRule {
     QString DealerId;
     QString DateSql;         // the number's date as SQL text: a quoted yyyyMMdd or "to_char(sysdate, 'yyyyMMdd')"
     QString GroupCondition;  // " and ..." choosing the documents whose numbers count
+    QString Suffix;          // after the sequence ("-" + company code); empty for most documents
 };
 inline constexpr int kDocNumberLast = 999;
 // Numbered by the document date: the company's documents of that date count.
 DocNumberRule DayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId, const QString& Ymd);
 // Numbered by the server's date of the save: the company's numbers carrying that date count, whatever the
-// document date.
+// document date. A Suffix set afterwards follows the sequence.
 DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, const QString& DealerId);
 // One select: bm (the number) and seq (its sequence as a number, above kDocNumberLast when the day is full).
 QString DocNumberSql(const DocNumberRule& Rule);

@@ -7,7 +7,6 @@
 #include "common/uGridExport.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uDocNumber.h"
 #include "forms/base/uVouchGuard.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectCp.h"
@@ -362,7 +361,13 @@ bool TfrmBaseVouch::SendSave(data::Query& Batch) {
     return SaveBatch(btnSave, [&] { WebDbTool->ExecSql(Batch); });
 }
 
-bool TfrmBaseVouch::SendNewSave(const DocNumberRule& Rule, const std::function<QStringList()>& Build) {
+bool TfrmBaseVouch::SaveDocument(bool Edit, const DocNumberRule& Rule,
+                                 const std::function<QStringList(const DrawnNumber&)>& Build) {
+    if (Edit) {
+        data::Query batch;
+        batch.SQL = Build({edtBm->text(), VoucherId});
+        return SendSave(batch);
+    }
     bool saved = false;
     DrawnNumber drawn;
     const bool sent = SaveBatch(nullptr, [&] {
@@ -370,7 +375,7 @@ bool TfrmBaseVouch::SendNewSave(const DocNumberRule& Rule, const std::function<Q
                                 [&](const DrawnNumber& d) {
                                     edtBm->setText(d.Number);
                                     VoucherId = d.Id;
-                                    return Build();
+                                    return Build(d);
                                 },
                                 drawn);
     });

@@ -9,6 +9,7 @@
 
 #include "controls/RzBtnEdt.h"
 #include "controls/RzEdit.h"
+#include "forms/base/uDocNumber.h"
 #include "forms/base/uVouchSql.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
@@ -64,6 +65,11 @@ struct Cell;
 // integer raises std::runtime_error naming the sheet row.
 int ImportInteger(const workbook::Cell& Cell, int Row, bool EmptyIsZero);
 
+// A row's field as text (empty when the table has no such field) and as a number (none when it is null or
+// absent): how the editors read their lines into the records of a save.
+QString RowFieldText(data::DataSet& Table, int Row, QStringView Field);
+std::optional<double> RowFieldNumber(data::DataSet& Table, int Row, QStringView Field);
+
 // Appends every row of From to To, field by field by name (From's nulls left unset); a row the row rules
 // refuse (Abort) is dropped. Screen updates are held back meanwhile; the cursor ends on the first row.
 void CopyRowsByName(data::DataSet& From, data::DataSet& To);
@@ -107,6 +113,8 @@ public:
     bool LoadImportWorkbook(workbook::Workbook& Book);
     // The row limit of the Excel import; the return-request editor raises it.
     virtual int ImportRowLimit() const { return 2000; }
+    // The row limit of the import by barcode, which stays at 2000 where the code import is raised.
+    virtual int BarcodeImportRowLimit() const { return 2000; }
     // The order editor passes its rows without the product and barcode check.
     virtual bool ChecksImportLines() const { return true; }
     // The goods-out editor hides the amount column for outside-warehouse logins.
@@ -116,9 +124,11 @@ public:
     // failed, the message shown and header and rows left as typed. Every save handler sends through it and
     // starts the next document (ClearVoucher) or closes only on true.
     bool SendSave(data::Query& Batch);
-    // A new document's save under a drawn number (SaveNewDocument with its guard): number and id go into
-    // edtBm and VoucherId, then Build gives the batch. False when refused or failed (the message shown).
-    bool SendNewSave(const DocNumberRule& Rule, const std::function<QStringList()>& Build);
+    // The save of a new document (Edit false: number and id drawn by Rule, the batch sent with the number
+    // guard and one more draw when another save took the number; they go into edtBm and VoucherId) or of the
+    // edited one (Build gets edtBm's number and VoucherId). False when the draw was refused or the batch
+    // failed, the message shown.
+    bool SaveDocument(bool Edit, const DocNumberRule& Rule, const std::function<QStringList(const DrawnNumber&)>& Build);
     // Posts a line being typed; false when the row rules refused it (they have said why).
     bool PostPendingLine();
     // A button of the editor's own in the toolbar, before "下载质检报告" and "关闭".

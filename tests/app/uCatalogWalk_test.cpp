@@ -220,7 +220,8 @@ int ShownRows(const QWidget& page)
 // receipts, return requests, transfers and shipments addressed to these two logins stay empty: such demo
 // documents would move the demo stock the other tests read (the report tests bring their own); the head
 // office places no orders; the back-office shipment and receipt queries need a dealer picked, like the
-// dealer reports.
+// dealer reports; return requests are addressed to the head office only, so WK01's sales-side list of them
+// is empty.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
@@ -228,7 +229,8 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmCgthMxb"),   QStringLiteral("TfrmXsthMxb"),
                                     QStringLiteral("TfrmShmxb"),     QStringLiteral("TfrmGysFhmxb"),
                                     QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
-                                    QStringLiteral("TfrmJxsFhmxb"),  QStringLiteral("TfrmJxsShmxb")};
+                                    QStringLiteral("TfrmJxsFhmxb"),  QStringLiteral("TfrmJxsShmxb"),
+                                    QStringLiteral("TfrmXsThsqdList")};
 
 // Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
 // reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.

@@ -87,8 +87,8 @@ protected:
         int sl;
         QString yxq, xlh;
     };
-    void addLine(const Line& l) {
-        data::DataSet& t = *editor->tbldtl;
+    void addLine(const Line& l) { AddLine(*editor->tbldtl, l); }
+    static void AddLine(data::DataSet& t, const Line& l) {
         t.Append();
         t.FieldByName(u"ckid").SetString(l.ckid);
         t.FieldByName(u"ckmc").SetString(l.ckid);

@@ -25,6 +25,8 @@ TEST(VouchSql, StockGroupsSumNetQuantitiesInFirstSeenOrder) {
               " union all "
               " select 2 idx, count(*) cnt from kc where did='200' and ckid='13' and cpbm='A' and ph='1' and nvl(sl, 0)>=1");
     EXPECT_EQ(CheckStockSql({{"1", "x'y", "", 0}}, "200"), "");
+    // An edit that returns less than its saved lines needs no stock, even where none is left.
+    EXPECT_EQ(CheckStockSql({{"1", "A", "1", -2}}, "200"), "");
     EXPECT_EQ(StockShortageLine(g[0]), "产品编码:A 批号:1 库存数量不足\r\n");
 }
 
