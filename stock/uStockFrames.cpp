@@ -3,6 +3,10 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
 #include "stock/ufrmDbdEdit.h"
+#include "stock/ufrmJckcQcList.h"
+#include "stock/ufrmJckcXHList.h"
+#include "stock/ufrmJxsJckcQcList.h"
+#include "stock/ufrmJxsJckcXHList.h"
 #include "stock/ufrmDbdList.h"
 #include "stock/ufrmPddEdit.h"
 #include "stock/ufrmPddList.h"
@@ -14,6 +18,10 @@ void RegisterStockFrames()
     RegisterFrame<TfrmQCKCList>();
     RegisterFrame<TfrmPddList>();
     RegisterFrame<TfrmDbdList>();
+    RegisterFrame<TfrmJckcQcList>();
+    RegisterFrame<TfrmJxsJckcQcList>();
+    RegisterFrame<TfrmJckcXHList>();
+    RegisterFrame<TfrmJxsJckcXHList>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();
