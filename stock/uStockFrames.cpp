@@ -3,6 +3,8 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
 #include "stock/ufrmDbdEdit.h"
+#include "stock/ufrmDXXHmxb.h"
+#include "stock/ufrmDxkcxhList.h"
 #include "stock/ufrmJckcQcList.h"
 #include "stock/ufrmJckcXHList.h"
 #include "stock/ufrmJxsJckcQcList.h"
@@ -19,6 +21,9 @@ void RegisterStockFrames()
     RegisterFrame<TfrmPddList>();
     RegisterFrame<TfrmDbdList>();
     RegisterFrame<TfrmJckcQcList>();
+    RegisterFrame<TfrmDxkcxhList>();
+    RegisterFrame<TfrmDXXHmxb>();
+    RegisterFrame<TfrmJXS_DXXHmxb>();
     RegisterFrame<TfrmJxsJckcQcList>();
     RegisterFrame<TfrmJckcXHList>();
     RegisterFrame<TfrmJxsJckcXHList>();

@@ -171,13 +171,17 @@ void TfrmJckcVouch::tbldtlBeforePost() {
     TfrmPlainVouch::tbldtlBeforePost();
 }
 
-void TfrmJckcVouch::RzToolButton1Click() {
-    const QString target = FileDialogs().SaveFile ? FileDialogs().SaveFile(TemplateProposal(), QStringLiteral("EXCEL文件|*.XLSX")) : QString();
+void DownloadImportTemplate(const QString& ServerFile, const QString& Proposed, const QString& Filter) {
+    const QString target = FileDialogs().SaveFile ? FileDialogs().SaveFile(Proposed, Filter) : QString();
     if (target.isEmpty()) return;
     QByteArray bytes;
-    WebDbTool->GetFile(Settings().TemplateFolder + TemplateFile(), bytes);
+    WebDbTool->GetFile(Settings().TemplateFolder + ServerFile, bytes);
     QFile f(target);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) ShowError(QStringLiteral("写文件错误：") + f.errorString());
+}
+
+void TfrmJckcVouch::RzToolButton1Click() {
+    DownloadImportTemplate(TemplateFile(), TemplateProposal(), QStringLiteral("EXCEL文件|*.XLSX"));
 }
 
 void TfrmJckcVouch::btnImportClick() {

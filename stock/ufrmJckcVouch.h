@@ -28,6 +28,10 @@ SheetRows ReadConsumptionSheet(const workbook::Sheet& Sheet);
 // The rows whose code is not among Found (compared as the server compares, exactly); empty when none.
 QString DroppedCodesText(const SheetRows& Read, const QStringList& Found);
 
+// Saves the import template ServerFile of the server's template folder under the name the user picks
+// (Proposed first); nothing on cancel.
+void DownloadImportTemplate(const QString& ServerFile, const QString& Proposed, const QString& Filter);
+
 class TfrmJckcVouch : public TfrmPlainVouch {
     Q_OBJECT
 public:

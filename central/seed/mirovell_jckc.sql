@@ -162,5 +162,23 @@ insert into dict values ('JXS_DXXHMXB', 'dxxhrq', 'D', '消耗日期', 19, 90, 1
 insert into dict values ('JXS_DXXHMXB', 'dxkhmc', 'S', '客户名称', 20, 140, 1, 0, 1, 1, '', 100, 1);
 insert into dict values ('JXS_DXXHMXB', 'bz', 'S', '备注', 21, 140, 1, 0, 1, 1, '', 200, 1);
 
+-- The lines of a goods-out document as the consumption entry shows them below its list.
+insert into dict values ('FHDMX_CX', 'xh', 'I', '序号', 1, 40, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'ckmc', 'S', '仓库', 2, 100, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'cpbm', 'S', '产品编码', 3, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'cpmc', 'S', '产品名称', 4, 150, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'gg', 'S', '规格', 5, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'xho', 'S', '型号', 6, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'ph', 'S', '批号', 7, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'xlh', 'S', '序列号', 8, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'yxq', 'S', '有效期', 9, 80, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'sl', 'I', '数量', 10, 60, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'jg', 'F', '单价', 11, 70, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'ssjg', 'F', '结算单价', 12, 70, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'xyjg', 'F', '协议价', 13, 70, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'yssl', 'I', '收货数量', 14, 70, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'fksl', 'I', '返库数量', 15, 70, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHDMX_CX', 'xssl', 'I', '销售数量', 16, 70, 1, 1, 1, 1, '', 0, 1);
+
 insert into xtcd (bm, mc) values ('0830', '基础库存消耗上传');
 insert into xtcd (bm, mc) values ('9930', '经销商代销消耗管理');
