@@ -161,17 +161,20 @@ void printGrid(ui::DBGrid* Grid, const GridPrintOptions& opt, bool Preview) {
         data::DataSet* ds;
         ~Resume() { ds->EnableControls(); }
     } resume{ds};
-    const PreparedReport rep = r.Prepare();
-    if (output()) {
-        output()(rep, Preview);
-    } else if (Preview) {
-        ShowPreview(rep, Grid->window());
-    } else {
-        PrintWithDialog(rep, Grid->window());
-    }
+    OutputReport(r.Prepare(), Preview, Grid->window());
 }
 
 }  // namespace
+
+void OutputReport(const PreparedReport& rep, bool Preview, QWidget* parent) {
+    if (output()) {
+        output()(rep, Preview);
+    } else if (Preview) {
+        ShowPreview(rep, parent);
+    } else {
+        PrintWithDialog(rep, parent);
+    }
+}
 
 namespace {
 

@@ -27,6 +27,8 @@ report::Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& o
 // Where a prepared grid print goes: preview or print dialog. Tests replace it to capture or write a PDF.
 using ReportOutput = std::function<void(const report::PreparedReport& rep, bool Preview)>;
 ReportOutput SetReportOutput(ReportOutput out);  // empty: the preview window / print dialog; returns the old one
+// Sends a prepared report of any layout where the grid prints go.
+void OutputReport(const report::PreparedReport& rep, bool Preview, QWidget* parent);
 
 void PrintGrid(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, const QString& FooterText,
                bool Preview);

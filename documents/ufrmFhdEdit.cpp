@@ -152,9 +152,11 @@ void TfrmFhdEdit::layoutHeader() {
     edtGhdw = PlainEdit(page, QStringLiteral("edtGhdw"));
     lblDxny = new QLabel(QStringLiteral("年度月份"), page);
     edtDxnd = new QSpinBox(page);
+    edtDxnd->setObjectName(QStringLiteral("edtDxnd"));
     edtDxnd->setRange(2000, 2100);
     edtDxnd->setSuffix(QStringLiteral("年"));
     edtDxyf = new QSpinBox(page);
+    edtDxyf->setObjectName(QStringLiteral("edtDxyf"));
     edtDxyf->setRange(1, 12);
     edtDxyf->setSuffix(QStringLiteral("月"));
     chkDxLsb = new QCheckBox(QStringLiteral("零 消 耗"), page);
@@ -713,5 +715,6 @@ void OpenFhdEdit(int Lx, int Mode, const QString& VoucherId) {
     f.Lx = Lx;
     f.Mode = Mode;
     f.VoucherId = VoucherId;
+    PrepareDocumentEditor(f);
     ShowModal(f);
 }

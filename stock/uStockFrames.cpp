@@ -3,6 +3,12 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
 #include "stock/ufrmDbdEdit.h"
+#include "stock/ufrmDXXHmxb.h"
+#include "stock/ufrmDxkcxhList.h"
+#include "stock/ufrmJckcQcList.h"
+#include "stock/ufrmJckcXHList.h"
+#include "stock/ufrmJxsJckcQcList.h"
+#include "stock/ufrmJxsJckcXHList.h"
 #include "stock/ufrmDbdList.h"
 #include "stock/ufrmPddEdit.h"
 #include "stock/ufrmPddList.h"
@@ -14,6 +20,13 @@ void RegisterStockFrames()
     RegisterFrame<TfrmQCKCList>();
     RegisterFrame<TfrmPddList>();
     RegisterFrame<TfrmDbdList>();
+    RegisterFrame<TfrmJckcQcList>();
+    RegisterFrame<TfrmDxkcxhList>();
+    RegisterFrame<TfrmDXXHmxb>();
+    RegisterFrame<TfrmJXS_DXXHmxb>();
+    RegisterFrame<TfrmJxsJckcQcList>();
+    RegisterFrame<TfrmJckcXHList>();
+    RegisterFrame<TfrmJxsJckcXHList>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();

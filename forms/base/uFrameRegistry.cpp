@@ -39,6 +39,34 @@ bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QStrin
     return true;
 }
 
+namespace {
+
+DocumentEditorPreparation& pendingPreparation()
+{
+    static DocumentEditorPreparation p;
+    return p;
+}
+
+}  // namespace
+
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId,
+                        DocumentEditorPreparation Prepare)
+{
+    pendingPreparation() = std::move(Prepare);
+    struct Clear {
+        ~Clear() { pendingPreparation() = nullptr; }
+    } clear;
+    return OpenDocumentEditor(className, Lx, Mode, VoucherId);
+}
+
+void PrepareDocumentEditor(QDialog& Editor)
+{
+    DocumentEditorPreparation p = std::move(pendingPreparation());
+    pendingPreparation() = nullptr;
+    if (p)
+        p(Editor);
+}
+
 void RegisterFrameClass(const QString& className, FrameFactory make)
 {
     frames()[className.toLower()] = std::move(make);

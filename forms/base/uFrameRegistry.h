@@ -23,6 +23,13 @@ using DocumentEditorOpener = std::function<void(int Lx, int Mode, const QString&
 void RegisterDocumentEditor(const QString& className, DocumentEditorOpener open);
 // False when no such editor is registered.
 bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId);
+// The same with a preparation of the editor after its fields are set and before it is shown (a field the
+// opener fixes, such as a locked month): the editor's opener hands its form to PrepareDocumentEditor.
+using DocumentEditorPreparation = std::function<void(QDialog& Editor)>;
+bool OpenDocumentEditor(const QString& className, int Lx, int Mode, const QString& VoucherId,
+                        DocumentEditorPreparation Prepare);
+// Called by a registered opener before it shows its form: runs the pending preparation, if any, once.
+void PrepareDocumentEditor(QDialog& Editor);
 
 bool IsFrameRegistered(const QString& className);
 bool IsModalFormRegistered(const QString& className);
@@ -66,6 +73,7 @@ void RegisterDocumentEditorOf()
                                form.VoucherId = VoucherId;
                                if constexpr (requires { form.Lx = Lx; })
                                    form.Lx = Lx;
+                               PrepareDocumentEditor(form);
                                ShowModal(form);
                            });
 }

@@ -355,3 +355,12 @@ bool TfrmSelectBaseCode::eventFilter(QObject* watched, QEvent* event)
         return true;
     return QDialog::eventFilter(watched, event);
 }
+
+bool PickDealerInto(TRzCustomEdit& Edit)
+{
+    TfrmSelectBaseCode& picker = EnsurePicker(DealerPicker);
+    picker.TableKey = QStringLiteral("DEALER");
+    picker.ItemCaption = QStringLiteral("经销商");
+    picker.SelectMode = 2;
+    return picker.PickInto(Edit);
+}

@@ -122,3 +122,7 @@ extern TfrmSelectBaseCode* HospitalPicker;          // FreePickers
 extern TfrmSelectBaseCode* DoctorPicker;            // FreePickers
 extern TfrmSelectBaseCode* RegionPicker;
 extern TfrmSelectBaseCode* FeeSettlementPicker;
+
+// The cached dealer picker (table "DEALER", caption "经销商", SelectMode 2); a pick fills id, name and code
+// of Edit. False when cancelled.
+bool PickDealerInto(TRzCustomEdit& Edit);

@@ -186,6 +186,9 @@ const std::vector<CatalogOpener>& UnlistedOpeners()
     {QStringLiteral("Show_JXSZTWPMXB_List"), QStringLiteral("Tfrmwkztspmx"), QStringLiteral("在途商品明细查询"), false},
     {QStringLiteral("group_managerItems21Click"), QStringLiteral("TfrmSjcjList"), QStringLiteral("数据采集"), false},
     {QStringLiteral("group_managerItems29Click"), QStringLiteral("TfrmJxsJckcQcList"), QStringLiteral("经销商基础库存期初"), false},
+    {QStringLiteral("RzGroup4Items0Click"), QStringLiteral("TfrmJckcQcList"), QStringLiteral("经销商基础库存期初"), false},
+    {QStringLiteral("RzGroup4Items17Click"), QStringLiteral("TfrmJckcXHList"), QStringLiteral("基础库存消耗上传"), false},
+    {QStringLiteral("group_managerItems30Click"), QStringLiteral("TfrmJxsJckcXHList"), QStringLiteral("经销商基础库存消耗管理"), false},
     };
     return openers;
 }

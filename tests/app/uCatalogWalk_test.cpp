@@ -221,7 +221,8 @@ int ShownRows(const QWidget& page)
 // documents would move the demo stock the other tests read (the report tests bring their own); the head
 // office places no orders; the back-office shipment and receipt queries need a dealer picked, like the
 // dealer reports; return requests are addressed to the head office only, so WK01's sales-side list of them
-// is empty.
+// is empty; neither login holds consignment stock, so neither has consumption vouchers or lines (JXS02's
+// demo rows fill them).
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
@@ -230,7 +231,8 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmShmxb"),     QStringLiteral("TfrmGysFhmxb"),
                                     QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
                                     QStringLiteral("TfrmJxsFhmxb"),  QStringLiteral("TfrmJxsShmxb"),
-                                    QStringLiteral("TfrmXsThsqdList")};
+                                    QStringLiteral("TfrmXsThsqdList"), QStringLiteral("TfrmJckcXHList"),
+                                    QStringLiteral("TfrmDXXHmxb")};
 
 // Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
 // reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.

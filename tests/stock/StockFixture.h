@@ -105,3 +105,20 @@ std::unique_ptr<Editor> OpenStockEditor(int mode = 0, const QString& id = QStrin
     f->FormShow();
     return f;
 }
+
+// A list page set up and queried as its opener does.
+template <class Page>
+std::unique_ptr<Page> OpenList() {
+    auto page = std::make_unique<Page>();
+    page->initialize();
+    return page;
+}
+
+// Makes the row of the document Id current; false when the list does not hold it.
+inline bool SelectRow(data::DataSet& rows, const QString& id) {
+    for (int r = 1; r <= rows.RecordCount(); ++r) {
+        rows.SetRecNo(r);
+        if (rows.FieldByName(u"id").AsString() == id) return true;
+    }
+    return false;
+}

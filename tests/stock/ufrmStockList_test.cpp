@@ -5,25 +5,6 @@
 #include "stock/ufrmQCKCList.h"
 #include "tests/stock/StockFixture.h"
 
-namespace {
-
-template <class Page>
-std::unique_ptr<Page> OpenList() {
-    auto page = std::make_unique<Page>();
-    page->initialize();
-    return page;
-}
-
-bool SelectRow(data::DataSet& rows, const QString& id) {
-    for (int r = 1; r <= rows.RecordCount(); ++r) {
-        rows.SetRecNo(r);
-        if (rows.FieldByName(u"id").AsString() == id) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 class StockListTest : public StockTest {};
 
 TEST_F(StockListTest, EditWindowForEditAndDelete) {
