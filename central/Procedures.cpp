@@ -2,6 +2,7 @@
 #include "central/Procedures.h"
 
 #include "central/ProcGoodsOut.h"
+#include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
 
 namespace central {
@@ -14,6 +15,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     });
     AddVouchProcedures(r);
     AddGoodsOutProcedures(r);
+    AddOrderProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -99,9 +99,10 @@ DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, c
 QString DocNumberSql(const DocNumberRule& Rule) {
     const QString head = QuotedStr(Rule.Prefix) + QStringLiteral("||") + Rule.DateSql;
     return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001' else ") + head +
-           QStringLiteral(" || substr('00' || (substr( max(substr(bm, -11)), -3) + 1), -3)     end   bm, "
-                          "nvl(substr(max(substr(bm, -11)), -3) + 1, 1) seq from ") +
-           Rule.Table + QStringLiteral("   where  did=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
+           QStringLiteral(" || substr('00' || (substr( max(") + Rule.NumberKey +
+           QStringLiteral("), -3) + 1), -3)     end   bm, nvl(substr(max(") + Rule.NumberKey +
+           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  ") + Rule.OwnerColumn +
+           QStringLiteral("=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
 }
 
 QString DocNumberRefusal(int Seq) {
@@ -112,12 +113,14 @@ QString DocNumberRefusal(int Seq) {
 QString DocNumberGuardSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
     return QStringLiteral("insert into ") + Rule.Table + QStringLiteral("(id, did) select null, null from dual where exists "
                                                                       "(select 1 from ") +
-           Rule.Table + QStringLiteral(" g where g.did=") + QuotedStr(Rule.DealerId) + QStringLiteral(" and g.bm=") +
+           Rule.Table + QStringLiteral(" g where g.") + Rule.OwnerColumn + QStringLiteral("=") + QuotedStr(Rule.DealerId) +
+           QStringLiteral(" and g.bm=") +
            QuotedStr(Number) + QStringLiteral(" and g.id<>") + QuotedStr(Id) + QStringLiteral(")");
 }
 
 QString DocNumberTakenSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
-    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where did=") +
+    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where ") + Rule.OwnerColumn +
+           QStringLiteral("=") +
            QuotedStr(Rule.DealerId) + QStringLiteral(" and bm=") + QuotedStr(Number) + QStringLiteral(" and id<>") +
            QuotedStr(Id);
 }

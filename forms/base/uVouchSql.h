@@ -60,6 +60,9 @@ struct DocNumberRule {
     QString DealerId;
     QString DateSql;         // the number's date as SQL text: a quoted yyyyMMdd or "to_char(sysdate, 'yyyyMMdd')"
     QString GroupCondition;  // " and ..." choosing the documents whose numbers count
+    QString OwnerColumn = QStringLiteral("did");  // the column holding DealerId: orders count per supplier ("sjdid")
+    QString NumberKey = QStringLiteral("substr(bm, -11)");  // the part of bm ending in the sequence; a suffix
+                                                            // after it needs "substr(bm, 1, 13)"
 };
 inline constexpr int kDocNumberLast = 999;
 // Numbered by the document date: the company's documents of that date count.

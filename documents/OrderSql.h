@@ -1,0 +1,121 @@
+// Ordering SQL: the order number, the pricing block every order save ends with (merge, kit explosion,
+// price rules, kit prices, total), the order blocks, and the cart's statements. Every value goes through
+// QuotedStr or SqlNum.
+#pragma once
+
+#include "forms/base/uVouchSql.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace data {
+class Query;
+}
+
+// The three savers of an order.
+enum class OrderForm { Cart, NewOrder, EditedOrder };
+
+// "DD" + yyyyMMdd + three digits per supplier and day; a suffix ("-JCKC") after the 13th character is
+// ignored. The cart counts every "DD" number of the supplier and day, the editor's new order leaves device
+// orders ("%QX") out; a base-stock order of the editor is numbered by BaseStockYmd (yyyyMMdd) instead of
+// the server's day.
+DocNumberRule OrderNumberRule(const QString& SupplierId, OrderForm Form, const QString& BaseStockYmd = QString());
+
+struct OrderPricing {
+    QString OrderId;
+    QString OrderNo;
+    QString OrderDid;     // the orderer
+    QString SupplierId;
+    QString DealerId;     // the logged-in company, whose price classes apply
+    bool SupplierIsOutWarehouse = false;
+    OrderForm Form = OrderForm::Cart;
+};
+
+// "a live kit": a bom row (not deleted) whose code is CodeExpr.
+QString LiveKitCondition(const QString& CodeExpr);
+
+// The block appended after the header and the entered lines (ddmx2): merge equal entered lines (their
+// shortage summed), plain lines to ddmx, live kits exploded into their components, the price steps (ABC
+// discount, own price, trauma class, spine class), the agreed price, each kit priced from its own
+// components, prices back to the entered lines, and the order total.
+QStringList OrderPricingSql(const OrderPricing& Pricing);
+void AddOrderPricing(data::Query& Query, const OrderPricing& Pricing);
+
+// ---- order blocks ---------------------------------------------------------------------------------------
+
+struct OrderBlockInput {
+    QString DealerId;
+    int DealerType = 0;
+    QString JxsShqrts;     // whole days
+    QString JxsShqrKssj;   // yyyyMMdd
+    QDateTime ServerTime;
+    QDateTime ZzzlKsxzsj;  // licences are enforced after it
+};
+
+// Statements 1 to 7 (shipments to receive, outside-warehouse shipments to confirm, the four licences,
+// rejected licences), one count each.
+QStringList OrderBlockSql(const OrderBlockInput& In);
+// Months of a consignment dealer without a consumption document (one count); from the 28th the current
+// month counts too.
+QString ConsignmentMonthsSql(const OrderBlockInput& In);
+
+struct OrderBlockCounts {
+    int Unreceived = 0;
+    int Unconfirmed = 0;
+    int Licences[4] = {1, 1, 1, 1};  // 营业执照, 经营许可证, 二类备案凭证, 开票资料
+    int Rejected = 0;
+    int ConsignmentMonths = 0;
+};
+// The messages in their order, each followed by "\r"; ConsignmentLast puts the consignment message after
+// the licence messages (the editor's order).
+QString OrderBlockMessages(const OrderBlockCounts& Counts, const OrderBlockInput& In, bool ConsignmentLast);
+
+// Runs the blocks (one request; the consignment months inside it unless ConsignmentLast, then in a request
+// of their own) and returns the messages, empty when nothing blocks.
+class TWebDbTool;
+QString RunOrderBlockChecks(TWebDbTool& Tool, data::Query& Query, const OrderBlockInput& In, bool ConsignmentLast);
+
+// The refusal of a line by the packing rule ("5件/外包装": multiples of 5); empty when it fits. Row from 1.
+QString PackingRuleRefusal(int Row, const QString& Bzyq, int Quantity);
+
+// ---- base stock -----------------------------------------------------------------------------------------
+
+// je: the dealer's stock in its base-stock warehouses at its ABC price.
+QString BaseStockUsedSql(const QString& DealerId);
+// ed (ERP): the dealer's live base-stock quota.
+QString BaseStockQuotaSql(const QString& DealerCode);
+
+// ---- cart ------------------------------------------------------------------------------------------------
+
+struct CartLine {
+    QString Cpbm;
+    int Quantity = 0;
+};
+// "确认订购": one addgwc call per line with a quantity, then the time of the last add and the discounted
+// prices. Empty when no line has a quantity.
+QStringList AddToCartSql(const QString& DealerId, const std::vector<CartLine>& Lines);
+
+// The catalogue's four statements: large classes, small classes, the products with their stock and price,
+// stocking classes.
+QStringList CatalogueSql(const QString& DealerId, const QString& DealerProductLines);
+// The cart's rows with their stock.
+QString CartSql(const QString& DealerId);
+
+// One cart row as the submission writes it.
+struct CartOrderLine {
+    QString Cpbm, Cpmc, Gg;
+    double Jg = 0;
+    int Sl = 0;
+    int Qhsl = 0;
+};
+struct CartOrderHeader {
+    QString OrderId, OrderNo, OperatorId, DealerId, SupplierId;
+    QString Shrxm, Shrdh, Shrsj, Shyb, Shdz, Bz;
+    int Ddlb = 0;
+    bool SupplierIsOutWarehouse = false;
+};
+// Appends the submission's batch: entered lines, header, pricing, "-JCKC" for category 2, the log line of
+// the session's operator, the cart emptied, the consignee remembered.
+void AddCartOrder(data::Query& Query, const CartOrderHeader& Head, const std::vector<CartOrderLine>& Lines);
