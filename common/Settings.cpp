@@ -29,6 +29,7 @@ InstallSettings InstallSettings::defaults()
     s.PriceApproverCompany = QStringLiteral("0");
     s.PriceApproverOperator = QStringLiteral("999");
     s.NewCompanyAdminCode = QStringLiteral("999");
+    s.CentralWarehouseCaption = QStringLiteral("总仓");
     return s;
 }
 
@@ -52,6 +53,7 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.PriceApproverCompany = read(ini, "PriceApproverCompany", d.PriceApproverCompany);
     s.PriceApproverOperator = read(ini, "PriceApproverOperator", d.PriceApproverOperator);
     s.NewCompanyAdminCode = read(ini, "NewCompanyAdminCode", d.NewCompanyAdminCode);
+    s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
     return s;
 }
 

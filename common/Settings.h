@@ -26,6 +26,7 @@ struct InstallSettings {
     QString PriceApproverCompany;   // company of the operator who approves pending dealer prices and discounts
     QString PriceApproverOperator;  // that operator's code
     QString NewCompanyAdminCode;    // operator code of the administrator a new company gets
+    QString CentralWarehouseCaption;  // the head office as the supplier of orders ("总仓")
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

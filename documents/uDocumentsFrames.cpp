@@ -1,9 +1,13 @@
 #include "documents/uDocumentsFrames.h"
 
 #include "documents/ufrmFhdEdit.h"
+#include "documents/ufrmGwc.h"
+#include "documents/ufrmdh.h"
 #include "forms/base/uFrameRegistry.h"
 
 void RegisterDocumentsFrames()
 {
     RegisterDocumentEditor(QStringLiteral("TfrmFhdEdit"), &OpenFhdEdit);
+    RegisterFrame<Tfrmdh>();
+    RegisterFrame<TfrmGwc>();
 }
