@@ -292,3 +292,28 @@ void AddCartOrder(data::Query& Query, const CartOrderHeader& h, const std::vecto
     Query.SQL << QStringLiteral("delete from gwc where did=") + QuotedStr(h.DealerId);
     Query.SQL << ConsigneeMemorySql(QStringLiteral("dd"), h.OrderId, h.DealerId);
 }
+
+// ---- purchase-order list ------------------------------------------------------------------------------
+
+QString PurchaseOrderListSql(const QString& DealerId, const QDate& From, const QDate& To) {
+    QString s = QStringLiteral("select dd.*, ddztlx.mc ddztmc, ddlbztlx.mc ddlbmc, sjdealer.mc sjdmc, case when nvl(dd.yhbz,0)=0 "
+                               "then '正常'  else '优惠-'||case when dd.yhwcbz=1 then '已完成' else '申请中' end end yhlx    from "
+                               "dd, ztlx ddztlx, ztlx ddlbztlx , dealer sjdealer where  dd.ddzt = ddztlx.z  and "
+                               "ddztlx.lx='订单状态'   and ddlbztlx.lx='订单类别'  and dd.ddlb=ddlbztlx.z  and dd.did=") +
+                QuotedStr(DealerId) + QStringLiteral(" and dd.sjdid = sjdealer.id  and nvl(dd.lx, 1) = 1 ");
+    if (From.isValid())
+        s += QStringLiteral(" and dd.tjsj>=to_date(") + QuotedStr(From.toString(QStringLiteral("yyyyMMdd"))) +
+             QStringLiteral(", 'yyyyMMdd')");
+    if (To.isValid())
+        s += QStringLiteral(" and dd.tjsj<=to_date(") + QuotedStr(To.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("235959")) +
+             QStringLiteral(", 'yyyyMMddhh24miss')");
+    return s + QStringLiteral(" order by dd.bm");
+}
+
+QStringList DeleteOrderSql(const QString& OrderId, const QString& SupplierId) {
+    const QString O = QuotedStr(OrderId);
+    QStringList s{QStringLiteral("delete from dd where id=") + O, QStringLiteral("delete from ddmx where ddid=") + O,
+                  QStringLiteral("delete from ddmx2 where ddid=") + O};
+    if (SupplierId == QLatin1String("0")) s << QStringLiteral("insert into ddscjl(ddid) values(") + O + u')';
+    return s;
+}

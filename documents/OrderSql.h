@@ -119,3 +119,11 @@ struct CartOrderHeader {
 // Appends the submission's batch: entered lines, header, pricing, "-JCKC" for category 2, the log line of
 // the session's operator, the cart emptied, the consignee remembered.
 void AddCartOrder(data::Query& Query, const CartOrderHeader& Head, const std::vector<CartOrderLine>& Lines);
+
+// ---- purchase-order list ------------------------------------------------------------------------------
+
+// The dealer's product orders (empty kind counts as 1) with state, category, supplier name and discount
+// status; each bound applies when its date is valid, the start day from midnight on.
+QString PurchaseOrderListSql(const QString& DealerId, const QDate& From, const QDate& To);
+// Deletes an order with its lines; a head-office order leaves a ddscjl row.
+QStringList DeleteOrderSql(const QString& OrderId, const QString& SupplierId);

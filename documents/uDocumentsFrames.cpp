@@ -1,6 +1,7 @@
 #include "documents/uDocumentsFrames.h"
 
 #include "documents/ufrmFhdEdit.h"
+#include "documents/ufrmCgDdList.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
 #include "forms/base/uFrameRegistry.h"
@@ -10,4 +11,5 @@ void RegisterDocumentsFrames()
     RegisterDocumentEditor(QStringLiteral("TfrmFhdEdit"), &OpenFhdEdit);
     RegisterFrame<Tfrmdh>();
     RegisterFrame<TfrmGwc>();
+    RegisterFrame<TfrmCgDdList>();
 }

@@ -22,3 +22,11 @@ inline std::unique_ptr<testsupport::CentraldInstance> StartOrderServer(const QDa
     testsupport::ConnectSession(*server);
     return server;
 }
+
+// The column dictionary as the login copies it for company Ryid.
+inline QString CopyDictSql(const char* Ryid) {
+    return QStringLiteral("insert into userdict (ryid, dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, "
+                          "readonly, editor, maxlength, nullable) select '%1', dictkey, fldname, fldtype, dsc, xh, width, "
+                          "visible, needsum, addtomenu, readonly, editor, maxlength, nullable from dict")
+        .arg(QLatin1String(Ryid));
+}

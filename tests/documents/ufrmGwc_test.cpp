@@ -29,9 +29,6 @@ insert into cp (id, bm, mc, dl, xl, cplb, bhlb, pp, jg, kcsl0, sdsl, bzyq, scbz)
   ('6', 'D1', '停用', '创伤', '板', '植入物', '常规', 'Orvane', 10, 9, 0, null, 1);
 insert into cpabc (cpbm, abc) values ('A1', 'A'), ('XA12', 'A'), ('B1', 'A'), ('Q1', 'A'), ('Q2', 'A');
 insert into dealer_abczk (did, abc, zk) values ('200', 'A', 0.5);
-insert into userdict (ryid, dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly, editor,
-  maxlength, nullable) select '200', dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly,
-  editor, maxlength, nullable from dict;
 )";
 
 class OrderPagesTest : public ::testing::Test {
@@ -39,6 +36,7 @@ protected:
     void SetUp() override {
         server = StartOrderServer(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
         server->exec("mirovell", QString::fromUtf8(kShop));
+        server->exec("mirovell", CopyDictSql("200"));
         DealerId = QStringLiteral("200");
         DealerCode = QStringLiteral("D");
         ParentDealerId = QStringLiteral("0");
