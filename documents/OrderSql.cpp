@@ -317,3 +317,100 @@ QStringList DeleteOrderSql(const QString& OrderId, const QString& SupplierId) {
     if (SupplierId == QLatin1String("0")) s << QStringLiteral("insert into ddscjl(ddid) values(") + O + u')';
     return s;
 }
+
+// ---- order editor ------------------------------------------------------------------------------------
+
+namespace {
+
+QString SsrqSql(const QString& Ymd) {
+    return QStringLiteral("to_date(") + QuotedStr(Ymd) + QStringLiteral(", 'yyyyMMdd')");
+}
+
+}  // namespace
+
+void AddNewOrder(data::Query& Query, const OrderHead& h, const std::vector<OrderLine>& Lines) {
+    const QString sep = QStringLiteral(",");
+    for (const OrderLine& l : Lines)
+        Query.SQL << QStringLiteral("insert into ddmx2(id, did, sjdid, ddid, bm, cpbm, cpmc, gg, jg, ssjg, sl, qhsl) "
+                                    "values(did.nextval,") +
+                         QuotedStr(h.OrderDid) + sep + QuotedStr(h.SupplierId) + sep + QuotedStr(h.Id) + sep +
+                         QuotedStr(h.Number) + sep + QuotedStr(l.Cpbm) + sep + QuotedStr(l.Cpmc) + sep + QuotedStr(l.Gg) +
+                         sep + SqlNum(l.Jg) + sep + SqlNum(l.Ssjg) + sep + SqlNum(l.Sl) + sep + SqlNum(l.Qhsl) + u')';
+    Query.SQL << QStringLiteral("insert into dd(id, bm, zdrid,  did, sjdid, wlfs, shrxm, shrdh, shrsj,  shdz, bz, ddzt, ddlb, "
+                                "lx, tjsj, jehj, tbbz, yyid, ys, br, ssrq, zyh, sfdld, sfdqxb, sfdhgz) values(") +
+                     QuotedStr(h.Id) + sep + QuotedStr(h.Number) + sep + QuotedStr(h.OperatorId) + sep +
+                     QuotedStr(h.OrderDid) + sep + QuotedStr(h.SupplierId) + sep + QuotedStr(h.Wlfs) + sep +
+                     QuotedStr(h.Shrxm) + sep + QuotedStr(h.Shrdh) + sep + QuotedStr(h.Shrsj) + sep + QuotedStr(h.Shdz) +
+                     sep + QuotedStr(h.Bz) + QStringLiteral(",0,") + SqlNum(h.Ddlb) + QStringLiteral(",1,sysdate,0,0,") +
+                     QuotedStr(h.Yyid) + sep + QuotedStr(h.Ys) + sep + QuotedStr(h.Br) + sep + SsrqSql(h.Ssrq) + sep +
+                     QuotedStr(h.Zyh) + sep + QuotedStr(h.Sfdld) + sep + QuotedStr(h.Sfdqxb) + sep + QuotedStr(h.Sfdhgz) +
+                     u')';
+    AddOrderPricing(Query, {h.Id, h.Number, h.OrderDid, h.SupplierId, h.DealerId, h.SupplierIsOutWarehouse,
+                            OrderForm::NewOrder});
+    if (h.Ddlb == 2)
+        Query.SQL << QStringLiteral("update dd set bm = bm|| ") + QuotedStr(QStringLiteral("-JCKC")) +
+                         QStringLiteral(", tjsj=") + SsrqSql(h.BaseStockYmd) + QStringLiteral("  where id=") + QuotedStr(h.Id);
+    AddSysLog(Query, QStringLiteral("新增订单"), h.Id, h.Number, QStringLiteral("dd"));
+    Query.SQL << ConsigneeMemorySql(QStringLiteral("dd"), h.Id, h.DealerId);
+}
+
+void AddEditedOrder(data::Query& Query, const OrderHead& h, const std::vector<OrderLine>& Lines) {
+    const QString sep = QStringLiteral(",");
+    auto set = [&](const char* column, const QString& value) {
+        return QLatin1String(column) + QStringLiteral("=") + QuotedStr(value) + sep;
+    };
+    Query.SQL << QStringLiteral("update dd set ") + set("zdrid", h.OperatorId) + set("wlfs", h.Wlfs) + set("shrxm", h.Shrxm) +
+                     set("shrdh", h.Shrdh) + set("shrsj", h.Shrsj) + set("shdz", h.Shdz) + QStringLiteral("ddlb=") +
+                     SqlNum(h.Ddlb) + QStringLiteral(",tjsj=sysdate,tbbz=0,lx=1,") + set("bz", h.Bz) + set("yyid", h.Yyid) +
+                     set("ys", h.Ys) + set("br", h.Br) + QStringLiteral("ssrq=") + SsrqSql(h.Ssrq) + sep +
+                     set("zyh", h.Zyh) + set("sfdld", h.Sfdld) + set("sfdqxb", h.Sfdqxb) + QStringLiteral("sfdhgz=") +
+                     QuotedStr(h.Sfdhgz) + QStringLiteral(" where id=") + QuotedStr(h.Id);
+    Query.SQL << QStringLiteral("delete from ddmx2 where ddid=") + QuotedStr(h.Id);
+    for (const OrderLine& l : Lines)
+        if (l.Sl > 0)
+            Query.SQL << QStringLiteral("insert into ddmx2(id, did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk) "
+                                        "values(did.nextval,") +
+                             QuotedStr(h.OrderDid) + sep + QuotedStr(h.SupplierId) + sep + QuotedStr(h.Id) + sep +
+                             QuotedStr(h.Number) + sep + QuotedStr(l.Cpbm) + sep + QuotedStr(l.Cpmc) + sep +
+                             QuotedStr(l.Gg) + sep + SqlNum(l.Sl) + sep + SqlNum(l.Qhsl) + sep + SqlNum(l.Jg) + sep +
+                             SqlNum(l.Ssjg) + QStringLiteral(",1)");
+    AddOrderPricing(Query, {h.Id, h.Number, h.OrderDid, h.SupplierId, h.DealerId, h.SupplierIsOutWarehouse,
+                            OrderForm::EditedOrder});
+    Query.SQL << ConsigneeMemorySql(QStringLiteral("dd"), h.Id, h.DealerId);
+    AddSysLog(Query, QStringLiteral("修改订单"), h.Id, h.Number, QStringLiteral("dd"));
+}
+
+QString OrderLinesSql(const QString& Table, const QString& OrderId) {
+    static const QStringList kTables{QStringLiteral("ddmx2"), QStringLiteral("ddmx")};
+    const QString T = kTables.contains(Table) ? Table : QStringLiteral("ddmx");
+    const QString V = QuotedStr(OrderId);
+    const QString orderer = QStringLiteral("(select did from dd where id=") + V + u')';
+    return QStringLiteral("select * from (select ") + T + QStringLiteral(".id, ") + T + QStringLiteral(".cpbm, cp.jg, ") + T +
+           QStringLiteral(".ssjg , ") + T + QStringLiteral(".xyjg, ") + T + QStringLiteral(".jgyh, ") + T +
+           QStringLiteral(".sl, ") + T +
+           QStringLiteral(".qhsl,  cp.mc cpmc, cp.zczh, cp.pp, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.bzyq, dwp.sl "
+                          "wfhsl, zzk.sl zzksl, kc.sl bdzksl, ztkc.sl bdztsl     from ") +
+           T +
+           QStringLiteral(" inner join cp on cp.bm=") + T +
+           QStringLiteral(".cpbm left join dealer_wfhcp dwp on dwp.did=") + T + QStringLiteral(".did and dwp.cpbm=") + T +
+           QStringLiteral(".cpbm left join (SELECT CPBM, SUM(SL) SL FROM KC  WHERE DID='251231' GROUP BY CPBM) ZZK on "
+                          "zzk.cpbm=") +
+           T + QStringLiteral(".cpbm left join (select cpbm, sum(sl) sl from kc where did in ") + orderer +
+           QStringLiteral(" group by cpbm) kc on kc.cpbm=") + T +
+           QStringLiteral(".cpbm left join (select cpbm, sum(ztsl) sl from ztkc where did in ") + orderer +
+           QStringLiteral(" group by cpbm) ztkc on ztkc.cpbm=") + T + QStringLiteral(".cpbm where ") + T +
+           QStringLiteral(".ddid=") + V + QStringLiteral(" union all select ") + T + QStringLiteral(".id, ") + T +
+           QStringLiteral(".cpbm, 0 jg, ") + T + QStringLiteral(".ssjg, ") + T + QStringLiteral(".xyjg, ") + T +
+           QStringLiteral(".jgyh, ") + T + QStringLiteral(".sl, ") + T +
+           QStringLiteral(".qhsl, fwb.mc cpmc, null zczh, null pp, null bhlb, null dl, null xl, '服务包' cplb, fwb.ggxh gg, "
+                          "null xh, null bzyq, null wfhsl, null zzksl, null bdzksl, null bdztsl from ") +
+           T + QStringLiteral(", fwb where ") + T + QStringLiteral(".fwbid = fwb.id and ") + T + QStringLiteral(".ddid=") + V +
+           QStringLiteral(" and not exists (select 1 from cp where cp.bm=") + T + QStringLiteral(".cpbm)) order by id ");
+}
+
+QString OrderHeaderSql(const QString& OrderId) {
+    return QStringLiteral("select dd.*, sjd.mc sjdmc,  sjd.wkmc, d.mc khmc, yy.mc yymc, case when sjd.did='0' and sjd.wkbz=1 "
+                          "then 1 else 0 end sjsfwk  from dd, dealer d, dealer sjd ,yy where dd.did=d.id and dd.sjdid=sjd.id "
+                          "and dd.yyid = yy.id(+) and dd.id=") +
+           QuotedStr(OrderId);
+}

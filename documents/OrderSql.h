@@ -127,3 +127,28 @@ void AddCartOrder(data::Query& Query, const CartOrderHeader& Head, const std::ve
 QString PurchaseOrderListSql(const QString& DealerId, const QDate& From, const QDate& To);
 // Deletes an order with its lines; a head-office order leaves a ddscjl row.
 QStringList DeleteOrderSql(const QString& OrderId, const QString& SupplierId);
+
+// ---- order editor ------------------------------------------------------------------------------------
+
+struct OrderHead {
+    QString Id, Number, OperatorId, OrderDid, SupplierId, DealerId;
+    QString Wlfs, Shrxm, Shrdh, Shrsj, Shdz, Bz, Yyid, Ys, Br, Ssrq /* yyyyMMdd */, Zyh, Sfdld, Sfdqxb, Sfdhgz;
+    QString BaseStockYmd;  // the order date of a base-stock order (yyyyMMdd)
+    int Ddlb = 0;
+    bool SupplierIsOutWarehouse = false;
+};
+struct OrderLine {
+    QString Cpbm, Cpmc, Gg;
+    double Jg = 0, Ssjg = 0;
+    int Sl = 0, Qhsl = 0;
+};
+// The editor's saves: entered lines, header, pricing, the base-stock suffix and date, the consignee memory
+// and the log line of the session's operator.
+void AddNewOrder(data::Query& Query, const OrderHead& Head, const std::vector<OrderLine>& Lines);
+void AddEditedOrder(data::Query& Query, const OrderHead& Head, const std::vector<OrderLine>& Lines);
+// The lines of order OrderId from Table (ddmx2 or ddmx) with product data and the orderer's stock, the
+// service-package lines after them.
+QString OrderLinesSql(const QString& Table, const QString& OrderId);
+// The header with supplier, orderer and hospital names and sjsfwk (1: the supplier is an outside warehouse
+// under the head office).
+QString OrderHeaderSql(const QString& OrderId);

@@ -2,6 +2,7 @@
 
 #include "documents/ufrmFhdEdit.h"
 #include "documents/ufrmCgDdList.h"
+#include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
 #include "forms/base/uFrameRegistry.h"
@@ -12,4 +13,5 @@ void RegisterDocumentsFrames()
     RegisterFrame<Tfrmdh>();
     RegisterFrame<TfrmGwc>();
     RegisterFrame<TfrmCgDdList>();
+    RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
 }
