@@ -1,6 +1,8 @@
 // Ordering SQL: numbers, pricing block, order blocks and the cart.
 #include "documents/OrderSql.h"
 
+#include "app/session/Session.h"
+#include "common/Settings.h"
 #include "common/SqlText.h"
 #include "common/upublic.h"
 #include "forms/base/uConsigneeMemory.h"
@@ -192,6 +194,26 @@ QString PackingRuleRefusal(int Row, const QString& Bzyq, int Quantity) {
 }
 
 // ---- base stock -----------------------------------------------------------------------------------------
+
+OrderSupplierPreset PresetOrderSupplier() {
+    const bool underHead = ParentDealerId == QLatin1String("0");
+    if (!underHead) return {ParentDealerId, ParentDealerName, ParentIsOutWarehouse, false};
+    return {QStringLiteral("0"), Settings().CentralWarehouseCaption, false, true};
+}
+
+bool ReadBaseStockQuota(TWebDbTool* Erp, const QString& DealerCode, double& Quota) {
+    Quota = 0;
+    if (!Erp) return false;
+    try {
+        data::Query erp;
+        erp.SQL = QStringList{BaseStockQuotaSql(DealerCode)};
+        Erp->OpenSql(erp);
+        Quota = erp.FieldByName(u"ed").AsFloat();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
 
 QString BaseStockUsedSql(const QString& DealerId) {
     const QString D = QuotedStr(DealerId);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class TWebDbTool;
 namespace data {
 class Query;
 }
@@ -74,13 +75,23 @@ QString OrderBlockMessages(const OrderBlockCounts& Counts, const OrderBlockInput
 
 // Runs the blocks (one request; the consignment months inside it unless ConsignmentLast, then in a request
 // of their own) and returns the messages, empty when nothing blocks.
-class TWebDbTool;
 QString RunOrderBlockChecks(TWebDbTool& Tool, data::Query& Query, const OrderBlockInput& In, bool ConsignmentLast);
 
 // The refusal of a line by the packing rule ("5件/外包装": multiples of 5); empty when it fits. Row from 1.
 QString PackingRuleRefusal(int Row, const QString& Bzyq, int Quantity);
 
 // ---- base stock -----------------------------------------------------------------------------------------
+
+// The supplier an order starts with: a sub-dealer's parent company, else the head office under the
+// central-warehouse caption; Editable when the login may pick an outside warehouse instead.
+struct OrderSupplierPreset {
+    QString Id, Name;
+    bool OutWarehouse = false;
+    bool Editable = false;
+};
+OrderSupplierPreset PresetOrderSupplier();
+// The base-stock quota (ed) through Erp; false when the ERP database cannot be reached (or there is none).
+bool ReadBaseStockQuota(TWebDbTool* Erp, const QString& DealerCode, double& Quota);
 
 // je: the dealer's stock in its base-stock warehouses at its ABC price.
 QString BaseStockUsedSql(const QString& DealerId);

@@ -155,16 +155,11 @@ void TfrmDdEdit::SetOrderCategory(int index) {
 }
 
 void TfrmDdEdit::presetSupplier() {
-    if (ParentDealerId != QLatin1String("0")) {
-        edtWk->SetSID(ParentDealerId);
-        edtWk->setText(ParentDealerName);
-        SupplierIsOutWarehouse = ParentIsOutWarehouse;
-    } else {
-        edtWk->SetSID(QStringLiteral("0"));
-        edtWk->setText(Settings().CentralWarehouseCaption);
-        SupplierIsOutWarehouse = false;
-    }
-    edtWk->setEnabled(ParentDealerId == QLatin1String("0"));
+    const OrderSupplierPreset preset = PresetOrderSupplier();
+    edtWk->SetSID(preset.Id);
+    edtWk->setText(preset.Name);
+    SupplierIsOutWarehouse = preset.OutWarehouse;
+    edtWk->setEnabled(preset.Editable);
     edtRq->SetDate(ServerTime.isValid() ? ServerTime.date() : ServerDate.date());
     SetOrderCategory(0);
 }
@@ -194,18 +189,7 @@ void TfrmDdEdit::InitVoucher() {
     for (rs->First(); !rs->Eof(); rs->Next()) edtWlfs->addItem(rs->FieldByName(u"mc").AsString());
     WebDbTool->SelectResult(2, *rs);
     BaseStockUsed = rs->FieldByName(u"je").AsFloat();
-    QuotaKnown = false;
-    BaseStockQuota = 0;
-    if (EsappDbTool) {
-        try {
-            data::Query erp;
-            erp.SQL = QStringList{BaseStockQuotaSql(DealerCode)};
-            EsappDbTool->OpenSql(erp);
-            BaseStockQuota = erp.FieldByName(u"ed").AsFloat();
-            QuotaKnown = true;
-        } catch (const DbError&) {
-        }
-    }
+    QuotaKnown = ReadBaseStockQuota(EsappDbTool, DealerCode, BaseStockQuota);
     lblJckced->setText(QStringLiteral("基础库存额度:") +
                        (QuotaKnown ? QString::number(BaseStockQuota, 'f', 2) : QStringLiteral("ERP数据库无法连接")));
     lblJckc->setText(QStringLiteral("仓库已用额度:") + QString::number(BaseStockUsed, 'f', 2));

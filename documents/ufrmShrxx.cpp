@@ -118,16 +118,11 @@ int TfrmShrxx::ShowModal() {
 
 void TfrmShrxx::FormShow() {
     LoadConsignees();
-    if (ParentDealerId != QLatin1String("0")) {
-        edtWk->SetSID(ParentDealerId);
-        edtWk->setText(ParentDealerName);
-        SupplierIsOutWarehouse = ParentIsOutWarehouse;
-    } else {
-        edtWk->SetSID(QStringLiteral("0"));
-        edtWk->setText(Settings().CentralWarehouseCaption);
-        SupplierIsOutWarehouse = false;
-    }
-    edtWk->setEnabled(ParentDealerId == QLatin1String("0"));
+    const OrderSupplierPreset preset = PresetOrderSupplier();
+    edtWk->SetSID(preset.Id);
+    edtWk->setText(preset.Name);
+    SupplierIsOutWarehouse = preset.OutWarehouse;
+    edtWk->setEnabled(preset.Editable);
 }
 
 void TfrmShrxx::LoadConsignees() {
@@ -149,18 +144,7 @@ void TfrmShrxx::LoadConsignees() {
     }
     BaseStockUsed = used.FieldByName(u"je").AsFloat();
     // The quota lives in the ERP database; without it only base-stock orders are refused.
-    QuotaKnown = false;
-    BaseStockQuota = 0;
-    if (EsappDbTool) {
-        try {
-            data::Query erp;
-            erp.SQL = QStringList{BaseStockQuotaSql(DealerCode)};
-            EsappDbTool->OpenSql(erp);
-            BaseStockQuota = erp.FieldByName(u"ed").AsFloat();
-            QuotaKnown = true;
-        } catch (const DbError&) {
-        }
-    }
+    QuotaKnown = ReadBaseStockQuota(EsappDbTool, DealerCode, BaseStockQuota);
     lblJckced->setText(QuotaKnown ? QStringLiteral("基础库存额度:") + Decimal(BaseStockQuota)
                                   : QStringLiteral("基础库存额度:ERP数据库无法连接"));
     lblJckc->setText(QStringLiteral("仓库已用额度:") + Decimal(BaseStockUsed));

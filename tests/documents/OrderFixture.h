@@ -30,3 +30,16 @@ inline QString CopyDictSql(const char* Ryid) {
                           "visible, needsum, addtomenu, readonly, editor, maxlength, nullable from dict")
         .arg(QLatin1String(Ryid));
 }
+
+// Dealer 200 (code "D") directly under the head office, operator 999, all product lines, the receipt rule of
+// 5 days from 1 January 2026.
+inline void OrderSession() {
+    DealerId = QStringLiteral("200");
+    DealerCode = QStringLiteral("D");
+    ParentDealerId = QStringLiteral("0");
+    OperatorId = QStringLiteral("999");
+    DealerType = 1;
+    DealerProductLines = QStringLiteral("0");
+    JxsShqrts = QStringLiteral("5");
+    JxsShqrKssj = QStringLiteral("20260101");
+}

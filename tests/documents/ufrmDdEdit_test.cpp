@@ -37,14 +37,7 @@ protected:
         server->exec("mirovell", CopyDictSql("200"));
         server->exec("esapp", "insert into 基础库存额度 (ExcelServerRCID, 经销商编号, 本年度新增基础库存额度, 协议额度到期日期) values "
                               "('Q1', 'D', 100000, '2099-12-31 00:00:00')");
-        DealerId = QStringLiteral("200");
-        DealerCode = QStringLiteral("D");
-        ParentDealerId = QStringLiteral("0");
-        OperatorId = QStringLiteral("999");
-        DealerType = 1;
-        DealerProductLines = QStringLiteral("0");
-        JxsShqrts = QStringLiteral("5");
-        JxsShqrKssj = QStringLiteral("20260101");
+        OrderSession();
         ZzzlKsxzsj = QDateTime(QDate(2099, 1, 1), QTime(0, 0));
     }
     void TearDown() override {

@@ -37,14 +37,7 @@ protected:
         server = StartOrderServer(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
         server->exec("mirovell", QString::fromUtf8(kShop));
         server->exec("mirovell", CopyDictSql("200"));
-        DealerId = QStringLiteral("200");
-        DealerCode = QStringLiteral("D");
-        ParentDealerId = QStringLiteral("0");
-        OperatorId = QStringLiteral("999");
-        DealerType = 1;
-        DealerProductLines = QStringLiteral("0");
-        JxsShqrts = QStringLiteral("5");
-        JxsShqrKssj = QStringLiteral("20260101");
+        OrderSession();
         ServerTime = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
         ZzzlKsxzsj = QDateTime(QDate(2099, 1, 1), QTime(0, 0));
     }
