@@ -255,6 +255,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
         TransactionGuard tx(db);
         Run run(db, req.parameters, values, &result.blocks);
         run.limitReply(maxReplyBytes_);
+        if (const Procedure* before = procs_.beforeRequest(db.name())) (*before)(run, {});
         auto call = [&](const QString& name, const std::vector<data::Value>& args) {
             const Procedure* proc = procs_.find(name);
             if (!proc) throw RequestError(unknownProcedure(db.dialect(), name).toStdString());

@@ -5,6 +5,7 @@
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
 #include "central/ProcThsqd.h"
+#include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
 
 namespace central {
@@ -20,6 +21,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddStockReportProcedures(r);
     AddReceiptProcedures(r);
     AddReturnRequestProcedures(r);
+    AddOrderProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -42,9 +42,17 @@ public:
     void setStockRecalculation(Procedure p) { stock_ = std::move(p); }
     const Procedure& stockRecalculation() const { return stock_; }
 
+    // Runs at the start of every request of the database named (inside its transaction, no arguments).
+    void setBeforeRequest(const QString& dbName, Procedure p) { before_.insert(dbName, std::move(p)); }
+    const Procedure* beforeRequest(const QString& dbName) const {
+        auto it = before_.constFind(dbName);
+        return it == before_.constEnd() ? nullptr : &*it;
+    }
+
 private:
     QHash<QString, Procedure> procs_;
     Procedure stock_;
+    QHash<QString, Procedure> before_;
 };
 
 }  // namespace central

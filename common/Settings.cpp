@@ -30,6 +30,7 @@ InstallSettings InstallSettings::defaults()
     s.PriceApproverCompany = QStringLiteral("0");
     s.PriceApproverOperator = QStringLiteral("999");
     s.NewCompanyAdminCode = QStringLiteral("999");
+    s.CentralWarehouseCaption = QStringLiteral("总仓");
     return s;
 }
 
@@ -56,6 +57,7 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.NewCompanyAdminCode = read(ini, "NewCompanyAdminCode", d.NewCompanyAdminCode);
     for (const QString& name : read(ini, "AcceptanceDateOperators", QString()).split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty()) s.AcceptanceDateOperators << name.trimmed();
+    s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
     return s;
 }
 

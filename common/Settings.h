@@ -31,6 +31,7 @@ struct InstallSettings {
     // Operator names that may correct a return request's dates in head-office mode (comma separated in
     // the file); empty: nobody.
     QStringList AcceptanceDateOperators;
+    QString CentralWarehouseCaption;  // the head office as the supplier of orders ("总仓")
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

@@ -6,6 +6,10 @@
 #include "documents/ufrmXsdEdit.h"
 #include "documents/ufrmThsqdEdit.h"
 #include "documents/ufrmXsThsqdList.h"
+#include "documents/ufrmCgDdList.h"
+#include "documents/ufrmDdEdit.h"
+#include "documents/ufrmGwc.h"
+#include "documents/ufrmdh.h"
 #include "forms/base/uFrameRegistry.h"
 
 void RegisterDocumentsFrames()
@@ -16,4 +20,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmCgThsqdList>();
     RegisterFrame<TfrmXsThsqdList>();
     RegisterDocumentEditorOf<TfrmThsqdEdit>();
+    RegisterFrame<Tfrmdh>();
+    RegisterFrame<TfrmGwc>();
+    RegisterFrame<TfrmCgDdList>();
+    RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
 }

@@ -100,15 +100,16 @@ DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, c
 QString DocNumberSql(const DocNumberRule& Rule) {
     const QString head = QuotedStr(Rule.Prefix) + QStringLiteral("||") + Rule.DateSql;
     // Date and sequence end the number, or stand right after the prefix when a suffix follows them.
-    const QString key = Rule.Suffix.isEmpty()
+    const QString key = !Rule.NumberKey.isEmpty() ? Rule.NumberKey
+                        : Rule.Suffix.isEmpty()
                             ? QStringLiteral("substr(bm, -11)")
                             : QStringLiteral("substr(bm, 1, ") + SqlNum(int(Rule.Prefix.size()) + 11) + QStringLiteral(")");
     const QString tail = Rule.Suffix.isEmpty() ? QString() : QStringLiteral(" || ") + QuotedStr(Rule.Suffix);
     return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001'") + tail +
            QStringLiteral(" else ") + head + QStringLiteral(" || substr('00' || (substr( max(") + key +
            QStringLiteral("), -3) + 1), -3)") + tail + QStringLiteral("     end   bm, nvl(substr(max(") + key +
-           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  did=") +
-           QuotedStr(Rule.DealerId) + Rule.GroupCondition;
+           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  ") + Rule.OwnerColumn +
+           QStringLiteral("=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
 }
 
 QString DocNumberRefusal(int Seq) {
@@ -119,12 +120,14 @@ QString DocNumberRefusal(int Seq) {
 QString DocNumberGuardSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
     return QStringLiteral("insert into ") + Rule.Table + QStringLiteral("(id, did) select null, null from dual where exists "
                                                                       "(select 1 from ") +
-           Rule.Table + QStringLiteral(" g where g.did=") + QuotedStr(Rule.DealerId) + QStringLiteral(" and g.bm=") +
+           Rule.Table + QStringLiteral(" g where g.") + Rule.OwnerColumn + QStringLiteral("=") + QuotedStr(Rule.DealerId) +
+           QStringLiteral(" and g.bm=") +
            QuotedStr(Number) + QStringLiteral(" and g.id<>") + QuotedStr(Id) + QStringLiteral(")");
 }
 
 QString DocNumberTakenSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
-    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where did=") +
+    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where ") + Rule.OwnerColumn +
+           QStringLiteral("=") +
            QuotedStr(Rule.DealerId) + QStringLiteral(" and bm=") + QuotedStr(Number) + QStringLiteral(" and id<>") +
            QuotedStr(Id);
 }

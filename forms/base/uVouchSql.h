@@ -60,7 +60,10 @@ struct DocNumberRule {
     QString DealerId;
     QString DateSql;         // the number's date as SQL text: a quoted yyyyMMdd or "to_char(sysdate, 'yyyyMMdd')"
     QString GroupCondition;  // " and ..." choosing the documents whose numbers count
-    QString Suffix;          // after the sequence ("-" + company code); empty for most documents
+    QString Suffix{};        // after the sequence ("-" + company code); empty for most documents
+    QString OwnerColumn = QStringLiteral("did");  // the column holding DealerId: orders count per supplier ("sjdid")
+    QString NumberKey{};     // the part of bm ending in the sequence; empty: the last 11 characters, or those
+                             // after the prefix when a suffix follows ("substr(bm, 1, 13)" for orders)
 };
 inline constexpr int kDocNumberLast = 999;
 // Numbered by the document date: the company's documents of that date count.
