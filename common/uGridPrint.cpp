@@ -1,6 +1,8 @@
 // Grid printing: layout of title, page number, header, column titles, data, sums and footer lines.
 #include "common/uGridPrint.h"
 
+#include <QPrinter>
+
 #include "platform/report/Preview.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -162,16 +164,29 @@ void printGrid(ui::DBGrid* Grid, const GridPrintOptions& opt, bool Preview) {
         ~Resume() { ds->EnableControls(); }
     } resume{ds};
     const PreparedReport rep = r.Prepare();
-    if (output()) {
-        output()(rep, Preview);
-    } else if (Preview) {
-        ShowPreview(rep, Grid->window());
-    } else {
-        PrintWithDialog(rep, Grid->window());
-    }
+    SendReport(rep, Preview, Grid->window());
 }
 
 }  // namespace
+
+void SendReport(const PreparedReport& rep, bool Preview, QWidget* Parent) {
+    if (output()) {
+        output()(rep, Preview);
+    } else if (Preview) {
+        ShowPreview(rep, Parent);
+    } else {
+        PrintWithDialog(rep, Parent);
+    }
+}
+
+void SendReportWithoutDialog(const PreparedReport& rep) {
+    if (output()) {
+        output()(rep, false);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrintTo(rep, printer);
+}
 
 namespace {
 
