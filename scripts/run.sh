@@ -68,7 +68,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   xdotool key --clearmodifiers ctrl+a type "$3"
   xdotool key Tab ctrl+a type "$4"
   xdotool key Tab type "$5"
-  xdotool key Return
+  # Enter moves on from the password to 登录, which takes a press of space.
+  xdotool key Return space
   sleep "${VAMORU_SCREENSHOT_DELAY:-5}"
   xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$2"
   kill $app 2>/dev/null || true
