@@ -185,7 +185,7 @@ TfrmKpjgEdit::TfrmKpjgEdit(QWidget* parent) : QDialog(parent)
     edtcpbm->setReadOnly(true);
     edtjg = new QDoubleSpinBox(this);
     edtjg->setRange(0, 1e9);
-    edtjg->setDecimals(0);
+    edtjg->setDecimals(2);
     edtjg->setGroupSeparatorShown(true);
     form->addRow(u"医院"_s, edtyy);
     form->addRow(u"产品编码"_s, edtcpbm);

@@ -1,7 +1,7 @@
 -- Demo fee-settlement sheets (ids 9601-9699): JXS01's sheets in every review state (one deleted), WK01's
 -- reviewed and new sheets, their follow-up, promotion and allocation rows, the head office's invoice prices,
 -- and a region "983" whose dealers' promotion services are worth 500. No stock moves.
-insert into qy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('983', '0', '983', 'XN', '西南大区', 1, '0', '0', 0);
+insert into qy (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz) values ('983', '0', '983', 'XN', '西南区', 1, '621', '0.621', 0);
 
 update dealer set fws = '杭州医疗服务有限公司', fws2 = '浙江康达服务有限公司', fwfl = 10 where id = '200';
 update dealer set qyid = '983', fws = '华东医疗服务有限公司', fws2 = '上海优服服务有限公司', fws3 = '南京安达服务有限公司',

@@ -217,9 +217,12 @@ int ShownRows(const QWidget& page)
 // Pages that show no rows for these two logins until the user picks more than the top of a tree: the
 // demo gives the head office and WK01 one warehouse each (no transfer), the app classes start empty, and
 // the dealer reports need a dealer picked; WK01 has no sub-dealers and no service packages of its own.
+// The two fee-sheet reports need a sheet picked, and the head office files no fee sheets of its own.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),   QStringLiteral("TfrmAppCpfl"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
-                                    QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb")};
+                                    QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
+                                    QStringLiteral("TfrmFyjscx1"),   QStringLiteral("TfrmFyjsCx2"),
+                                    QStringLiteral("TfrmFyjs")};
 
 // What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
 void ShowRowsAsAUserWould(QWidget& page)

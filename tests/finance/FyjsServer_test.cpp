@@ -132,7 +132,7 @@ TEST_F(FyjsServerTest, StatisticsLeaveOutDeletedSheetsAndTakeTheRegionSubtreeOnl
     EXPECT_EQ(codes(zj), (QStringList{u"JXS01-26-11-01"_s, u"JXS01-26-12-01"_s, u"JXS01-26-12-03"_s}));
     FyjsTjFilter js{{}, {}, {}, u"6123"_s, u"0.611.6123"_s, 9};
     EXPECT_EQ(codes(js), QStringList{});  // 江苏区 (path 0.611.6123) never takes in 0.611.612's dealers
-    FyjsTjFilter xn{{}, {}, {}, u"983"_s, u"0.983"_s, 9};
+    FyjsTjFilter xn{{}, {}, {}, u"983"_s, u"0.621.983"_s, 9};
     EXPECT_EQ(codes(xn), QStringList{u"WK01-26-12-01"_s});
     FyjsTjFilter filling{QDate(2026, 12, 1), QDate(2026, 12, 31), {}, {}, {}, 0};
     EXPECT_EQ(codes(filling), (QStringList{u"JXS01-26-12-01"_s, u"JXS01-26-12-03"_s}));  // 0 and -1
