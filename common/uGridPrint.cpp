@@ -1,6 +1,8 @@
 // Grid printing: layout of title, page number, header, column titles, data, sums and footer lines.
 #include "common/uGridPrint.h"
 
+#include <QPrinter>
+
 #include "platform/report/Preview.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -161,19 +163,29 @@ void printGrid(ui::DBGrid* Grid, const GridPrintOptions& opt, bool Preview) {
         data::DataSet* ds;
         ~Resume() { ds->EnableControls(); }
     } resume{ds};
-    OutputReport(r.Prepare(), Preview, Grid->window());
+    const PreparedReport rep = r.Prepare();
+    SendReport(rep, Preview, Grid->window());
 }
 
 }  // namespace
 
-void OutputReport(const PreparedReport& rep, bool Preview, QWidget* parent) {
+void SendReport(const PreparedReport& rep, bool Preview, QWidget* Parent) {
     if (output()) {
         output()(rep, Preview);
     } else if (Preview) {
-        ShowPreview(rep, parent);
+        ShowPreview(rep, Parent);
     } else {
-        PrintWithDialog(rep, parent);
+        PrintWithDialog(rep, Parent);
     }
+}
+
+void SendReportWithoutDialog(const PreparedReport& rep) {
+    if (output()) {
+        output()(rep, false);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrintTo(rep, printer);
 }
 
 namespace {

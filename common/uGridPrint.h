@@ -27,8 +27,11 @@ report::Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& o
 // Where a prepared grid print goes: preview or print dialog. Tests replace it to capture or write a PDF.
 using ReportOutput = std::function<void(const report::PreparedReport& rep, bool Preview)>;
 ReportOutput SetReportOutput(ReportOutput out);  // empty: the preview window / print dialog; returns the old one
-// Sends a prepared report of any layout where the grid prints go.
-void OutputReport(const report::PreparedReport& rep, bool Preview, QWidget* parent);
+
+// A prepared report of any layout through the same output: the preview, or the print dialog.
+void SendReport(const report::PreparedReport& rep, bool Preview, QWidget* Parent);
+// Printed on the default printer without a dialog (the output, as a print, when one is set).
+void SendReportWithoutDialog(const report::PreparedReport& rep);
 
 void PrintGrid(ui::DBGrid* Grid, const QString& Title, const QString& HeaderText, const QString& FooterText,
                bool Preview);

@@ -51,5 +51,5 @@ void TfrmJckcXHList::PrintConsumptionList()
     data::Query lines;
     lines.SQL = QStringList{ConsumptionPrintSql(id)};
     WebDbTool->OpenSql(lines);
-    OutputReport(PrepareConsumptionList(lines, title), true, this);
+    SendReport(PrepareConsumptionList(lines, title), true, this);
 }

@@ -21,6 +21,7 @@ QString FileUploadPath;
 bool ShowAdv = false;
 QString ZxdUploadPath, AppCptpPath, JckcxhdUploadPath, JxsShqrts, JxsShqrKssj, AppUploadPath;
 bool CanExportPdfZjbg = false;
+int FyjsUnitAmount = 300;
 QDateTime ZzzlKsxzsj;
 
 QString DbUrl, UpgradeUrl, EsappUrl, DhptUrl;
@@ -135,6 +136,7 @@ void ResetSession() {
     DealerProductLines = DealerAddress = OperatorId = OperatorCode = OperatorName = ClientIP = MacAddress = QString();
     FileUploadPath = ZxdUploadPath = AppCptpPath = JckcxhdUploadPath = JxsShqrts = JxsShqrKssj = AppUploadPath = QString();
     ShowAdv = CanExportPdfZjbg = false;
+    FyjsUnitAmount = 300;
     ZzzlKsxzsj = QDateTime();
     DbUrl = UpgradeUrl = EsappUrl = DhptUrl = QString();
     ServerTime = QDateTime();

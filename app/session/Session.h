@@ -60,6 +60,8 @@ extern data::Query* SharedQuery;
 extern data::Query* SharedQuery2;
 extern data::Query* SharedQuery3;
 extern QDateTime ServerTime;
+// The worth of one promotion service of the fee sheet open in the editor (500 or 300).
+extern int FyjsUnitAmount;
 extern QString AppVersion;
 extern QString ServerVersion;
 

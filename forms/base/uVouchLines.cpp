@@ -233,6 +233,10 @@ void TfrmBaseVouch::btnImpExcelClick() {
 }
 
 bool TfrmBaseVouch::LoadImportWorkbook(workbook::Workbook& Book) {
+    return LoadImportWorkbookFile(Book, ImportRowLimit());
+}
+
+bool LoadImportWorkbookFile(workbook::Workbook& Book, int RowLimit) {
     const QString path = FileDialogs().OpenFile ? FileDialogs().OpenFile(QStringLiteral("Excel文件|*.XLSX;*.XLS")) : QString();
     if (path.isEmpty()) return false;
     try {
@@ -242,10 +246,10 @@ bool TfrmBaseVouch::LoadImportWorkbook(workbook::Workbook& Book) {
         return false;
     }
     if (Book.SheetCount() == 0) {
-        ShowError(QStringLiteral("错误:最大行数0>") + QString::number(ImportRowLimit()) + QStringLiteral("行"));
+        ShowError(QStringLiteral("错误:最大行数0>") + QString::number(RowLimit) + QStringLiteral("行"));
         return false;
     }
-    const QString tooLarge = ImportLimitError(Book.Sheets(0).LastRow(), ImportRowLimit());
+    const QString tooLarge = ImportLimitError(Book.Sheets(0).LastRow(), RowLimit);
     if (!tooLarge.isEmpty()) {
         ShowError(tooLarge);
         return false;

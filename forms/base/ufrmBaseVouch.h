@@ -70,6 +70,10 @@ int ImportInteger(const workbook::Cell& Cell, int Row, bool EmptyIsZero);
 QString RowFieldText(data::DataSet& Table, int Row, QStringView Field);
 std::optional<double> RowFieldNumber(data::DataSet& Table, int Row, QStringView Field);
 
+// The open dialog ("Excel文件|*.XLSX;*.XLS") and the workbook, refused with ImportLimitError when its first
+// sheet's last row index is above RowLimit + 1; every failure is shown. False when nothing is to be imported.
+bool LoadImportWorkbookFile(workbook::Workbook& Book, int RowLimit);
+
 // Appends every row of From to To, field by field by name (From's nulls left unset); a row the row rules
 // refuse (Abort) is dropped. Screen updates are held back meanwhile; the cursor ends on the first row.
 void CopyRowsByName(data::DataSet& From, data::DataSet& To);

@@ -222,7 +222,8 @@ int ShownRows(const QWidget& page)
 // office places no orders; the back-office shipment and receipt queries need a dealer picked, like the
 // dealer reports; return requests are addressed to the head office only, so WK01's sales-side list of them
 // is empty; neither login holds consignment stock, so neither has consumption vouchers or lines (JXS02's
-// demo rows fill them); a cart is emptied by the server an hour after its last add, so no demo cart lasts.
+// demo rows fill them); a cart is emptied by the server an hour after its last add, so no demo cart lasts;
+// the two fee-sheet reports need a sheet picked, and the head office files no fee sheets of its own.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
@@ -232,7 +233,9 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmShTjb"),     QStringLiteral("TfrmWkDhMxb"),
                                     QStringLiteral("TfrmJxsFhmxb"),  QStringLiteral("TfrmJxsShmxb"),
                                     QStringLiteral("TfrmXsThsqdList"), QStringLiteral("TfrmJckcXHList"),
-                                    QStringLiteral("TfrmDXXHmxb"),     QStringLiteral("TfrmGwc")};
+                                    QStringLiteral("TfrmDXXHmxb"),     QStringLiteral("TfrmGwc"),
+                                    QStringLiteral("TfrmFyjscx1"),     QStringLiteral("TfrmFyjsCx2"),
+                                    QStringLiteral("TfrmFyjs")};
 
 // Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
 // reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.
