@@ -42,4 +42,4 @@ insert or replace into oracle_columns values ('dealer', 'jzny', 601, 'number', 0
 
 create index thd_did on thd (did);
 create index thd_chthdid on thd (chthdid);
-create index thdmx_thdid on thdmx (thdid);
+create index if not exists thdmx_thdid on thdmx (thdid);
