@@ -51,7 +51,7 @@ TEST_F(DocumentPickerTest, LoadsOnceUntilAskedFiltersByNumberAndRefusesNothing) 
     p.FormShow();
     EXPECT_EQ(Column(p.rsData, "bm"), (QStringList{"0", "1"}));
 
-    p.SqlText = QStringLiteral("select bm, mc from dealer where bm like 'JXS%' order by bm");
+    p.SqlText = QStringLiteral("select bm, mc from dealer where bm like 'JXS0%' order by bm");
     const qsizetype before = Requests();
     p.FormShow();  // NeedLoad was cleared: the rows stay
     EXPECT_EQ(Requests(), before);
