@@ -29,9 +29,11 @@ function(vamoru_folder_library name)
   vamoru_warnings(${name})
 endfunction()
 
-# One test program per test folder: every *_test.cpp in it, run by CTest from the build folder.
+# One test program per test folder: every *_test.cpp in it, run by CTest from the build folder. SHARDS N
+# runs a long program as N CTest entries, each one GoogleTest shard, so they run side by side and each stays
+# well inside the time limit.
 function(vamoru_test_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT _srcs)
     return()
@@ -42,8 +44,18 @@ function(vamoru_test_folder name)
     FIXTURES_DIR="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   vamoru_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 900)
+  set(_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 900)
+    return()
+  endif()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _n "${_i} + 1")
+    add_test(NAME ${name}_${_n}of${ARG_SHARDS} COMMAND ${name})
+    set_tests_properties(${name}_${_n}of${ARG_SHARDS} PROPERTIES
+      ENVIRONMENT "${_env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_i}"
+      TIMEOUT 900)
+  endforeach()
 endfunction()
