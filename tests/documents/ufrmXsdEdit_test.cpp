@@ -85,7 +85,8 @@ TEST_F(XsdEdit, SaveRefusedByTheServerCanBeRetried) {
     login("WK01");
     serverDay(0);
     data::Query narrow;
-    narrow.SQL << QStringLiteral("alter table xsd modify (bz VARCHAR2(4))");
+    // Wide enough for the demo notes' remarks, too narrow for the one typed first.
+    narrow.SQL << QStringLiteral("alter table xsd modify (bz VARCHAR2(8))");
     WebDbTool->ExecSql(narrow);
     MessageRecorder boxes;
     TfrmXsdEdit& f = confirm("20301");
@@ -94,7 +95,7 @@ TEST_F(XsdEdit, SaveRefusedByTheServerCanBeRetried) {
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, ui::MessageKind::Error);
     EXPECT_TRUE(f.btnSave->isEnabled());
-    EXPECT_EQ(scalar("select count(*) from xsd"), "0");
+    EXPECT_EQ(scalar("select count(*) from xsd where fhdid='20301'"), "0");
     EXPECT_EQ(f.tbldtl->RecordCount(), 1);
 
     boxes.clear();
