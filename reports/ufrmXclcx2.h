@@ -35,7 +35,7 @@ private:
     void showGroupingColumns(int grouping);
 };
 
-// The consumption-import layout: the title row, then per row of ds the code, batch, name, specification,
+// The consumption-import layout: the title row, then per row of ds the code, batch, name, size (规格),
 // model and quantity as text; the columns of consumption date, quantity and customer (A, D, E) left empty
 // and filled yellow, the written range bordered.
 void WriteConsumptionImportWorkbook(data::DataSet& ds, const QString& path);

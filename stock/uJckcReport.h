@@ -1,5 +1,5 @@
 // The consumption list 代销库存消耗清单 of an approved consumption voucher: title and month above, one band
-// per line (code, name, batch, model, specification, quantity, price, amount), the sums and the signature
+// per line (code, name, batch, model, size (规格), quantity, price, amount), the sums and the signature
 // lines below. The lines come from the dataset link "frDBDataSet1".
 #pragma once
 
