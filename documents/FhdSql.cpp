@@ -359,15 +359,6 @@ QString ConsumptionImportSelectSql(const QString& BatchId, const QString& Dealer
 
 // ---- checks --------------------------------------------------------------------------------------------
 
-std::optional<QDate> ParseExpiry(const QString& Text) {
-    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[ T].*)?$)"));
-    const QRegularExpressionMatch m = form.match(Text);
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
 int WholeMonthsBetween(const QDateTime& From, const QDateTime& To) {
     const double days = std::fabs(double(From.msecsTo(To))) / 86400000.0;
     return int(std::floor(days / 30.4375));

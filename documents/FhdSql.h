@@ -3,6 +3,7 @@
 // SQL goes through QuotedStr or SqlNum.
 #pragma once
 
+#include "common/uExpiry.h"
 #include "forms/base/uVouchSql.h"
 
 #include <QDate>
@@ -142,9 +143,6 @@ QString ConsumptionImportSelectSql(const QString& BatchId, const QString& Dealer
 
 // ---- checks --------------------------------------------------------------------------------------------
 
-// Expiry texts in the forms lines carry: "2024-01-05", "2024/01/05", "2024-1-5" (a time part is ignored);
-// none for an empty text or one that is no date ("不适用").
-std::optional<QDate> ParseExpiry(const QString& Text);
 // Whole months between two times, months as spans of 30.4375 days.
 int WholeMonthsBetween(const QDateTime& From, const QDateTime& To);
 

@@ -2,6 +2,7 @@
 
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
+#include "stock/ufrmBsdList.h"
 #include "stock/ufrmDbdEdit.h"
 #include "stock/ufrmDXXHmxb.h"
 #include "stock/ufrmDxkcxhList.h"
@@ -27,6 +28,7 @@ void RegisterStockFrames()
     RegisterFrame<TfrmJxsJckcQcList>();
     RegisterFrame<TfrmJckcXHList>();
     RegisterFrame<TfrmJxsJckcXHList>();
+    RegisterFrame<TfrmBsdList>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();
