@@ -58,6 +58,8 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     for (const QString& name : read(ini, "AcceptanceDateOperators", QString()).split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty()) s.AcceptanceDateOperators << name.trimmed();
     s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
+    s.ProducerNameS = read(ini, "ProducerNameS", d.ProducerNameS);
+    s.ProducerNameOther = read(ini, "ProducerNameOther", d.ProducerNameOther);
     return s;
 }
 

@@ -32,6 +32,10 @@ struct InstallSettings {
     // the file); empty: nobody.
     QStringList AcceptanceDateOperators;
     QString CentralWarehouseCaption;  // the head office as the supplier of orders ("总仓")
+    // The producers written on quality acceptance lines: the group company making the products whose code
+    // starts with "S", and the one making all others. Empty by default.
+    QString ProducerNameS;
+    QString ProducerNameOther;
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

@@ -15,6 +15,9 @@
 #include "stock/ufrmPddList.h"
 #include "stock/ufrmQCKCList.h"
 #include "stock/ufrmQckc.h"
+#include "stock/ufrmYsdEdit.h"
+#include "stock/ufrmYsdList.h"
+#include "stock/ufrmYsmxb.h"
 
 void RegisterStockFrames()
 {
@@ -29,9 +32,12 @@ void RegisterStockFrames()
     RegisterFrame<TfrmJckcXHList>();
     RegisterFrame<TfrmJxsJckcXHList>();
     RegisterFrame<TfrmBsdList>();
+    RegisterFrame<TfrmYsdList>();
+    RegisterFrame<TfrmYsmxb>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();
+    RegisterDocumentEditorOf<TfrmYsdEdit>();
     // Opened by Show_Qckc without any field set: a new voucher.
     RegisterModalForm(QStringLiteral("TfrmQckc"), [] {
         TfrmQckc form;

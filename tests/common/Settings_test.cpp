@@ -19,6 +19,8 @@ TEST(InstallSettings, DefaultsWhenFileOrKeysAreMissing)
     EXPECT_EQ(s.TemplateFolder, QStringLiteral("D:\\QXRT_UPLOADS\\imp_template\\"));
     EXPECT_EQ(s.PrivilegedOperator, "tsczy");
     EXPECT_EQ(s.QualityCompanyCode, "ZIVAR");
+    EXPECT_EQ(s.ProducerNameS, "");
+    EXPECT_EQ(s.ProducerNameOther, "");
 }
 
 TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
@@ -28,7 +30,8 @@ TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
         QFile f(dir.filePath("settings.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text::toGbk(QStringLiteral("[install]\r\nProductTitle=测试系统\r\nTelecomHost=10.0.0.1\r\n"
-                                           "mobilehost = 10.0.0.2 \r\nPasswordKey=abc\r\nQualityCompanyCode=QA01\r\n")));
+                                           "mobilehost = 10.0.0.2 \r\nPasswordKey=abc\r\nQualityCompanyCode=QA01\r\n"
+                                           "ProducerNameS=贝尔米拉医疗科技有限公司\r\n")));
     }
     SetProgramFolder(dir.path());
     LoadSettings();
@@ -41,5 +44,7 @@ TEST(InstallSettings, ReadsTheGbkFileBesideTheProgram)
     EXPECT_EQ(s.InstallerPath, InstallSettings::defaults().InstallerPath);
     EXPECT_EQ(s.QualityCompanyCode, "QA01");
     EXPECT_EQ(s.PrivilegedOperator, "tsczy");
+    EXPECT_EQ(s.ProducerNameS, QStringLiteral("贝尔米拉医疗科技有限公司"));
+    EXPECT_EQ(s.ProducerNameOther, "");
     SetSettings(InstallSettings::defaults());
 }
