@@ -15,6 +15,7 @@
 #include "stock/ufrmPddList.h"
 #include "stock/ufrmQCKCList.h"
 #include "stock/ufrmQckc.h"
+#include "stock/ufrmYhjlList.h"
 #include "stock/ufrmYsdEdit.h"
 #include "stock/ufrmYsdList.h"
 #include "stock/ufrmYsmxb.h"
@@ -34,6 +35,7 @@ void RegisterStockFrames()
     RegisterFrame<TfrmBsdList>();
     RegisterFrame<TfrmYsdList>();
     RegisterFrame<TfrmYsmxb>();
+    RegisterFrame<TfrmYhjlList>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();
