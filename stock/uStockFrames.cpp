@@ -2,7 +2,9 @@
 
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
+#include "stock/ufrmBfdList.h"
 #include "stock/ufrmBsdList.h"
+#include "stock/ufrmCkfhjlList.h"
 #include "stock/ufrmDbdEdit.h"
 #include "stock/ufrmDXXHmxb.h"
 #include "stock/ufrmDxkcxhList.h"
@@ -15,6 +17,9 @@
 #include "stock/ufrmPddList.h"
 #include "stock/ufrmQCKCList.h"
 #include "stock/ufrmQckc.h"
+#include "stock/ufrmRkdList.h"
+#include "stock/ufrmRkysdList.h"
+#include "stock/ufrmYhjcjlList.h"
 #include "stock/ufrmYhjlList.h"
 #include "stock/ufrmYsdEdit.h"
 #include "stock/ufrmYsdList.h"
@@ -36,6 +41,11 @@ void RegisterStockFrames()
     RegisterFrame<TfrmYsdList>();
     RegisterFrame<TfrmYsmxb>();
     RegisterFrame<TfrmYhjlList>();
+    RegisterFrame<TfrmRkysdList>();
+    RegisterFrame<TfrmBfdList>();
+    RegisterFrame<TfrmCkfhjlList>();
+    RegisterFrame<TfrmRkdList>();
+    RegisterFrame<TfrmYhjcjlList>();
     // The reports open a row's stocktake or transfer read-only.
     RegisterDocumentEditorOf<TfrmPddEdit>();
     RegisterDocumentEditorOf<TfrmDbdEdit>();
