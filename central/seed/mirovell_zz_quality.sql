@@ -78,3 +78,12 @@ insert into dict values ('YSDMX', 'czcs', 'S', '处置措施', 29, 120, 1, 0, 1,
 insert into dict values ('YSDMX', 'scqy', 'S', '生产企业', 30, 160, 1, 0, 1, 1, '', 100, 1);
 insert into dict values ('YSDMX', 'fhzbid', 'S', '来源行', 31, 60, 0, 0, 1, 1, '', 100, 1);
 insert into dict values ('YSDMX', 'ddbm', 'S', '订单号', 32, 120, 1, 0, 1, 1, '', 100, 1);
+
+-- Controlled menu entries of the quality pages: administrators keep them, other operators by grant.
+insert into xtcd (bm, mc) values ('0709', '质量验收单');
+insert into xtcd (bm, mc) values ('0710', '入库验收单');
+insert into xtcd (bm, mc) values ('0840', '养护记录');
+insert into xtcd (bm, mc) values ('0841', '报废单');
+insert into xtcd (bm, mc) values ('0842', '出库复核记录');
+insert into xtcd (bm, mc) values ('0843', '养护检查记录');
+insert into xtcd (bm, mc) values ('0844', '入库单');
