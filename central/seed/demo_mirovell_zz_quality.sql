@@ -1,17 +1,16 @@
 -- Demo quality records, dated in the server's month; nothing here moves stock. Ids 42001-42999.
---   WK01 (100) accepted 4 of the 10 goods of the head office's restock 20306: 6 stay open for acceptance
+--   WK01 (100) keeps a record of goods the head office sent; its restock 20306 stays open for acceptance
 --   the head office (0) keeps an acceptance record of goods WK01 sent back, without a shipment
 --   maintenance records of WK01 and of the head office; a few rows in each record book of ZIVAR
 
-insert into ysd (id, bm, did, did2, rq, zdrq, dhrq, zdrid, ysry, bmid, ryid, fhdid, fhdbm)
-  select '42001', 'YSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month', '+1 day') || '001', '100', '0',
-         datetime(ora_sysdate(), 'start of month', '+1 day'), datetime(ora_sysdate(), 'start of month', '+1 day'),
-         datetime(ora_sysdate(), 'start of month'), '3', '钱磊', '8631', '8634', id, bm from fhd where id = '20306';
+insert into ysd (id, bm, did, did2, rq, zdrq, dhrq, zdrid, ysry, bmid, ryid)
+  values ('42001', 'YSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month', '+1 day') || '001', '100', '0',
+          datetime(ora_sysdate(), 'start of month', '+1 day'), datetime(ora_sysdate(), 'start of month', '+1 day'),
+          datetime(ora_sysdate(), 'start of month'), '3', '钱磊', '8631', '8634');
 insert into ysdmx (id, ysdid, did, did2, xh, ckid, cpbm, ph, xlh, txm, scrq, yxq, sl, jg, ssjg, fhdid, fhdmxid,
                    baoz, wg, hgz, ysjg, hgsl, bhgsl, bhgsx, czcs, scqy)
-  values ('42011', '42001', '100', '0', 1, '11', 'S1001', 'P2401', null, null, '2024-01-05', '2029-01-04', 4, 1280, 1280, '20306', '20316',
+  values ('42011', '42001', '100', '0', 1, '11', 'S1001', 'P2401', null, null, '2024-01-05', '2029-01-04', 4, 1280, 1280, null, null,
           '合格', '合格', '合格', '合格', 4, 0, '无', '无', '');
-update fhdmx set jysl = 4 where id = '20316';
 
 insert into ysd (id, bm, did, did2, rq, zdrq, dhrq, zdrid, ysry)
   values ('42002', 'YSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month', '+2 days') || '001', '0', '100',

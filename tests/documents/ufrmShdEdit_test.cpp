@@ -168,7 +168,7 @@ TEST_F(ShdEdit, HeadLevelOutsideWarehouseConfirmsEveryLine) {
     del.SQL = ShdDeleteSql({shd, DealerId, 1, "20306", ""});
     WebDbTool->ExecSql(del);
     EXPECT_EQ(scalar("select count(*) from ysd where shdid='" + shd + "'"), "0");
-    EXPECT_EQ(scalar("select count(*) from ysdmx"), "0");
+    EXPECT_EQ(scalar("select count(*) from ysdmx where fhdid='20306'"), "0");
     EXPECT_EQ(scalar("select coalesce(jysl, 0) || '/' || coalesce(yssl, 0) from fhdmx where id='20316'"), "0/0");
     EXPECT_EQ(scalar("select coalesce(buyer_shdid, '-') from fhd where id='20306'"), "-");
 }

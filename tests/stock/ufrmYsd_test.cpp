@@ -1,5 +1,5 @@
 // Quality acceptance against centrald, logged in as WK01 (a head-level outside warehouse) on 2026-12-15:
-// records made from the head office's restock 20306 (one line of 10, 4 accepted by the demo record 42001),
+// records made from the head office's restock 20306 (one line of 10, all open),
 // the open quantity they take and give back, the guards against over-acceptance, the expiry rule, the new
 // line's inspection defaults, the producer, and the detail report.
 #include "common/Settings.h"
@@ -67,10 +67,7 @@ protected:
 };
 
 TEST_F(YsdTest, AcceptedQuantitiesTakeAndGiveBackTheOpenQuantity) {
-    deleteRecord("42001");
     EXPECT_EQ(jysl(), "0");
-    EXPECT_EQ(scalar("select count(*) from ysdmx where ysdid = '42001'"), "0");
-
     auto first = editorOf("20306", 4);
     EXPECT_EQ(first->tbldtl->FieldByName(u"fhdmxid").AsString(), "20316");
     EXPECT_EQ(save(*first), QStringList{"保存成功"});
@@ -111,15 +108,15 @@ TEST_F(YsdTest, TwoSavesOnOneOpenQuantityLeaveOneRefused) {
     auto a = editorOf("20306", 6);
     auto b = editorOf("20306", 6);
     EXPECT_EQ(save(*a), QStringList{"保存成功"});
-    EXPECT_EQ(save(*b), QStringList{"第1行，验收数量大于发货单的未验收数量（0）"});
-    EXPECT_EQ(jysl(), "10");
+    EXPECT_EQ(save(*b), QStringList{"第1行，验收数量大于发货单的未验收数量（4）"});
+    EXPECT_EQ(jysl(), "6");
 
     // Another record takes the quantity after the check, while the number is drawn: the batch fails whole.
     deleteRecord(scalar("select id from ysd where bm = 'YSD20261215001'"));
     auto c = editorOf("20306", 6);
-    AfterDocNumberDrawn = [&](const DrawnNumber&) { exec("update fhdmx set jysl = jysl + 3 where id = '20316'"); };
-    EXPECT_EQ(save(*c), QStringList{"第1行，验收数量大于发货单的未验收数量（3）"});
-    EXPECT_EQ(jysl(), "7");
+    AfterDocNumberDrawn = [&](const DrawnNumber&) { exec("update fhdmx set jysl = jysl + 6 where id = '20316'"); };
+    EXPECT_EQ(save(*c), QStringList{"第1行，验收数量大于发货单的未验收数量（4）"});
+    EXPECT_EQ(jysl(), "6");
     EXPECT_EQ(scalar("select count(*) from ysd where did = '100'"), "1");
     EXPECT_EQ(c->tbldtl->RecordCount(), 1);  // the lines stay for another try
 }
@@ -191,7 +188,7 @@ TEST_F(YsdTest, RefusesIncompleteRecords) {
     f->tbldtl->FieldByName(u"bhgsl").SetInteger(1);
     f->tbldtl->Post();
     EXPECT_EQ(save(*f), QStringList{" 验收人员不能为空\r\n第1行，合格数量与不合格数量之和不能大于验收数量\r\n"});
-    EXPECT_EQ(jysl(), "4");
+    EXPECT_EQ(jysl(), "0");
 
     // Other logins may leave the inspector empty: JXS01 accepts WK01's shipment 20301.
     ResetSession();
@@ -204,7 +201,7 @@ TEST_F(YsdTest, RefusesIncompleteRecords) {
 TEST_F(YsdTest, SavedRecordsOpenForViewingAndPrint) {
     auto f = OpenStockEditor<TfrmYsdEdit>(2, "42001");
     EXPECT_EQ(f->edtBm->text(), "YSD20261202001");
-    EXPECT_EQ(f->edtFhd->SID(), "20306");
+    EXPECT_EQ(f->edtKh->SID(), "0");
     EXPECT_EQ(f->edtBum->text(), "仓储部");
     EXPECT_EQ(f->edtRy->text(), "何洋");
     EXPECT_EQ(f->tbldtl->RecordCount(), 1);
