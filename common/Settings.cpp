@@ -31,6 +31,7 @@ InstallSettings InstallSettings::defaults()
     s.PriceApproverOperator = QStringLiteral("999");
     s.NewCompanyAdminCode = QStringLiteral("999");
     s.CentralWarehouseCaption = QStringLiteral("总仓");
+    s.SurgeryPriceCompany = QStringLiteral("0579001C");
     return s;
 }
 
@@ -58,6 +59,7 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     for (const QString& name : read(ini, "AcceptanceDateOperators", QString()).split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty()) s.AcceptanceDateOperators << name.trimmed();
     s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
+    s.SurgeryPriceCompany = read(ini, "SurgeryPriceCompany", d.SurgeryPriceCompany);
     return s;
 }
 

@@ -32,6 +32,7 @@ struct InstallSettings {
     // the file); empty: nobody.
     QStringList AcceptanceDateOperators;
     QString CentralWarehouseCaption;  // the head office as the supplier of orders ("总仓")
+    QString SurgeryPriceCompany;      // company code whose logins see prices in the surgery-registration editor
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);
