@@ -1,6 +1,7 @@
 // Procedure registry and the built-in procedures.
 #include "central/Procedures.h"
 
+#include "central/ProcBtb.h"
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
@@ -22,6 +23,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddReceiptProcedures(r);
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
+    AddSurgeryProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

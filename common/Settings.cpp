@@ -31,6 +31,7 @@ InstallSettings InstallSettings::defaults()
     s.PriceApproverOperator = QStringLiteral("999");
     s.NewCompanyAdminCode = QStringLiteral("999");
     s.CentralWarehouseCaption = QStringLiteral("总仓");
+    s.SurgeryPriceCompany = QStringLiteral("0579001C");
     return s;
 }
 
@@ -60,6 +61,7 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
     s.ProducerNameS = read(ini, "ProducerNameS", d.ProducerNameS);
     s.ProducerNameOther = read(ini, "ProducerNameOther", d.ProducerNameOther);
+    s.SurgeryPriceCompany = read(ini, "SurgeryPriceCompany", d.SurgeryPriceCompany);
     return s;
 }
 

@@ -36,6 +36,7 @@ struct InstallSettings {
     // starts with "S", and the one making all others. Empty by default.
     QString ProducerNameS;
     QString ProducerNameOther;
+    QString SurgeryPriceCompany;      // company code whose logins see prices in the surgery-registration editor
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

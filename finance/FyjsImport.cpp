@@ -45,9 +45,14 @@ bool RunCountChecks(const std::vector<CountCheck>& Checks, bool CheckHospitals, 
     for (const CountCheck& c : Checks) {
         data::Query products;
         data::Query hospitals;
+        data::Query batches;
         products.SQL = QStringList{c.ProductSql, c.HospitalSql};
+        if (!c.BatchSql.isEmpty())
+            products.SQL << c.BatchSql;
         WebDbTool->OpenSql(products);
         WebDbTool->SelectResult(2, hospitals);
+        if (!c.BatchSql.isEmpty())
+            WebDbTool->SelectResult(3, batches);
         const int p = FirstZero(products);
         if (p >= 0) {
             ShowError(u"第"_s + QString::number(c.FirstRow + p) + u"行，产品编码不正确"_s);
@@ -56,6 +61,11 @@ bool RunCountChecks(const std::vector<CountCheck>& Checks, bool CheckHospitals, 
         const int h = CheckHospitals ? FirstZero(hospitals) : -1;
         if (h >= 0) {
             ShowError(u"第"_s + QString::number(c.FirstRow + h) + u"行，医院名称不正确"_s);
+            return false;
+        }
+        const int b = c.BatchSql.isEmpty() ? -1 : FirstZero(batches);
+        if (b >= 0) {
+            ShowError(u"第"_s + QString::number(c.FirstRow + b) + u"行，批号或条形码不正确"_s);
             return false;
         }
         if (Step)

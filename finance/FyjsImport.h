@@ -20,7 +20,8 @@ QString ImportDateText(const workbook::Cell& Cell);
 int ImportDataEnd(const workbook::Sheet& Sheet);
 
 // Sends each check as one request of two selects; the first zero count of the product block gives
-// "第" + n + "行，产品编码不正确", of the hospital block (when CheckHospitals) "第" + n + "行，医院名称不正确".
+// "第" + n + "行，产品编码不正确", of the hospital block (when CheckHospitals) "第" + n + "行，医院名称不正确",
+// of a third block (a check with BatchSql) "第" + n + "行，批号或条形码不正确".
 // The error is shown and false returned; Step is called once per row.
 bool RunCountChecks(const std::vector<CountCheck>& Checks, bool CheckHospitals, const std::function<void(int)>& Step);
 

@@ -58,6 +58,7 @@ struct CountCheck {
     int FirstRow = 0;  // sheet row number (1-based) of the first row of the group
     QString ProductSql;
     QString HospitalSql;
+    QString BatchSql{};  // a third union (batch or barcode counts) where the import has one
 };
 inline constexpr int kImportCheckGroup = 100;
 inline constexpr int kImportUploadLines = 100;

@@ -2,6 +2,8 @@
 
 #include "app/session/Session.h"
 #include "finance/FyjsSql.h"
+#include "finance/ufrmBtbEdit.h"
+#include "finance/ufrmBtbList.h"
 #include "finance/ufrmFyjs.h"
 #include "finance/ufrmFyjsEdit.h"
 #include "finance/ufrmFyjscx.h"
@@ -19,6 +21,8 @@ void RegisterFinanceFrames()
     RegisterFrame<TfrmFyjscx1>();
     RegisterFrame<TfrmFyjsCx2>();
     RegisterFrame<TfrmFyjsTjcx>();
+    RegisterFrame<TfrmBtbList>();
+    RegisterDocumentEditorOf<TfrmBtbEdit>();
     // Other pages open a sheet by its id alone; the editor's other fields come from the sheet.
     RegisterDocumentEditor(QStringLiteral("TfrmFyjsEdit"), [](int, int Mode, const QString& Id) {
         data::Query q;

@@ -118,15 +118,7 @@ void TfrmKpjg::btnExpClick()
 
 void TfrmKpjg::BtnDownClick()
 {
-    const QString target =
-        FileDialogs().SaveFile ? FileDialogs().SaveFile(u"医院开票价格模板.xlsx"_s, u"Excel文件|*.XLSX"_s) : QString();
-    if (target.isEmpty())
-        return;
-    QByteArray bytes;
-    WebDbTool->GetFile(Settings().TemplateFolder + u"医院开票价格模板.xlsx"_s, bytes);
-    QFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        ShowError(u"文件保存失败："_s + f.errorString());
+    SaveServerTemplate(u"医院开票价格模板.xlsx"_s, u"医院开票价格模板.xlsx"_s);
 }
 
 void TfrmKpjg::btnImpClick()

@@ -33,7 +33,8 @@ bool NumberTaken(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule
 std::function<void(const DrawnNumber&)> AfterDocNumberDrawn;
 
 bool SaveNewDocument(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule,
-                     const std::function<QStringList(const DrawnNumber&)>& Build, DrawnNumber& Drawn) {
+                     const std::function<QStringList(const DrawnNumber&)>& Build, DrawnNumber& Drawn,
+                     const std::function<void(data::Query&)>& Send) {
     for (int attempt = 0;; ++attempt) {
         if (!DrawDocNumber(Tool, Query, Rule, Drawn)) return false;
         if (AfterDocNumberDrawn) AfterDocNumberDrawn(Drawn);
@@ -41,7 +42,10 @@ bool SaveNewDocument(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& 
         Query.SQL = Build(Drawn);
         Query.SQL << DocNumberGuardSql(Rule, Drawn.Number, Drawn.Id);
         try {
-            Tool.ExecSql(Query);
+            if (Send)
+                Send(Query);
+            else
+                Tool.ExecSql(Query);
             return true;
         } catch (const DbError&) {
             if (attempt > 0 || !NumberTaken(Tool, Query, Rule, Drawn)) throw;

@@ -29,5 +29,7 @@ extern std::function<void(const DrawnNumber&)> AfterDocNumberDrawn;
 // Draws, sends Build(drawn) + the guard as one ExecSql; when the batch fails and the number turns out to be
 // held by another document, draws again and sends once more. Drawn holds what was saved. False when a
 // draw was refused; a failure of the last try is raised (the server client's DbError).
+// Send replaces the plain ExecSql of the batch (a save that uploads files with it).
 bool SaveNewDocument(TWebDbTool& Tool, data::Query& Query, const DocNumberRule& Rule,
-                     const std::function<QStringList(const DrawnNumber&)>& Build, DrawnNumber& Drawn);
+                     const std::function<QStringList(const DrawnNumber&)>& Build, DrawnNumber& Drawn,
+                     const std::function<void(data::Query&)>& Send = {});

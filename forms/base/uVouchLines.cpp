@@ -1,9 +1,12 @@
 // Document editor base: the barcode scan, the Excel import of lines and the stock checks.
 #include "app/session/Session.h"
+#include "common/Settings.h"
 #include "common/upublic.h"
 #include "forms/base/ufrmBaseVouch.h"
 #include "platform/workbook/Workbook.h"
+#include "server/uWebDbTool.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +258,17 @@ bool LoadImportWorkbookFile(workbook::Workbook& Book, int RowLimit) {
         return false;
     }
     return true;
+}
+
+void SaveServerTemplate(const QString& ServerName, const QString& ProposedName) {
+    const QString target =
+        FileDialogs().SaveFile ? FileDialogs().SaveFile(ProposedName, QStringLiteral("Excel文件|*.XLSX")) : QString();
+    if (target.isEmpty()) return;
+    QByteArray bytes;
+    WebDbTool->GetFile(Settings().TemplateFolder + ServerName, bytes);
+    QFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        ShowError(QStringLiteral("文件保存失败：") + f.errorString());
 }
 
 QString RowFieldText(data::DataSet& Table, int Row, QStringView Field) {

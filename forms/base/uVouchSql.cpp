@@ -97,6 +97,14 @@ DocNumberRule ServerDayNumberRule(const QString& Table, const QString& Prefix, c
             QStringLiteral(" and bm like ") + QuotedStr(Prefix) + QStringLiteral(" || ") + date + QStringLiteral(" || '%'"), QString()};
 }
 
+namespace {
+// The documents whose numbers count: the company's, or every company's when the rule names no owner.
+QString OwnerCondition(const DocNumberRule& Rule, const QString& Alias) {
+    if (Rule.OwnerColumn.isEmpty()) return QStringLiteral("1=1");
+    return Alias + Rule.OwnerColumn + QStringLiteral("=") + QuotedStr(Rule.DealerId);
+}
+}  // namespace
+
 QString DocNumberSql(const DocNumberRule& Rule) {
     const QString head = QuotedStr(Rule.Prefix) + QStringLiteral("||") + Rule.DateSql;
     // Date and sequence end the number, or stand right after the prefix when a suffix follows them.
@@ -108,8 +116,8 @@ QString DocNumberSql(const DocNumberRule& Rule) {
     return QStringLiteral("select case when count(*) = 0 then ") + head + QStringLiteral(" || '001'") + tail +
            QStringLiteral(" else ") + head + QStringLiteral(" || substr('00' || (substr( max(") + key +
            QStringLiteral("), -3) + 1), -3)") + tail + QStringLiteral("     end   bm, nvl(substr(max(") + key +
-           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  ") + Rule.OwnerColumn +
-           QStringLiteral("=") + QuotedStr(Rule.DealerId) + Rule.GroupCondition;
+           QStringLiteral("), -3) + 1, 1) seq from ") + Rule.Table + QStringLiteral("   where  ") + OwnerCondition(Rule, QString()) +
+           Rule.GroupCondition;
 }
 
 QString DocNumberRefusal(int Seq) {
@@ -120,15 +128,13 @@ QString DocNumberRefusal(int Seq) {
 QString DocNumberGuardSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
     return QStringLiteral("insert into ") + Rule.Table + QStringLiteral("(id, did) select null, null from dual where exists "
                                                                       "(select 1 from ") +
-           Rule.Table + QStringLiteral(" g where g.") + Rule.OwnerColumn + QStringLiteral("=") + QuotedStr(Rule.DealerId) +
-           QStringLiteral(" and g.bm=") +
+           Rule.Table + QStringLiteral(" g where ") + OwnerCondition(Rule, QStringLiteral("g.")) + QStringLiteral(" and g.bm=") +
            QuotedStr(Number) + QStringLiteral(" and g.id<>") + QuotedStr(Id) + QStringLiteral(")");
 }
 
 QString DocNumberTakenSql(const DocNumberRule& Rule, const QString& Number, const QString& Id) {
-    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where ") + Rule.OwnerColumn +
-           QStringLiteral("=") +
-           QuotedStr(Rule.DealerId) + QStringLiteral(" and bm=") + QuotedStr(Number) + QStringLiteral(" and id<>") +
+    return QStringLiteral("select count(*) cnt from ") + Rule.Table + QStringLiteral(" where ") +
+           OwnerCondition(Rule, QString()) + QStringLiteral(" and bm=") + QuotedStr(Number) + QStringLiteral(" and id<>") +
            QuotedStr(Id);
 }
 

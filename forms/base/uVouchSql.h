@@ -61,7 +61,8 @@ struct DocNumberRule {
     QString DateSql;         // the number's date as SQL text: a quoted yyyyMMdd or "to_char(sysdate, 'yyyyMMdd')"
     QString GroupCondition;  // " and ..." choosing the documents whose numbers count
     QString Suffix{};        // after the sequence ("-" + company code); empty for most documents
-    QString OwnerColumn = QStringLiteral("did");  // the column holding DealerId: orders count per supplier ("sjdid")
+    QString OwnerColumn = QStringLiteral("did");  // the column holding DealerId: orders count per supplier ("sjdid");
+                                                  // empty: the documents of every company count
     QString NumberKey{};     // the part of bm ending in the sequence; empty: the last 11 characters, or those
                              // after the prefix when a suffix follows ("substr(bm, 1, 13)" for orders)
 };

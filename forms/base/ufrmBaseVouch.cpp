@@ -362,11 +362,13 @@ bool TfrmBaseVouch::SendSave(data::Query& Batch) {
 }
 
 bool TfrmBaseVouch::SaveDocument(bool Edit, const DocNumberRule& Rule,
-                                 const std::function<QStringList(const DrawnNumber&)>& Build) {
+                                 const std::function<QStringList(const DrawnNumber&)>& Build,
+                                 const std::function<void(data::Query&)>& Send) {
     if (Edit) {
         data::Query batch;
         batch.SQL = Build({edtBm->text(), VoucherId});
-        return SendSave(batch);
+        if (!Send) return SendSave(batch);
+        return SaveBatch(btnSave, [&] { Send(batch); });
     }
     bool saved = false;
     DrawnNumber drawn;
@@ -377,7 +379,7 @@ bool TfrmBaseVouch::SaveDocument(bool Edit, const DocNumberRule& Rule,
                                     VoucherId = d.Id;
                                     return Build(d);
                                 },
-                                drawn);
+                                drawn, Send);
     });
     return sent && saved;
 }

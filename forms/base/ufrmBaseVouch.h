@@ -74,6 +74,10 @@ std::optional<double> RowFieldNumber(data::DataSet& Table, int Row, QStringView 
 // sheet's last row index is above RowLimit + 1; every failure is shown. False when nothing is to be imported.
 bool LoadImportWorkbookFile(workbook::Workbook& Book, int RowLimit);
 
+// The template download of the pages: the save dialog proposes ProposedName; on a choice the server's
+// file TemplateFolder + ServerName is fetched and written there (a failed write is shown).
+void SaveServerTemplate(const QString& ServerName, const QString& ProposedName);
+
 // Appends every row of From to To, field by field by name (From's nulls left unset); a row the row rules
 // refuse (Abort) is dropped. Screen updates are held back meanwhile; the cursor ends on the first row.
 void CopyRowsByName(data::DataSet& From, data::DataSet& To);
@@ -132,7 +136,9 @@ public:
     // guard and one more draw when another save took the number; they go into edtBm and VoucherId) or of the
     // edited one (Build gets edtBm's number and VoucherId). False when the draw was refused or the batch
     // failed, the message shown.
-    bool SaveDocument(bool Edit, const DocNumberRule& Rule, const std::function<QStringList(const DrawnNumber&)>& Build);
+    // Send, when given, sends the batch in place of ExecSql (a save with uploads: ExecSqlWithFiles).
+    bool SaveDocument(bool Edit, const DocNumberRule& Rule, const std::function<QStringList(const DrawnNumber&)>& Build,
+                      const std::function<void(data::Query&)>& Send = {});
     // Posts a line being typed; false when the row rules refused it (they have said why).
     bool PostPendingLine();
     // A button of the editor's own in the toolbar, before "下载质检报告" and "关闭".
