@@ -110,7 +110,6 @@ public:
     QCheckBox* chkfg_ft;
     QLineEdit *edtkpje, *edtKhdj, *edtfwfl, *edtbqfwf, *edtcj, *edtsqjy, *edtbqkp, *edtbqjy, *edtq5zb;
     QSlider* tb;
-    QLabel* lblControl;
     data::DataSet* tblft;
     ui::DBGrid* grdft;
 

@@ -188,6 +188,7 @@ void TfrmFyjsEdit::buildTab3()
     br.Width = 80;
     br.ReadOnly = true;
     br.Footer = {ui::FooterKind::StaticText, u"控制比例"_s, {}};
+    br.Footer2 = {ui::FooterKind::StaticText, u"控制数"_s, {}};
     grdft->AddColumn(br);
     const QColor groups[] = {QColor(0xFF, 0xF2, 0xCC), QColor(0xDD, 0xEB, 0xF7), QColor(0xE2, 0xEF, 0xDA)};
     for (int i = 0; i < kServiceColumns; ++i) {
@@ -200,6 +201,7 @@ void TfrmFyjsEdit::buildTab3()
         col.HideZero = true;
         col.ReadOnly = col.FieldName == u"tgfw"_s;
         col.Footer = {ui::FooterKind::StaticText, u"0%"_s, {}};
+        col.Footer2 = {ui::FooterKind::StaticText, u"0"_s, {}};
         grdft->AddColumn(col);
     }
     ui::GridColumn hj;
@@ -219,10 +221,12 @@ void TfrmFyjsEdit::buildTab3()
             c.Background = palette().color(QPalette::Highlight).lighter(160);
         return c;
     });
+    // Typed characters, in the grid and inside an open cell, go only where the row takes them.
+    grdft->SetKeyFilter([this](const QKeyEvent& k) {
+        return !k.text().isEmpty() && k.text().at(0).isPrint() && !grdftAcceptsKey(grdft->CurrentColumn());
+    });
     grdft->installEventFilter(this);
     v->addWidget(grdft, 1);
-    lblControl = new QLabel(page);
-    v->addWidget(lblControl);
     pgc->addTab(page, u"汇总分摊"_s);
 }
 
@@ -258,10 +262,9 @@ void TfrmFyjsEdit::recalcFee()
     const double fee = PeriodFee(Figure("cj"), Figure("fwfl"));
     figures_[FigureIndex("bqfwf")] = fee;
     edtbqfwf->setText(QString::number(fee, 'f', 2));
-    QStringList counts;
     for (int i = 0; i < kServiceColumns; ++i)
-        counts << QString::fromUtf16(kServiceTitles[i]) + u" "_s + QString::number(ControlCountOf(ServiceColumns()[i]));
-    lblControl->setText(u"控制数:  "_s + counts.join(u"   "_s));
+        grdft->Columns()[size_t(i + 1)].Footer2.Value = QString::number(ControlCountOf(ServiceColumns()[i]));
+    grdft->RefreshFooter();
     const PromotionNeed need = PromotionNeedFor(fee, ControlPercent(u"tgfw"_s), unitAmount_);
     lblfwmxcs->setText(u"建议导入数据行数:"_s + QString::number(need.Rows));
     recalcBalance();
@@ -590,8 +593,6 @@ bool TfrmFyjsEdit::eventFilter(QObject* watched, QEvent* event)
             Guarded([this] { grdftEnter(); });
             return true;
         }
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && !grdftAcceptsKey(grdft->CurrentColumn()))
-            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

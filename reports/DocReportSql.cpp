@@ -24,8 +24,7 @@ const QString kProductColumns = u"cp.mc cpmc, cp.zczh, cp.bhlb, cp.dl, cp.xl, cp
 // One part of the shipment report: the customer from dealer (kind 1) or yy (kind 2).
 QString shipmentPart(const QString& company, const QString& party, int kind)
 {
-    // fhd.qzckdh is not on the goods-out table yet; the column stays in the result, empty.
-    return u"select fhd.id, fhd.lx, fhd.bm, null qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "_s + party +
+    return u"select fhd.id, fhd.lx, fhd.bm, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "_s + party +
            u".bm dealerbm, "_s + party + u".mc dealermc, "_s + party +
            u".qymc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, fhdmx.cpbm, fhdmx.ph, fhdmx.xlh, fhdmx.txm, fhdmx.scrq, "
            u"fhdmx.yxq, fhdmx.ssjg, fhdmx.xyjg, fhdmx.jgyh, fhdmx.sl, fhdmx.yssl, fhdmx.fksl, "_s +
@@ -102,12 +101,12 @@ QString ShipmentLinesSql(const QString& company, const QString& filters)
 
 namespace {
 
-// The order columns; ddmx.xyjg and ddmx.jgyh are not on the order lines yet and stay empty.
+// The order columns.
 QString orderLineColumns()
 {
     return u"dd.id, dd.bm, dd.tjsj rq, dealer.bm dealerbm, dealer.mc dealermc, ddmx.cpbm, cp.mc cpmc, cp.zczh, "
-           u"cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, null xyjg, null jgyh, ddmx.ssjg, ddmx.sl, "
-           u"ddmx.sl*ddmx.ssjg ssje, null xyje"_s;
+           u"cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, ddmx.xyjg, ddmx.jgyh, ddmx.ssjg, ddmx.sl, "
+           u"ddmx.sl*ddmx.ssjg ssje, ddmx.sl*ddmx.xyjg xyje"_s;
 }
 
 }  // namespace
@@ -132,11 +131,10 @@ QString SalesOrderLinesSql(const QString& company, const QString& filters)
 
 QString PurchaseReturnLinesSql(const QString& company, const QString& filters)
 {
-    // The supplier (thd.did2) is not on the return requests yet: its code and name stay empty.
-    return u"select thd.bm, thd.rq, ck.bm ckbm, ck.mc ckmc, null dealerbm, null dealermc, thdmx.cpbm, cp.mc cpmc, "
+    return u"select thd.bm, thd.rq, ck.bm ckbm, ck.mc ckmc, dealer.bm dealerbm, dealer.mc dealermc, thdmx.cpbm, cp.mc cpmc, "
            u"cp.zczh, thdmx.ph, thdmx.xlh, thdmx.txm, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, thdmx.ssjg, "
-           u"thdmx.sl from thd, thdmx, cp, ck where thd.id = thdmx.thdid and thdmx.cpbm = cp.bm and thdmx.ckid = ck.id "
-           u"and thd.did="_s +
+           u"thdmx.sl from thd, thdmx, cp, ck, dealer where thd.id = thdmx.thdid and thdmx.cpbm = cp.bm "
+           u"and thdmx.ckid = ck.id and thd.did2 = dealer.id and thd.did="_s +
            QuotedStr(company) + filters;
 }
 
@@ -148,10 +146,9 @@ QString SalesReturnLinesSql(const QString& company, const QString& filters)
 
 QString ReceiptLinesSql(const QString& company, const QString& filters)
 {
-    // shdmx.ddbm (the line's order number) is not on the receipt lines yet and stays empty.
     return u"select shd.id, shd.lx, shd.bm, shd.rq, ck.bm ckbm, ck.mc ckmc, dealer.bm dealerbm, dealer.mc dealermc, "
            u"shdmx.cpbm, cp.mc cpmc, cp.zczh, cp.zcpm, shdmx.ph, shdmx.xlh, shdmx.txm, shdmx.scrq, shdmx.yxq, cp.bhlb, "
-           u"cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, null ddbm, shd.fhdbm "
+           u"cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, shdmx.ddbm, shd.fhdbm "
            u"from shd, shdmx, cp, ck, dealer where shd.id = shdmx.shdid and shdmx.cpbm = cp.bm and shdmx.ckid = ck.id "
            u"and shd.did2 = dealer.id and shd.did="_s +
            QuotedStr(company) + u" and shd.lx =1 "_s + filters + u" order by shd.bm, shdmx.xh"_s;
@@ -159,7 +156,7 @@ QString ReceiptLinesSql(const QString& company, const QString& filters)
 
 QString SupplierShipmentLinesSql(const QString& company, const QString& filters)
 {
-    return u"select fhd.id, fhd.lx, fhd.bm, fhd.shqrsj, fhd.shqrczymc, null qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, "
+    return u"select fhd.id, fhd.lx, fhd.bm, fhd.shqrsj, fhd.shqrczymc, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, "
            u"ck.mc ckmc, dealer.bm gysbm, dealer.mc gysmc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, fhdmx.cpbm, "
            u"cp.mc cpmc, cp.zczh, fhdmx.ph, fhdmx.xlh, fhdmx.txm, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, cp.jg, "
            u"fhdmx.ssjg, fhdmx.sl, fhdmx.yssl, fhdmx.fksl, fhdmx.sl-nvl(fhdmx.fksl, 0) sjfhsl "
@@ -271,7 +268,78 @@ QString confirmedPart(const QString& party, int kind)
            party + u".id and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+) and fhd.lx ="_s + SqlNum(kind);
 }
 
+// The sales-note line columns both sales reports show after the customer's and the staff's.
+const QString kSalesLineColumns =
+    u"bm.mc bmmc, ry.mc rymc, xsdmx.cpbm, cp.mc cpmc, cp.zczh, cp.zcpm, xsdmx.ph, xsdmx.xlh, xsdmx.txm, "
+    u"xsdmx.scrq, cp.bhlb, cp.dl, cp.xl, cp.cplb, cp.gg, cp.xh, xsdmx.yxq, cp.jg, xsdmx.ssjg, xsdmx.xyjg, "
+    u"xsdmx.jgyh, xsdmx.sl"_s;
+
+// A customer's associated main dealer: its region's name and its managers.
+const QString kMainDealer =
+    u"(select d.id did, qy.mc qymc, d.qyjlmc, d.dqjlmc from dealer d, qy where d.qyid = qy.id(+)) zbm"_s;
+
+// One part of the sales report; party is the customer's table, the dealer part with its main dealer.
+QString salesNotePart(const QString& company, bool dealer)
+{
+    const QString party = dealer ? u"dealer"_s : u"yy"_s;
+    const QString mainDealer = dealer ? u"dealer.gldbm, dealer.gldmc, zbm.qymc zbmqymc, zbm.qyjlmc, zbm.dqjlmc, "_s
+                                      : u"null gldbm, null gldmc, null zbmqymc, null qyjlmc, null dqjlmc, "_s;
+    return u"select xsd.id, xsd.bm, xsd.lx, xsd.rq, xsd.bz, fhd.bm fhdbm, fhd.rq fhdrq, ck.bm ckbm, ck.mc ckmc, "_s +
+           party + u".bm dealerbm, "_s + party + u".mc dealermc, "_s + mainDealer +
+           u"wk.wkqyjlmc, ssyy.bm ssyybm, ssyy.mc ssyymc, "_s + kSalesLineColumns +
+           u", xsdmx.sl * xsdmx.ssjg je, xsdmx.sl * xsdmx.xyjg xyje from xsd, xsdmx, cp, ck, fhd, yy ssyy, dealer wk, "_s +
+           party + (dealer ? u", "_s + kMainDealer : QString()) +
+           u", Ry bm, ry where xsd.id = xsdmx.xsdid and xsdmx.cpbm = cp.bm and xsdmx.ckid = ck.id "
+           u"and xsd.fhdid = fhd.id(+) and xsd.yyid = ssyy.id(+) and xsd.did = wk.id and xsd.did2 = "_s +
+           party + u".id"_s + (dealer ? u" and dealer.gldid = zbm.did(+) "_s : QString()) +
+           u" and xsd.bmid = bm.id(+) and xsd.ryid = ry.id(+) and xsd.did="_s + QuotedStr(company) +
+           u" and xsd.lx ="_s + SqlNum(dealer ? 1 : 2);
+}
+
+// One part of the outside warehouses' sales report.
+QString outsideSalesPart(bool dealer)
+{
+    const QString party = dealer ? u"dealer"_s : u"yy"_s;
+    const QString hospital = dealer ? u"yy"_s : u"yy2"_s;
+    const QString mainDealer = dealer ? u"dealer.gldbm, dealer.gldmc, wk.wkmc, zbm.qymc zbmqymc, zbm.qyjlmc, zbm.dqjlmc, "_s
+                                      : u"null gldbm, null gldmc, wk.wkmc, null zbmqymc, null qyjlmc, null dqjlmc, "_s;
+    return u"select xsd.id, xsd.lx, xsd.bm, xsd.fhdbm, xsd.rq, wk.bm wkbm, wk.mc wkmc2, ck.mc ckmc, "_s + party +
+           u".bm dealerbm, "_s + party + u".mc dealermc, "_s + mainDealer +
+           u"wk.dsqymc, wk.wkjksj, wk.wkyg, wk.zhjl, wk.wkqyjlmc, "_s + hospital + u".bm yybm, "_s + hospital +
+           u".mc yymc, "_s + kSalesLineColumns +
+           u", nvl(xsdmx.sl, 0)*xsdmx.ssjg je, nvl(xsdmx.sl, 0)*xsdmx.xyjg xyje, xsd.bz "
+           u"from xsd, xsdmx, cp, ck, dealer wk, "_s +
+           (dealer ? u"dealer, yy, "_s + kMainDealer : u"yy, yy yy2"_s) +
+           u", Ry bm, ry where xsd.id = xsdmx.xsdid and xsdmx.cpbm = cp.bm and xsdmx.ckid = ck.id "
+           u"and xsd.did = wk.id and wk.did='0' and wk.wkbz=1 and xsd.did<>'0' and xsd.did2 = "_s +
+           party + u".id and xsd.yyid="_s + hospital + u".id(+)"_s +
+           (dealer ? u" and dealer.gldid = zbm.did(+) "_s : QString()) +
+           u" and xsd.bmid = bm.id(+) and xsd.ryid = ry.id(+)"_s + (dealer ? u" and xsd.lx =1"_s : u" and xsd.lx =2 "_s);
+}
+
 }  // namespace
+
+QString SalesNoteLinesSql(const QString& company, const QString& filters)
+{
+    return TwoPartUnion(salesNotePart(company, true), salesNotePart(company, false), filters, u" order by bm, rq"_s);
+}
+
+QString OutsideSalesNoteLinesSql(const QString& filters, const QString& dealerOnly)
+{
+    // A hospital has no managers: with a manager chosen its sales have no place in the result.
+    const QString hospitals = dealerOnly.isEmpty() ? outsideSalesPart(false) : outsideSalesPart(false) + u" and 1=0"_s;
+    return TwoPartUnion(outsideSalesPart(true) + dealerOnly, hospitals, filters, u" order by bm, rq"_s);
+}
+
+QString HeadReturnRequestLinesSql(const QString& filters)
+{
+    return u"select jxs.bm jxsbm, jxs.mc jxsmc, thd.bm, thd.rq, zt.mc ztmc, ck.bm ckbm, ck.mc ckmc, thd.zdrq, thd.bz, "
+           u"mx.cpbm, mx.ph, mx.xlh, mx.txm, mx.yxq, mx.scrq, mx.sl, mx.jg, cp.mc cpmc, cp.cplb, cp.gg, cp.xh xho, "
+           u"cp.dl, cp.xl, cp.zczh, cp.bzyq, cp.fjxx cpfjxx from thd, THDMX mx, cp, ck, dealer jxs, ztlx zt "
+           u"where thd.id = mx.thdid and mx.cpbm = cp.bm and mx.ckid = ck.id and thd.did2='0' "
+           u"and THD.DID=jxs.id  and jxs.did='0' and thd.zt = zt.z and zt.lx='退换货状态'"_s +
+           filters;
+}
 
 QString CompanyShipmentLinesSql(const QString& filters)
 {
@@ -281,10 +349,9 @@ QString CompanyShipmentLinesSql(const QString& filters)
 
 QString CompanyReceiptLinesSql(const QString& filters)
 {
-    // shdmx.ddbm is not on the receipt lines yet and stays empty.
     return u"select shd.bm, shd.rq, wk.bm wkbm, wk.mc wkmc, ck.bm ckbm, ck.mc ckmc, dealer.bm dealerbm, shd.fhdbm, "
            u"dealer.mc dealermc, shdmx.cpbm, cp.mc cpmc, cp.zczh, shdmx.ph, shdmx.xlh, shdmx.txm, cp.bhlb, cp.dl, cp.xl, "
-           u"cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, null ddbm, shdmx.scrq, shdmx.yxq "
+           u"cp.cplb, cp.gg, cp.xh, cp.jg, shdmx.ssjg, shdmx.sl, shdmx.ddbm, shdmx.scrq, shdmx.yxq "
            u"from shd, shdmx, cp, ck, dealer wk, dealer where shd.id = shdmx.shdid and shdmx.cpbm = cp.bm "
            u"and shdmx.ckid = ck.id and shd.did=wk.id and shd.did2 = dealer.id and shd.lx =1"_s +
            filters + u" order by shd.bm, shdmx.xh"_s;

@@ -54,6 +54,14 @@ QString CompanyTransferLinesSql(const QString& filters);
 // Sales-confirmed shipments of outside warehouses directly under the head office, numbered with the
 // warehouse's code in front.
 QString ConfirmedOutsideShipmentLinesSql(const QString& filters);
+// Sales-note lines of the company, the customer a dealer (with its associated main dealer's region and
+// managers) or a hospital; notes whose source shipment is gone are listed too.
+QString SalesNoteLinesSql(const QString& company, const QString& filters);
+// Sales-note lines of the outside warehouses directly under the head office; dealerOnly conditions (the
+// customer's managers) go into the dealer part, and with them the hospital customers are left out.
+QString OutsideSalesNoteLinesSql(const QString& filters, const QString& dealerOnly);
+// Return-request lines addressed to the head office by the companies directly under it, with the state's name.
+QString HeadReturnRequestLinesSql(const QString& filters);
 // The live warehouses of a company.
 QString LiveWarehousesSql(const QString& company);
 

@@ -15,7 +15,10 @@
 #include "reports/ufrmWkJxc_cw.h"
 #include "reports/ufrmWkKcmxCx.h"
 #include "reports/ufrmWkztspmx.h"
+#include "reports/ufrmThdMxb_HZCX.h"
+#include "reports/ufrmWkXsmxb.h"
 #include "reports/ufrmXclcx2.h"
+#include "reports/ufrmXsdmxb.h"
 
 void RegisterReportsFrames()
 {
@@ -56,4 +59,7 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmWkKcmxCx>();
     RegisterFrame<TfrmWkJxc>();
     RegisterFrame<TfrmWkJxc_cw>();
+    RegisterFrame<TfrmXsdmxb>();
+    RegisterFrame<TfrmWkXsmxb>();
+    RegisterFrame<TfrmThdMxb_HZCX>();
 }

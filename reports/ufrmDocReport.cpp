@@ -6,6 +6,7 @@
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uReportConditions.h"
 #include "forms/base/ufrmSelectBaseCode.h"
+#include "reports/DocReportSql.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -138,6 +139,30 @@ QComboBox* TfrmDocReport::AddValueCombo(const QString& caption, const QString& h
     PlaceFilter(caption, box);
     filters_.push_back({Kind::Value, head, box, nullptr, allValue, {}});
     return box;
+}
+
+QComboBox* TfrmDocReport::AddWarehouseCombo(const QString& caption, const QString& head)
+{
+    auto* box = new QComboBox;
+    box->setMinimumWidth(100);
+    PlaceFilter(caption, box);
+    AddCondition([box, head] {
+        return ReportConditions().Text(head, box->currentIndex() >= 0 ? box->currentData().toString() : QString()).text();
+    });
+    return box;
+}
+
+void TfrmDocReport::FillWarehouses(QComboBox& box, const QString& company)
+{
+    box.clear();
+    if (company.isEmpty()) return;
+    rs->Close();
+    rs->SQL = QStringList{LiveWarehousesSql(company)};
+    WebDbTool->OpenSql(*rs);
+    for (rs->First(); !rs->Eof(); rs->Next())
+        box.addItem(rs->FieldByName(u"mc").AsString(), rs->FieldByName(u"id").AsString());
+    box.setCurrentIndex(-1);
+    rs->Close();
 }
 
 QComboBox* TfrmDocReport::AddClassCombo(const QString& caption, const QString& head)

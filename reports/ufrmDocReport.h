@@ -51,6 +51,10 @@ public:
     // Items as (text, value); the first is selected; allValue adds no condition.
     QComboBox* AddValueCombo(const QString& caption, const QString& head,
                              const std::vector<std::pair<QString, int>>& items, int allValue);
+    // A company's warehouse chosen from a combo (FillWarehouses): its id quoted; none chosen, no condition.
+    QComboBox* AddWarehouseCombo(const QString& caption, const QString& head);
+    // The combo emptied and refilled with the company's live warehouses, none chosen; none without a company.
+    void FillWarehouses(QComboBox& box, const QString& company);
     // The product class combo: its text, chosen or typed.
     QComboBox* AddClassCombo(const QString& caption, const QString& head);
     // A control and its caption on the next free place: the dates' row holds a few, further rows a few

@@ -115,7 +115,7 @@ QString TfrmWkFhFyHzb::ReportSql(const QString& filters) const
 }
 
 TfrmWkDhMxb_hz::TfrmWkDhMxb_hz(QWidget* owner)
-    : TfrmDocReport(owner, u"DHDMXB_HZ"_s, u"外库调货查询"_s, QString()), edtCk1(new QComboBox)
+    : TfrmDocReport(owner, u"DHDMXB_HZ"_s, u"外库调货查询"_s, QString())
 {
     edtWk1 = AddPicked(u"调出外库"_s, u" and fhd.did="_s, Pick::HeadOutsideWarehouse);
     edtWk2 = AddPicked(u"调入外库"_s, u" and fhd.did2="_s, Pick::HeadOutsideWarehouse);
@@ -124,10 +124,7 @@ TfrmWkDhMxb_hz::TfrmWkDhMxb_hz(QWidget* owner)
     AddDates(u"fhd.rq"_s);
     // The receipt's whole end day counts, as on the ERP page.
     std::tie(edtshrq1, edtshrq2) = AddDateRange(u"收货日期"_s, u"shd.rq"_s);
-    PlaceFilter(u"发出仓库"_s, edtCk1);
-    AddCondition([this] {
-        return ReportConditions().Text(u" and mx.ckid="_s, edtCk1->currentIndex() >= 0 ? edtCk1->currentData().toString() : QString()).text();
-    });
+    edtCk1 = AddWarehouseCombo(u"发出仓库"_s, u" and mx.ckid="_s);
     edtCpbm = AddContains(u"产品编码"_s, u" and mx.cpbm like "_s);
     edtCPMC = AddContains(u"产品名称"_s, u" and cp.mc like "_s);
     edtPH = AddContains(u"产品批号"_s, u" and mx.ph like "_s);
@@ -136,15 +133,7 @@ TfrmWkDhMxb_hz::TfrmWkDhMxb_hz(QWidget* owner)
 
 void TfrmWkDhMxb_hz::edtWk1ButtonClick()
 {
-    edtCk1->clear();
-    if (edtWk1->SID().isEmpty()) return;
-    rs->Close();
-    rs->SQL = QStringList{LiveWarehousesSql(edtWk1->SID())};
-    WebDbTool->OpenSql(*rs);
-    for (rs->First(); !rs->Eof(); rs->Next())
-        edtCk1->addItem(rs->FieldByName(u"mc").AsString(), rs->FieldByName(u"id").AsString());
-    edtCk1->setCurrentIndex(-1);
-    rs->Close();
+    FillWarehouses(*edtCk1, edtWk1->SID());
 }
 
 QString TfrmWkDhMxb_hz::ReportSql(const QString& filters) const

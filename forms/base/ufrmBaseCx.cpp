@@ -129,7 +129,8 @@ bool TfrmBaseCx::PickProduct(TRzCustomEdit& edit)
 void TfrmBaseCx::FillClassCombos(QComboBox* xl, QComboBox* dl, bool ordered)
 {
     const QString order = ordered ? u" order by xl"_s : QString();
-    QStringList sql{u"select distinct xl  from cp where xl is not null"_s + order};
+    QStringList sql;
+    if (xl) sql << u"select distinct xl  from cp where xl is not null"_s + order;
     if (dl) sql << u"select distinct dl  from cp where dl is not null order by dl"_s;
     rs->Close();
     rs->SQL = sql;
@@ -144,9 +145,9 @@ void TfrmBaseCx::FillClassCombos(QComboBox* xl, QComboBox* dl, bool ordered)
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     };
-    fill(xl, *rs);
+    if (xl) fill(xl, *rs);
     if (dl) {
-        WebDbTool->SelectResult(2, *rs);
+        if (xl) WebDbTool->SelectResult(2, *rs);
         fill(dl, *rs);
     }
     rs->Close();

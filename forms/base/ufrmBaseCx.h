@@ -33,8 +33,8 @@ public:
                     TRzCustomEdit& edit, bool headWarehousesOnly = false, const QString& hospitalId = QString());
     // The product picker: SID := the product code, MC := its name.
     bool PickProduct(TRzCustomEdit& edit);
-    // The small classes (and, when given, the large classes) of the products, in one request; each combo
-    // starts empty (no condition).
+    // The small classes and the large classes of the products (each when its combo is given), in one
+    // request; each combo starts empty (no condition).
     void FillClassCombos(QComboBox* xl, QComboBox* dl = nullptr, bool ordered = true);
     // The source document read-only in its editor; a warning while that editor is not available.
     void OpenSourceDocument(const QString& editorClass, const QString& voucherId, int kind = 0);

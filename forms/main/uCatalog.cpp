@@ -189,6 +189,8 @@ const std::vector<CatalogOpener>& UnlistedOpeners()
     {QStringLiteral("RzGroup4Items0Click"), QStringLiteral("TfrmJckcQcList"), QStringLiteral("经销商基础库存期初"), false},
     {QStringLiteral("RzGroup4Items17Click"), QStringLiteral("TfrmJckcXHList"), QStringLiteral("基础库存消耗上传"), false},
     {QStringLiteral("group_managerItems30Click"), QStringLiteral("TfrmJxsJckcXHList"), QStringLiteral("经销商基础库存消耗管理"), false},
+    {QStringLiteral("Show_WkXsMxb"), QStringLiteral("TfrmWkXsmxb"), QStringLiteral("外库销售明细表"), false},
+    {QStringLiteral("group_managerItems33Click"), QStringLiteral("TfrmThdMxb_HZCX"), QStringLiteral("退货申请单汇总查询"), false},
     };
     return openers;
 }

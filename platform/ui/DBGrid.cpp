@@ -158,22 +158,29 @@ public:
         dirty_ = true;
         update();
     }
-    double number(int column) {
-        compute();
-        return column >= 0 && static_cast<size_t>(column) < values_.size() ? values_[static_cast<size_t>(column)] : 0;
+    int rows() const {
+        for (const auto& c : grid_->columns_)
+            if (c.Footer2.ValueType != FooterKind::None) return 2;
+        return 1;
     }
-    QString text(int column) {
+    double number(int column, int row = 0) {
+        compute();
+        const auto& values = values_[row == 1 ? 1 : 0];
+        return column >= 0 && static_cast<size_t>(column) < values.size() ? values[static_cast<size_t>(column)] : 0;
+    }
+    QString text(int column, int row = 0) {
         const auto& cols = grid_->columns_;
         if (column < 0 || static_cast<size_t>(column) >= cols.size()) return {};
         const auto& c = cols[static_cast<size_t>(column)];
-        switch (c.Footer.ValueType) {
+        const ColumnFooter& f = footerOf(c, row);
+        switch (f.ValueType) {
         case FooterKind::None: return {};
-        case FooterKind::StaticText: return c.Footer.Value;
-        case FooterKind::Count: return QString::number(static_cast<qint64>(number(column)));
+        case FooterKind::StaticText: return f.Value;
+        case FooterKind::Count: return QString::number(static_cast<qint64>(number(column, row)));
         case FooterKind::Sum:
         case FooterKind::Avg:
             // A footer without a format of its own shows the sum as the column shows its values.
-            return FormatValue(number(column), c.Footer.DisplayFormat.isEmpty() ? c.DisplayFormat : c.Footer.DisplayFormat, false);
+            return FormatValue(number(column, row), f.DisplayFormat.isEmpty() ? c.DisplayFormat : f.DisplayFormat, false);
         }
         return {};
     }
@@ -184,66 +191,72 @@ protected:
         p.fillRect(rect(), palette().window());
         const QHeaderView* h = grid_->horizontalHeader();
         p.setPen(palette().color(QPalette::Mid));
-        for (int c = 0; c < static_cast<int>(grid_->columns_.size()); ++c) {
-            if (h->isSectionHidden(c)) continue;
-            const int x = h->sectionViewportPosition(c) + grid_->viewport()->x();
-            const QRect cell(x, 0, h->sectionSize(c), height() - 1);
-            p.drawRect(cell.adjusted(0, 0, -1, 0));
-            const QString t = text(c);
-            if (t.isEmpty()) continue;
-            const auto& col = grid_->columns_[static_cast<size_t>(c)];
-            const Qt::Alignment a = col.Footer.ValueType == FooterKind::StaticText ? Qt::AlignLeft : col.Alignment;
-            p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(a | Qt::AlignVCenter), t);
-            p.setPen(palette().color(QPalette::Mid));
-        }
+        const int n = rows();
+        const int rowHeight = height() / n;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < static_cast<int>(grid_->columns_.size()); ++c) {
+                if (h->isSectionHidden(c)) continue;
+                const int x = h->sectionViewportPosition(c) + grid_->viewport()->x();
+                const QRect cell(x, r * rowHeight, h->sectionSize(c), rowHeight - 1);
+                p.drawRect(cell.adjusted(0, 0, -1, 0));
+                const QString t = text(c, r);
+                if (t.isEmpty()) continue;
+                const auto& col = grid_->columns_[static_cast<size_t>(c)];
+                const Qt::Alignment a = footerOf(col, r).ValueType == FooterKind::StaticText ? Qt::AlignLeft : col.Alignment;
+                p.setPen(palette().color(QPalette::WindowText));
+                p.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(a | Qt::AlignVCenter), t);
+                p.setPen(palette().color(QPalette::Mid));
+            }
     }
 
 private:
+    static const ColumnFooter& footerOf(const GridColumn& c, int row) { return row == 1 ? c.Footer2 : c.Footer; }
+
     void compute() {
         if (!dirty_) return;
         dirty_ = false;
         const auto& cols = grid_->columns_;
-        values_.assign(cols.size(), 0);
+        for (auto& v : values_) v.assign(cols.size(), 0);
         data::DataSet* ds = grid_->ds_;
         if (!ds || !ds->Active()) return;
         const int rows = ds->RecordCount();
-        for (size_t c = 0; c < cols.size(); ++c) {
-            const FooterKind k = cols[c].Footer.ValueType;
-            if (k != FooterKind::Sum && k != FooterKind::Avg && k != FooterKind::Count) continue;
-            const int f = grid_->model_->fieldOf(static_cast<int>(c));
-            if (f < 0) continue;
-            if (k == FooterKind::Count) {
-                values_[c] = rows;
-                continue;
-            }
-            // Sums of decimals stay exact; the footer shows them with the column's format.
-            data::Decimal sum;
-            double fsum = 0;
-            int n = 0;
-            for (int r = 0; r < rows; ++r) {
-                const data::Value v = ds->ValueAt(r, f);
-                if (data::isNull(v)) continue;
-                ++n;
-                const data::Decimal* d = std::get_if<data::Decimal>(&v);
-                const int64_t* i = std::get_if<int64_t>(&v);
-                if (d || i) {
-                    const data::Decimal x = d ? *d : data::Decimal::fromInt(*i);
-                    const int scale = std::max(sum.scale, x.scale);
-                    sum = data::Decimal{sum.rescaled(scale).mantissa + x.rescaled(scale).mantissa, scale};
-                } else {
-                    fsum += data::valueToDouble(v);
+        for (int row = 0; row < 2; ++row)
+            for (size_t c = 0; c < cols.size(); ++c) {
+                const FooterKind k = footerOf(cols[c], row).ValueType;
+                if (k != FooterKind::Sum && k != FooterKind::Avg && k != FooterKind::Count) continue;
+                const int f = grid_->model_->fieldOf(static_cast<int>(c));
+                if (f < 0) continue;
+                if (k == FooterKind::Count) {
+                    values_[row][c] = rows;
+                    continue;
                 }
+                // Sums of decimals stay exact; the footer shows them with the column's format.
+                data::Decimal sum;
+                double fsum = 0;
+                int n = 0;
+                for (int r = 0; r < rows; ++r) {
+                    const data::Value v = ds->ValueAt(r, f);
+                    if (data::isNull(v)) continue;
+                    ++n;
+                    const data::Decimal* d = std::get_if<data::Decimal>(&v);
+                    const int64_t* i = std::get_if<int64_t>(&v);
+                    if (d || i) {
+                        const data::Decimal x = d ? *d : data::Decimal::fromInt(*i);
+                        const int scale = std::max(sum.scale, x.scale);
+                        sum = data::Decimal{sum.rescaled(scale).mantissa + x.rescaled(scale).mantissa, scale};
+                    } else {
+                        fsum += data::valueToDouble(v);
+                    }
+                }
+                double total = sum.toDouble() + fsum;
+                if (k == FooterKind::Avg) total = n ? total / n : 0;
+                values_[row][c] = total;
             }
-            double total = sum.toDouble() + fsum;
-            if (k == FooterKind::Avg) total = n ? total / n : 0;
-            values_[c] = total;
-        }
     }
 
     DBGrid* grid_;
     bool dirty_ = true;
-    std::vector<double> values_;
+    std::vector<double> values_[2];
 };
 
 // ---- editors -------------------------------------------------------------------------------------------
@@ -309,6 +322,11 @@ public:
         }
         if (col.Buttons == ButtonStyle::Ellipsis) return new EllipsisEditor(parent, grid_, index.column());
         return QStyledItemDelegate::createEditor(parent, opt, index);
+    }
+    // The grid's key filter holds inside an open cell too.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && grid_->DropsKey(*static_cast<QKeyEvent*>(event))) return true;
+        return QStyledItemDelegate::eventFilter(object, event);
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString v = index.data(Qt::EditRole).toString();
@@ -459,8 +477,9 @@ void DBGrid::applyColumns() {
         h->setSectionHidden(i, !c.Visible);
     }
     bool anyFooter = false;
-    for (const auto& c : columns_) anyFooter |= c.Footer.ValueType != FooterKind::None;
-    if (anyFooter) SetFooterVisible(true);
+    for (const auto& c : columns_)
+        anyFooter |= c.Footer.ValueType != FooterKind::None || c.Footer2.ValueType != FooterKind::None;
+    if (anyFooter || FooterVisible()) SetFooterVisible(true);
     layoutFrozen();
 }
 
@@ -485,18 +504,20 @@ std::vector<GridColumn> DBGrid::ColumnsInViewOrder() const {
 
 void DBGrid::SetFooterVisible(bool on) {
     footer_->setVisible(on);
-    setViewportMargins(0, 0, 0, on ? kFooterHeight : 0);
+    setViewportMargins(0, 0, 0, on ? kFooterHeight * footer_->rows() : 0);
     resizeEvent(nullptr);
 }
 
 bool DBGrid::FooterVisible() const { return !footer_->isHidden(); }
-QString DBGrid::FooterText(int column) const { return footer_->text(column); }
-double DBGrid::FooterNumber(int column) const { return footer_->number(column); }
+QString DBGrid::FooterText(int column, int row) const { return footer_->text(column, row); }
+double DBGrid::FooterNumber(int column, int row) const { return footer_->number(column, row); }
+int DBGrid::FooterRows() const { return footer_->rows(); }
+void DBGrid::RefreshFooter() { footer_->invalidate(); }
 
 void DBGrid::resizeEvent(QResizeEvent* e) {
     if (e) QTableView::resizeEvent(e);
     const QRect vp = viewport()->geometry();
-    footer_->setGeometry(0, vp.bottom() + 1, width(), kFooterHeight);
+    footer_->setGeometry(0, vp.bottom() + 1, width(), kFooterHeight * footer_->rows());
     layoutFrozen();
 }
 
@@ -683,6 +704,7 @@ void DBGrid::moveToNextCell() {
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e) {
+    if (DropsKey(*e)) return;
     if (e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
         showFind();
         return;

@@ -16,6 +16,8 @@
 
 #include <QMenu>
 
+class QKeyEvent;
+
 namespace ui {
 
 enum class FooterKind { None, Sum, StaticText, Count, Avg };
@@ -43,6 +45,7 @@ struct GridColumn {
     bool AutoDropDown = false;
     bool HideZero = false;   // a zero value shows as an empty cell
     ColumnFooter Footer;
+    ColumnFooter Footer2;    // the second footer row, shown when any column has one
     SortMarker Marker = SortMarker::None;
 };
 
@@ -93,10 +96,14 @@ public:
 
     void SetFooterVisible(bool on);
     bool FooterVisible() const;
-    // The text the footer shows under a column (what a print or export takes).
-    QString FooterText(int column) const;
+    // The text the footer shows under a column (what a print or export takes); row 1 is the second row.
+    QString FooterText(int column, int row = 0) const;
     // The footer's numeric value (sum, count or average) under a column.
-    double FooterNumber(int column) const;
+    double FooterNumber(int column, int row = 0) const;
+    // The footer's rows: 2 when a column has a second footer cell, else 1.
+    int FooterRows() const;
+    // Repaints the footer after its static texts changed (the rows and the cursor stay as they are).
+    void RefreshFooter();
 
     void SetTitleSortMode(TitleSortMode m) { sortMode_ = m; }
     // What a title click does; public so that subclasses bind it to further grids.
@@ -120,6 +127,10 @@ public:
     bool FindNext(const QString& text, bool allColumns, bool wholeField, bool matchCase);
     // Incremental search: the first row from the top whose current-column text starts with the prefix.
     bool IncrementalSearch(const QString& prefix);
+
+    // Typed keys the grid and its open cell editor drop: the filter returns true for a key to drop.
+    void SetKeyFilter(std::function<bool(const QKeyEvent&)> filter) { keyFilter_ = std::move(filter); }
+    bool DropsKey(const QKeyEvent& e) const { return keyFilter_ && keyFilter_(e); }
 
     // Current column in the column list (-1 when none).
     int CurrentColumn() const;
@@ -155,6 +166,7 @@ private:
     FooterBar* footer_ = nullptr;
     QTableView* frozenView_ = nullptr;
     QPointer<QMenu> popup_;
+    std::function<bool(const QKeyEvent&)> keyFilter_;
     int frozen_ = 0;
     bool readOnly_ = false;
     bool syncing_ = false;

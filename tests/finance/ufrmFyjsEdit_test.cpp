@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -329,6 +330,45 @@ TEST_F(FyjsEditTest, TypingInTheAllocationKeepsRowsToTheirColumns)
     e->grdftEnter();
     EXPECT_EQ(e->tblft->State(), data::DataSetState::Browse);
     EXPECT_EQ(e->grdft->CurrentColumn(), col("sxqf"));  // never onto 合计
+}
+
+TEST_F(FyjsEditTest, AnOpenCellTakesOnlyTheKeysItsRowTakes)
+{
+    auto e = open("9602", "JXS01-26-12-01");
+    e->show();
+    auto col = [&](const char* f) { return e->grdft->ColumnOfField(QString::fromLatin1(f)); };
+    // Typed into the open cell of an ordinary row: a consulting column drops the key, a drawn one takes it.
+    auto typeInto = [&](const char* field) {
+        e->tblft->First();
+        const QModelIndex cell = e->grdft->model()->index(0, col(field));
+        e->grdft->setCurrentIndex(cell);
+        e->grdft->edit(cell);
+        auto* editor = e->grdft->viewport()->findChild<QLineEdit*>();
+        if (!editor) return QStringLiteral("no editor");
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        const QString typed = editor->text();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        return typed;
+    };
+    EXPECT_EQ(typeInto("dyzx_kh"), QString());
+    EXPECT_EQ(typeInto("xxsj"), QStringLiteral("7"));
+}
+
+TEST_F(FyjsEditTest, TheAllocationFooterShowsPercentagesAndCounts)
+{
+    auto e = open("9602", "JXS01-26-12-01");
+    const int br = e->grdft->ColumnOfField(u"br");
+    const int tgfw = e->grdft->ColumnOfField(u"tgfw");
+    EXPECT_EQ(e->grdft->FooterRows(), 2);
+    EXPECT_EQ(e->grdft->FooterText(br), QStringLiteral("控制比例"));
+    EXPECT_EQ(e->grdft->FooterText(br, 1), QStringLiteral("控制数"));
+    EXPECT_EQ(e->grdft->FooterText(tgfw), QString::number(e->ControlPercent(QStringLiteral("tgfw"))) + u'%');
+    EXPECT_EQ(e->grdft->FooterText(tgfw, 1), QString::number(e->ControlCountOf(QStringLiteral("tgfw"))));
+    // A new fee recounts the second row.
+    e->SetFigure("cj", 20000);
+    EXPECT_EQ(e->grdft->FooterText(tgfw, 1), QString::number(e->ControlCountOf(QStringLiteral("tgfw"))));
+    EXPECT_NE(e->grdft->FooterText(tgfw, 1), QStringLiteral("0"));
 }
 
 TEST_F(FyjsEditTest, ClosingInEditModeAsksAndSavesViewModeClosesAtOnce)

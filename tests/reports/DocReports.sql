@@ -6,7 +6,7 @@
 -- transfer; WK01's shipments of the month, two of them sales-confirmed, and its receipts of the transfers.
 -- Stock is not recalculated over them.
 insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz) values ('933', '201', '0.201', 'JXS933', 'HZYL2', '杭州医疗器械有限公司', 0, '201', '0.201', 0, 5, 0);
-insert into fhd (id, bm, lx, rq, did, did2, bmid, ryid, xsqrbz, bz, shqrsj, shqrczymc) values ('T3301', 'T33-FH-001', 1, '2019-06-01 00:00:00', '201', '200', '8641', '8642', 1, '整箱', '2019-06-02 09:00:00', '杭州收货员');
+insert into fhd (id, bm, lx, rq, did, did2, bmid, ryid, xsqrbz, bz, shqrsj, shqrczymc, qzckdh) values ('T3301', 'T33-FH-001', 1, '2019-06-01 00:00:00', '201', '200', '8641', '8642', 1, '整箱', '2019-06-02 09:00:00', '杭州收货员', 'QZ-2019-01');
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, txm, sl, jg, ssjg, xyjg, ddbm, fksl) values ('T3311', 'T3301', '201', '200', 1, '14', 'S1001', 'P2401', '6901001000010', 3, 1280, 100, 110, 'DD2019-A1', null);
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, txm, sl, jg, ssjg, xyjg, ddbm, fksl) values ('T3312', 'T3301', '201', '200', 2, '14', 'B2001', 'B2405', null, 2, 2350, 200, 200, 'DD2019-B7', 2);
 insert into fhd (id, bm, lx, rq, did, did2, xsqrbz) values ('T3302', 'T33-FH-002', 2, '2019-06-30 23:59:59', '201', '5001', 0);
@@ -28,13 +28,13 @@ insert into shd (id, bm, lx, rq, did, did2, fhdid, fhdbm) values ('T3332', 'T33-
 insert into fhd (id, bm, lx, rq, did, did2, zdrq) values ('T3307', 'T33-DHD-002', 5, '2019-06-20 10:00:00', '201', '100', '2019-06-20 09:00:00');
 insert into fhdmx (id, fhdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3318', 'T3307', '201', '100', 1, '14', 'B2001', 'B2405', 1, 2350, 2350);
 insert into shd (id, bm, lx, rq, did, did2, fhdid, fhdbm) values ('T3341', 'T33-SH-001', 1, '2019-06-01 00:00:00', '201', '0', null, 'ZB-FH-9');
-insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, txm, sl, ssjg) values ('T3351', 'T3341', '201', 1, '14', 'S1001', 'P2401', null, 6, 90);
+insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, txm, sl, ssjg, ddbm) values ('T3351', 'T3341', '201', 1, '14', 'S1001', 'P2401', null, 6, 90, 'T33-DD-001');
 insert into shd (id, bm, lx, rq, did, did2) values ('T3342', 'T33-SH-002', 2, '2019-06-05 10:00:00', '201', '200');
 insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3352', 'T3342', '201', 1, '14', 'S1001', 'P2401', 1, 100);
 insert into shd (id, bm, lx, rq, did, did2) values ('T3343', 'T33-SH-003', 3, '2019-06-30 23:59:59', '201', '5001');
 insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3353', 'T3343', '201', 1, '14', 'B2001', 'B2405', 1, 200);
 insert into dd (id, did, sjdid, bm, tjsj, ddzt) values ('T3361', '201', '0', 'T33-DD-001', '2019-06-01 00:00:00', 2);
-insert into ddmx (id, ddid, did, sjdid, xh, cpbm, sl, jg, ssjg, sjfhsl) values ('T3371', 'T3361', '201', '0', 1, 'S1001', 2, 1280, 100, null);
+insert into ddmx (id, ddid, did, sjdid, xh, cpbm, sl, jg, ssjg, xyjg, jgyh, sjfhsl) values ('T3371', 'T3361', '201', '0', 1, 'S1001', 2, 1280, 100, 120, 20, null);
 insert into dd (id, did, sjdid, bm, tjsj, ddzt) values ('T3362', '201', '0', 'T33-DD-0012', '2019-06-20 10:00:00', 2);
 insert into ddmx (id, ddid, did, sjdid, xh, cpbm, sl, jg, ssjg, sjfhsl) values ('T3372', 'T3362', '201', '0', 1, 'B2001', 3, 2350, 200, 3);
 insert into dd_zzfh (ddbm, cpbm, zzsl) values ('T33-DD-001', 'S1001', 1);
@@ -49,7 +49,7 @@ insert into pddmx (id, pddid, did, xh, ckid, cpbm, ph, sl, sjsl, pysl, pksl, jg)
 insert into pddmx (id, pddid, did, xh, ckid, cpbm, ph, sl, sjsl, pysl, pksl, jg) values ('T3385', 'T3383', '201', 2, '14', 'B2001', 'B2405', 2, 1, 0, 1, 2350);
 insert into dbd (id, did, rq, zdrq, bm, bz) values ('T3386', '201', '2019-06-15 10:00:00', '2019-06-15 10:00:00', 'T33-DB-001', '移库');
 insert into dbdmx (id, dbdid, did, xh, ckid, ckid2, cpbm, ph, sl) values ('T3387', 'T3386', '201', 1, '14', '201FHCK', 'S1001', 'P2401', 1);
-insert into thd (id, bm, rq, did, zt) values ('T3391', 'T33-THD-001', '2019-06-08 10:00:00', '201', 7);
+insert into thd (id, bm, rq, did, did2, zt) values ('T3391', 'T33-THD-001', '2019-06-08 10:00:00', '201', '0', 7);
 insert into thdmx (id, thdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3392', 'T3391', '201', 1, '14', 'B2001', 'B2405', 1, 2350, 2350);
 insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3333', 'T3331', '100', 1, '11', 'S1001', 'P2401', 2, 1280);
 insert into shdmx (id, shdid, did, xh, ckid, cpbm, ph, sl, ssjg) values ('T3334', 'T3332', '100', 1, '11', 'S1001', 'P2401', 2, 1280);
@@ -64,3 +64,21 @@ insert into fhd (id, bm, lx, rq, did, did2, ryid) values ('T3395', 'T33-BSD-001'
 insert into fhdmx (id, fhdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3397', 'T3395', '201', 1, '14', 'S1001', 'P2401', 9, 1280, 100);
 insert into fhd (id, bm, lx, rq, did, did2, ryid) values ('T3396', 'T33-DXXH-001', 6, '2019-06-14 10:00:00', '201', null, '8642');
 insert into fhdmx (id, fhdid, did, xh, ckid, cpbm, ph, sl, jg, ssjg) values ('T3398', 'T3396', '201', 1, '201JCKC', 'B2001', 'B2405', 8, 2350, 200);
+insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz, qyid, qyjlid, qyjlmc, dqjlid, dqjlmc) values ('934', '0', '0', 'JXS934', 'WZYL', '温州医疗器械有限公司', 0, '0', '0', 0, 1, 0, '612', '8642', '陈静', '8643', '杨帆');
+insert into dealer (id, did, dids, bm, zjm, mc, flbz, sjid, sjids, scbz, lx, wkbz, gldid, gldbm, gldmc) values ('935', '201', '0.201', 'JXS935', 'WZFX', '温州分销商', 0, '201', '0.201', 0, 5, 0, '934', 'JXS934', '温州医疗器械有限公司');
+insert into xsd (id, bm, lx, rq, did, did2, bz, yyid, fhdid, fhdbm, bmid, ryid) values ('T3501', 'T35-XSD-001', 1, '2019-06-01 00:00:00', '201', '935', '寄售结算', '5002', 'T3301', 'T33-FH-001', '8641', '8642');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, txm, sl, jg, ssjg, xyjg, lx) values ('T3511', 'T3501', '201', '935', 1, '14', 'S1001', 'P2401', '6901001000010', 3, 1280, 100, 110, 1);
+insert into xsd (id, bm, lx, rq, did, did2, yyid, fhdid, fhdbm) values ('T3502', 'T35-XSD-002', 2, '2019-06-30 23:59:59', '201', '5001', '5001', 'T35-GONE', 'T35-FH-GONE');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg, lx) values ('T3512', 'T3502', '201', '5001', 1, '14', 'B2001', 'B2405', 2, 2350, 200, 210, 2);
+insert into xsd (id, bm, lx, rq, did, did2, fhdid) values ('T3503', 'T35-XSD-003', 1, '2019-07-01 00:00:00', '201', '935', 'T3303');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, lx) values ('T3513', 'T3503', '201', '935', 1, '14', 'S1001', 'P2401', 5, 1280, 100, 1);
+insert into xsd (id, bm, lx, rq, did, did2, yyid, fhdbm) values ('T3504', 'T35-WKXS-001', 1, '2019-06-21 10:00:00', '100', '934', '5001', 'T33-WKFH-001');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg, lx) values ('T3514', 'T3504', '100', '934', 1, '11', 'S1002', 'P2402', 1, 860.5, 757.24, 757.24, 1);
+insert into xsd (id, bm, lx, rq, did, did2, yyid, fhdbm) values ('T3505', 'T35-WKXS-002', 2, '2019-06-25 10:00:00', '100', '5002', '5001', 'T33-WKFH-002');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, xyjg, lx) values ('T3515', 'T3505', '100', '5002', 1, '11', 'S1002', 'P2402', 1, 860.5, 860.5, 860.5, 2);
+insert into xsd (id, bm, lx, rq, did, did2) values ('T3506', 'T35-WKXS-003', 1, '2019-06-26 10:00:00', '100', '200');
+insert into xsdmx (id, xsdid, did, did2, xh, ckid, cpbm, ph, sl, jg, ssjg, lx) values ('T3516', 'T3506', '100', '200', 1, '11', 'S1002', 'P2402', 4, 860.5, 757.24, 1);
+insert into thd (id, bm, rq, did, did2, zdrq, bz, zt) values ('T3521', 'T35-THD-001', '2019-06-09 10:00:00', '100', '0', '2019-06-09 09:00:00', '近效期', 1);
+insert into thdmx (id, thdid, did, xh, ckid, cpbm, ph, txm, sl, jg) values ('T3531', 'T3521', '100', 1, '11', 'S1002', 'P2402', '6901002000020', 2, 860.5);
+insert into thd (id, bm, rq, did, did2, zdrq, zt) values ('T3522', 'T35-THD-002', '2019-06-30 23:59:59', '200', '0', '2019-06-30 09:00:00', 2);
+insert into thdmx (id, thdid, did, xh, ckid, cpbm, ph, sl, jg) values ('T3532', 'T3522', '200', 1, '12', 'B2001', 'B2405', 1, 2350);

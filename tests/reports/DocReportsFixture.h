@@ -7,8 +7,18 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 inline const QDate kJune1(2019, 6, 1), kJune30(2019, 6, 30);
+
+// A row of a page's table of filter cases: what is set on the page, the span, the rows it gives.
+template <class Page>
+struct Case {
+    const char* name;
+    std::function<void(Page&)> set;
+    QDate from, to;
+    QString rows;
+};
 
 class DocReportsTest : public ReportsTest {
 protected:

@@ -5,6 +5,9 @@
 #include "reports/ufrmFhtzd.h"
 #include "reports/ufrmJxsFhmxb.h"
 #include "reports/ufrmQCKCMXB.h"
+#include "reports/ufrmThdMxb_HZCX.h"
+#include "reports/ufrmWkXsmxb.h"
+#include "reports/ufrmXsdmxb.h"
 #include "tests/reports/ReportsFixture.h"
 
 #include <QCheckBox>
@@ -55,6 +58,9 @@ TEST_F(DocReportsSmoke, EveryPageQueries)
         Count<TfrmWkFhFyHzb>(*this, "WkFhFyHzb", boxes);
         Count<TfrmWkDhMxb_hz>(*this, "WkDhMxb_hz", boxes);
         Count<TfrmCkXsqrmxb>(*this, "CkXsqrmxb", boxes);
+        Count<TfrmXsdmxb>(*this, "Xsdmxb", boxes);
+        Count<TfrmWkXsmxb>(*this, "WkXsmxb", boxes);
+        Count<TfrmThdMxb_HZCX>(*this, "ThdMxb_HZCX", boxes);
         ResetSession();
         testsupport::ConnectSession(*central);
     }

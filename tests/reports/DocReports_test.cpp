@@ -14,18 +14,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-template <class Page>
-struct Case {
-    const char* name;
-    std::function<void(Page&)> set;
-    QDate from, to;
-    QString rows;
-};
-
-}  // namespace
-
 TEST_F(DocReportsTest, ShipmentDetailFiltersGiveTheirLines)
 {
     const QStringList fields{QStringLiteral("bm"), QStringLiteral("lx"), QStringLiteral("cpbm"),

@@ -233,5 +233,5 @@ TEST(Catalogue, GroupsItemsAndTitles)
     EXPECT_EQ(ShipmentPageTitle(true, "0"), QStringLiteral("随货单"));
     EXPECT_EQ(ShipmentPageTitle(true, "200"), QStringLiteral("发货单"));
     EXPECT_EQ(ShipmentPageTitle(false, "0"), QStringLiteral("发货单"));
-    EXPECT_EQ(UnlistedOpeners().size(), 24u);
+    EXPECT_EQ(UnlistedOpeners().size(), 26u);
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,29 @@ TEST_F(GridTest, ShowsFormattedValuesAndFooter) {
     EXPECT_EQ(grid.FooterText(3), QStringLiteral("8"));
     EXPECT_EQ(grid.FooterText(1), QString());
     EXPECT_TRUE(grid.FooterVisible());
+}
+
+TEST_F(GridTest, SecondFooterRowBelowTheFirst) {
+    EXPECT_EQ(grid.FooterRows(), 1);
+    const int oneRow = grid.viewport()->height();
+    grid.Columns()[0].Footer2 = {ui::FooterKind::StaticText, QStringLiteral("控制数"), {}};
+    grid.Columns()[3].Footer2 = {ui::FooterKind::Count, {}, {}};
+    grid.ColumnsChanged();
+    EXPECT_EQ(grid.FooterRows(), 2);
+    // The rows make room for the taller footer.
+    EXPECT_LT(grid.viewport()->height(), oneRow);
+    EXPECT_EQ(grid.FooterText(0, 1), QStringLiteral("控制数"));
+    EXPECT_EQ(grid.FooterText(3, 1), QStringLiteral("4"));
+    EXPECT_EQ(grid.FooterText(2, 1), QString());
+    // The first row keeps its own cells.
+    EXPECT_EQ(grid.FooterText(0), QStringLiteral("合计"));
+    EXPECT_EQ(grid.FooterText(3), QStringLiteral("8"));
+    ds.First();
+    ds.Delete();
+    EXPECT_EQ(grid.FooterText(3, 1), QStringLiteral("3"));
+    EXPECT_EQ(grid.FooterText(3), QStringLiteral("6"));
+    QImage img(grid.size(), QImage::Format_ARGB32);
+    grid.render(&img);  // paints both rows without a fault
 }
 
 TEST_F(GridTest, FooterFollowsEditsAndDeletes) {
