@@ -19,6 +19,8 @@
 #include "reports/ufrmWkXsmxb.h"
 #include "reports/ufrmXclcx2.h"
 #include "reports/ufrmXsdmxb.h"
+#include "reports/ufrmBtMxb.h"
+#include "reports/ufrmBtcx.h"
 
 void RegisterReportsFrames()
 {
@@ -60,6 +62,8 @@ void RegisterReportsFrames()
     RegisterFrame<TfrmWkJxc>();
     RegisterFrame<TfrmWkJxc_cw>();
     RegisterFrame<TfrmXsdmxb>();
+    RegisterFrame<TfrmBtMxb>();
+    RegisterFrame<TfrmBtcx>();
     RegisterFrame<TfrmWkXsmxb>();
     RegisterFrame<TfrmThdMxb_HZCX>();
 }

@@ -219,6 +219,9 @@ void TfrmDocReport::pick(TRzButtonEdit& edit, Pick pick)
     case Pick::Department: PickRecord(DepartmentPicker, u"Ry"_s, u"部门"_s, 0, edit); break;
     case Pick::Salesman: PickRecord(SalesmanPicker, u"RY"_s, u"业务员"_s, 2, edit); break;
     case Pick::Product: PickProduct(edit); break;
+    case Pick::Hospital: PickRecord(HospitalPicker, u"YY"_s, u"医院"_s, 2, edit); break;
+    // Any hospital's doctors: the page sets no hospital on the list.
+    case Pick::Doctor: PickRecord(DoctorPicker, u"YS"_s, u"医生"_s, 1, edit); break;
     case Pick::Region:
         // The region's path goes with it, for the condition on the regions below.
         if (PickRecord(RegionPicker, u"QY"_s, u"区域"_s, 0, edit)) edit.SetBM(RegionPicker->ResultPath);

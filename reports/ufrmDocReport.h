@@ -29,7 +29,8 @@ class TfrmDocReport : public TfrmBaseCx {
     Q_OBJECT
 public:
     // A picked record's kind: which cached picker its button opens.
-    enum class Pick { Dealer, OutsideWarehouse, HeadOutsideWarehouse, Warehouse, Department, Salesman, Product, Region };
+    enum class Pick { Dealer, OutsideWarehouse, HeadOutsideWarehouse, Warehouse, Department, Salesman, Product, Region,
+                      Hospital, Doctor };
 
     void QueryData() override;
     // Opens the current row's document, if the page has one to open.

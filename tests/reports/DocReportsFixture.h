@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 inline const QDate kJune1(2019, 6, 1), kJune30(2019, 6, 30);
 
@@ -19,6 +21,24 @@ struct Case {
     QDate from, to;
     QString rows;
 };
+
+// Each case on a fresh page from open: its filters set, queried over its span, the rows compared.
+template <class Page>
+void RunCases(const std::vector<Case<Page>>& cases, const QStringList& fields,
+              const std::function<std::unique_ptr<Page>()>& open)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = open();
+        if (c.set) c.set(*page);
+        page->edtRq1->SetDate(c.from);
+        page->edtRq2->SetDate(c.to);
+        MessageRecorder boxes;
+        page->QueryData();
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(Rows(*page->rsData, fields).toStdString(), c.rows.toStdString());
+    }
+}
 
 class DocReportsTest : public ReportsTest {
 protected:

@@ -16,23 +16,6 @@
 
 namespace {
 
-template <class Page>
-void RunCases(const std::vector<Case<Page>>& cases, const QStringList& fields,
-              const std::function<std::unique_ptr<Page>()>& open)
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto page = open();
-        if (c.set) c.set(*page);
-        page->edtRq1->SetDate(c.from);
-        page->edtRq2->SetDate(c.to);
-        MessageRecorder boxes;
-        page->QueryData();
-        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
-        EXPECT_EQ(Rows(*page->rsData, fields).toStdString(), c.rows.toStdString());
-    }
-}
-
 class HeadOfficeSalesTest : public DocReportsTest {
 protected:
     void SetUp() override
