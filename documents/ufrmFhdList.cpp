@@ -161,6 +161,7 @@ void TfrmFhdList::QueryData() {
     rsData->Close();
     rsData->SQL = QStringList{FhdListSql(f)};
     WebDbTool->OpenSql(*rsData);
+    grdCellClick();  // the lines of the row the grid starts on
 }
 
 bool TfrmFhdList::currentId(QString& Id) const {
