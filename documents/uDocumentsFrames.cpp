@@ -2,6 +2,10 @@
 
 #include "documents/ufrmCgThsqdList.h"
 #include "documents/ufrmFhdEdit.h"
+#include "documents/ufrmFhdList.h"
+#include "documents/ufrmShdList.h"
+#include "documents/ufrmXsThdList.h"
+#include "documents/ufrmCgThdList.h"
 #include "documents/ufrmShdEdit.h"
 #include "documents/ufrmXsdEdit.h"
 #include "documents/ufrmThsqdEdit.h"
@@ -10,7 +14,9 @@
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
+#include "forms/base/uFhdFollowUp.h"
 #include "forms/base/uFrameRegistry.h"
+#include "forms/base/uBaseForms.h"
 
 void RegisterDocumentsFrames()
 {
@@ -24,4 +30,21 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmGwc>();
     RegisterFrame<TfrmCgDdList>();
     RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
+    RegisterFrame<TfrmFhdList>();
+    RegisterFrame<TfrmShdList>();
+    RegisterFrame<TfrmXsThdList>();
+    RegisterFrame<TfrmCgThdList>();
+    RegisterShipmentFollowUpEditors(
+        [](const QString& FhdId) {
+            TfrmXsdEdit f;
+            f.PrepareFromShipment(FhdId);
+            ShowModal(f);
+        },
+        [](int Lx, const QString& FhdId, const QString& FhdBm, const QString& CounterId, const QString& CounterName,
+           data::DataSet& Picked) {
+            TfrmShdEdit f;
+            f.Lx = Lx;
+            f.PrepareReturn(FhdId, FhdBm, CounterId, CounterName, Picked);
+            ShowModal(f);
+        });
 }
