@@ -4,6 +4,7 @@
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
+#include "central/ProcShdFromFhd.h"
 #include "central/ProcThsqd.h"
 #include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
@@ -20,6 +21,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddGoodsOutProcedures(r);
     AddStockReportProcedures(r);
     AddReceiptProcedures(r);
+    AddShdFromFhdProcedure(r);
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {

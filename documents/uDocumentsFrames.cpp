@@ -10,6 +10,10 @@
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
+#include "documents/ufrmFhd_qr_List.h"
+#include "documents/ufrmTsList.h"
+#include "documents/ufrmwkfhd_shqr.h"
+#include "documents/ufrmzcfhd_shqr.h"
 #include "forms/base/uFrameRegistry.h"
 
 void RegisterDocumentsFrames()
@@ -24,4 +28,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmGwc>();
     RegisterFrame<TfrmCgDdList>();
     RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
+    RegisterFrame<TfrmFhd_qr_List>();
+    RegisterFrame<Tfrmwkfhd_shqr>();
+    RegisterFrame<Tfrmzcfhd_shqr>();
+    RegisterFrame<TfrmTsList>();
 }

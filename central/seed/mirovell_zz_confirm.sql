@@ -1,0 +1,33 @@
+-- Column dictionary of the receipt-confirmation lists.
+-- dict (dictkey, fldname, fldtype, dsc, xh, width, visible, needsum, addtomenu, readonly, editor, maxlength, nullable)
+insert into dict values ('FHD_QR_LIST', 'bm', 'S', '发货单号', 1, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('FHD_QR_LIST', 'rq', 'D', '发货日期', 2, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'gysmc', 'S', '发货仓库', 3, 150, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHD_QR_LIST', 'khmc', 'S', '客户', 4, 180, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHD_QR_LIST', 'yymc', 'S', '医院', 5, 150, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('FHD_QR_LIST', 'slhj', 'N', '数量合计', 6, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'jehj', 'N', '金额合计', 7, 100, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'fkslhj', 'N', '返库数量', 8, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'xsslhj', 'N', '销售数量', 9, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'shqrsj', 'T', '确认时间', 10, 140, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('FHD_QR_LIST', 'shqrczymc', 'S', '确认人', 11, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHD_QR_LIST', 'wlfs', 'S', '物流方式', 12, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHD_QR_LIST', 'wldh', 'S', '物流单号', 13, 120, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('FHD_QR_LIST', 'bz', 'S', '备注', 14, 150, 1, 0, 1, 1, '', 200, 1);
+
+insert into dict values ('WKFHD_SHRQ_LIST', 'bm', 'S', '发货单号', 1, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'rq', 'D', '发货日期', 2, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'xsrq', 'D', '销售日期', 3, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'gysmc', 'S', '供货商', 4, 180, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'xsdbm', 'S', '销售单号', 5, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'ddbm', 'S', '订单号', 6, 150, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'qzckdh', 'S', '出库单号', 7, 120, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'zxdh', 'S', '装箱单号', 8, 120, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'slhj', 'N', '数量合计', 9, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'jehj', 'N', '金额合计', 10, 100, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'wlfs', 'S', '物流方式', 11, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'wldh', 'S', '物流单号', 12, 120, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'wlfsdh', 'S', '物流信息', 13, 180, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'buyer_shdbm', 'S', '收货单号', 14, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'buyer_shdrq', 'D', '收货日期', 15, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('WKFHD_SHRQ_LIST', 'dhr', 'S', '订货人', 16, 80, 1, 0, 1, 1, '', 50, 1);
