@@ -10,7 +10,10 @@
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
+#include "documents/ufrmDhdList.h"
 #include "documents/ufrmFhd_qr_List.h"
+#include "documents/ufrmWkfhdCx.h"
+#include "documents/ufrmZcFhztcx.h"
 #include "documents/ufrmTsList.h"
 #include "documents/ufrmwkfhd_shqr.h"
 #include "documents/ufrmzcfhd_shqr.h"
@@ -32,4 +35,7 @@ void RegisterDocumentsFrames()
     RegisterFrame<Tfrmwkfhd_shqr>();
     RegisterFrame<Tfrmzcfhd_shqr>();
     RegisterFrame<TfrmTsList>();
+    RegisterFrame<TfrmDhdList>();
+    RegisterFrame<TfrmWkfhdCx>();
+    RegisterFrame<TfrmZcFhztcx>();
 }

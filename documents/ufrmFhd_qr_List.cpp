@@ -2,9 +2,9 @@
 #include "documents/ufrmFhd_qr_List.h"
 
 #include "app/session/Session.h"
-#include "common/SqlText.h"
 #include "common/upublic.h"
 #include "documents/FhdConfirmSql.h"
+#include "documents/WkfhdCxSql.h"
 #include "documents/ufrmTsEdit.h"
 #include "documents/ufrmXsdEdit.h"
 #include "forms/base/uBaseForms.h"
@@ -88,7 +88,7 @@ void TShqrList::BtnOKClick() {
     data::Query batch;
     if (Kind == Page::OutsideWarehouse) {
         rs->Close();
-        rs->SQL = QStringList{QStringLiteral("select * from fhd where id=") + QuotedStr(id)};
+        rs->SQL = QStringList{FhdRowSql(id)};
         WebDbTool->OpenSql(*rs);
         if (rs->FieldByName(u"SHQRBZ").AsInteger() > 0) return ShowWarning(QStringLiteral("该单据已经确认收货"));
         batch.SQL = QStringList{FhdSetShqrSql(id, OperatorId, OperatorName)};

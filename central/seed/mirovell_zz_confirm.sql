@@ -31,3 +31,24 @@ insert into dict values ('WKFHD_SHRQ_LIST', 'wlfsdh', 'S', '物流信息', 13, 1
 insert into dict values ('WKFHD_SHRQ_LIST', 'buyer_shdbm', 'S', '收货单号', 14, 170, 1, 0, 1, 1, '', 30, 1);
 insert into dict values ('WKFHD_SHRQ_LIST', 'buyer_shdrq', 'D', '收货日期', 15, 90, 1, 0, 1, 1, '', 0, 1);
 insert into dict values ('WKFHD_SHRQ_LIST', 'dhr', 'S', '订货人', 16, 80, 1, 0, 1, 1, '', 50, 1);
+
+insert into dict values ('DHD_LIST', 'bm', 'S', '调出单号', 1, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('DHD_LIST', 'rq', 'D', '调出日期', 2, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('DHD_LIST', 'dealermc', 'S', '调入仓库', 3, 180, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('DHD_LIST', 'slhj', 'N', '数量合计', 4, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('DHD_LIST', 'jehj', 'N', '金额合计', 5, 100, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('DHD_LIST', 'shsl', 'N', '已收数量', 6, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('DHD_LIST', 'bz', 'S', '备注', 7, 200, 1, 0, 1, 1, '', 200, 1);
+
+insert into dict values ('WKFHDCX_LIST', 'wkbm', 'S', '外库编码', 1, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHDCX_LIST', 'wkmc', 'S', '外库', 2, 120, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('WKFHDCX_LIST', 'bm', 'S', '发货单号', 3, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHDCX_LIST', 'rq', 'D', '发货日期', 4, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('WKFHDCX_LIST', 'khmc', 'S', '客户', 5, 180, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('WKFHDCX_LIST', 'yymc', 'S', '医院', 6, 150, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('WKFHDCX_LIST', 'yhlx', 'S', '优惠状态', 7, 100, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHDCX_LIST', 'xsqrsj', 'T', '确认销售时间', 8, 140, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('WKFHDCX_LIST', 'xsdbm', 'S', '销售单号', 9, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHDCX_LIST', 'fkdbm', 'S', '返库单号', 10, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('WKFHDCX_LIST', 'slsum', 'N', '数量', 11, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('WKFHDCX_LIST', 'jesum', 'N', '金额', 12, 100, 1, 1, 1, 1, '', 0, 1);
