@@ -15,6 +15,7 @@
 #include "documents/ufrmWkfhdCx.h"
 #include "documents/ufrmZcFhztcx.h"
 #include "documents/ufrmTsList.h"
+#include "documents/ufrmTzdList.h"
 #include "documents/ufrmwkfhd_shqr.h"
 #include "documents/ufrmzcfhd_shqr.h"
 #include "forms/base/uFrameRegistry.h"
@@ -38,4 +39,6 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmDhdList>();
     RegisterFrame<TfrmWkfhdCx>();
     RegisterFrame<TfrmZcFhztcx>();
+    RegisterFrame<TfrmTzdList>();
+    RegisterDocumentEditorOf<TfrmTzdEdit>();
 }

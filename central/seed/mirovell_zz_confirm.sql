@@ -52,3 +52,24 @@ insert into dict values ('WKFHDCX_LIST', 'xsdbm', 'S', '销售单号', 9, 170, 1
 insert into dict values ('WKFHDCX_LIST', 'fkdbm', 'S', '返库单号', 10, 170, 1, 0, 1, 1, '', 30, 1);
 insert into dict values ('WKFHDCX_LIST', 'slsum', 'N', '数量', 11, 80, 1, 1, 1, 1, '', 0, 1);
 insert into dict values ('WKFHDCX_LIST', 'jesum', 'N', '金额', 12, 100, 1, 1, 1, 1, '', 0, 1);
+
+insert into dict values ('TZD_LIST', 'bm', 'S', '通知单号', 1, 170, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('TZD_LIST', 'rq', 'D', '日期', 2, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('TZD_LIST', 'khmc', 'S', '客户', 3, 180, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('TZD_LIST', 'yymc', 'S', '医院', 4, 150, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('TZD_LIST', 'slhj', 'N', '数量合计', 5, 80, 1, 1, 1, 1, '', 0, 1);
+insert into dict values ('TZD_LIST', 'shrxm', 'S', '收货人', 6, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZD_LIST', 'wlfs', 'S', '物流方式', 7, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZD_LIST', 'wldh', 'S', '物流单号', 8, 120, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZD_LIST', 'zdrq', 'T', '制单时间', 9, 140, 1, 0, 1, 1, '', 0, 1);
+
+insert into dict values ('TZDMX', 'xh', 'I', '序号', 1, 40, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('TZDMX', 'cpbm', 'S', '产品编码', 2, 90, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZDMX', 'cpmc', 'S', '产品名称', 3, 150, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('TZDMX', 'gg', 'S', '规格', 4, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('TZDMX', 'xho', 'S', '型号', 5, 80, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('TZDMX', 'ph', 'S', '批号', 6, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZDMX', 'xlh', 'S', '序列号', 7, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('TZDMX', 'yxq', 'S', '有效期', 8, 80, 1, 0, 1, 1, '', 30, 1);
+insert into dict values ('TZDMX', 'zczh', 'S', '注册证号', 9, 150, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('TZDMX', 'sl', 'I', '数量', 10, 60, 1, 1, 1, 1, '', 0, 1);
