@@ -31,6 +31,8 @@ InstallSettings InstallSettings::defaults()
     s.PriceApproverOperator = QStringLiteral("999");
     s.NewCompanyAdminCode = QStringLiteral("999");
     s.CentralWarehouseCaption = QStringLiteral("总仓");
+    s.PackingCompanyName = QStringLiteral("Orvane医疗科技有限公司");
+    s.PackingMailingAddress = QStringLiteral("杭州市滨江区江南大道88号 Orvane医疗科技有限公司财务部（收）");
     return s;
 }
 
@@ -58,6 +60,8 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     for (const QString& name : read(ini, "AcceptanceDateOperators", QString()).split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty()) s.AcceptanceDateOperators << name.trimmed();
     s.CentralWarehouseCaption = read(ini, "CentralWarehouseCaption", d.CentralWarehouseCaption);
+    s.PackingCompanyName = read(ini, "PackingCompanyName", d.PackingCompanyName);
+    s.PackingMailingAddress = read(ini, "PackingMailingAddress", d.PackingMailingAddress);
     return s;
 }
 

@@ -32,6 +32,8 @@ struct InstallSettings {
     // the file); empty: nobody.
     QStringList AcceptanceDateOperators;
     QString CentralWarehouseCaption;  // the head office as the supplier of orders ("总仓")
+    QString PackingCompanyName;       // heads the packing-list report
+    QString PackingMailingAddress;    // where dealers mail the stamped packing list
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

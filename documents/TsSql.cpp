@@ -2,6 +2,7 @@
 #include "documents/TsSql.h"
 
 #include "common/SqlText.h"
+#include "documents/ZxdSql.h"
 #include "forms/base/uReportConditions.h"
 
 #include <QFileInfo>
@@ -47,11 +48,9 @@ QString TsReplyUpdateSql(const TsReply& R) {
 }
 
 QString TsPicturePath(const QString& Folder, const QDate& Day, const QString& Id, const QString& LocalFile) {
-    QString folder = Folder;
-    while (folder.endsWith(u'\\') || folder.endsWith(u'/')) folder.chop(1);
     const QString suffix = QFileInfo(LocalFile).suffix();
-    return folder + u'\\' + Day.toString(QStringLiteral("yyyy")) + u'\\' + Day.toString(QStringLiteral("MM")) + u'\\' +
-           Day.toString(QStringLiteral("dd")) + u'\\' + Id + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    return JoinServerPath(Folder, Day.toString(QStringLiteral("yyyy\\MM\\dd\\")) + Id +
+                                      (suffix.isEmpty() ? QString() : u'.' + suffix));
 }
 
 QString TsPictureInsertSql(const QString& ServerPath, const QString& LocalFile, const QString& OwnerId) {

@@ -16,6 +16,9 @@
 #include "documents/ufrmZcFhztcx.h"
 #include "documents/ufrmTsList.h"
 #include "documents/ufrmTzdList.h"
+#include "documents/ufrmJxsZxdList.h"
+#include "documents/ufrmZxdCxList.h"
+#include "documents/ufrmZxdList.h"
 #include "documents/ufrmwkfhd_shqr.h"
 #include "documents/ufrmzcfhd_shqr.h"
 #include "forms/base/uFrameRegistry.h"
@@ -41,4 +44,7 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmZcFhztcx>();
     RegisterFrame<TfrmTzdList>();
     RegisterDocumentEditorOf<TfrmTzdEdit>();
+    RegisterFrame<TfrmZxdList>();
+    RegisterFrame<TfrmZxdCxList>();
+    RegisterFrame<TfrmJxsZxdList>();
 }

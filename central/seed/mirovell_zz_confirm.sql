@@ -73,3 +73,13 @@ insert into dict values ('TZDMX', 'xlh', 'S', '序列号', 7, 80, 1, 0, 1, 1, ''
 insert into dict values ('TZDMX', 'yxq', 'S', '有效期', 8, 80, 1, 0, 1, 1, '', 30, 1);
 insert into dict values ('TZDMX', 'zczh', 'S', '注册证号', 9, 150, 1, 0, 1, 1, '', 100, 1);
 insert into dict values ('TZDMX', 'sl', 'I', '数量', 10, 60, 1, 1, 1, 1, '', 0, 1);
+
+insert into dict values ('ZXDCX_LIST', '日期', 'D', '日期', 1, 90, 1, 0, 1, 1, '', 0, 1);
+insert into dict values ('ZXDCX_LIST', '装箱单号', 'S', '装箱单号', 2, 120, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ZXDCX_LIST', '订单编号', 'S', '订单编号', 3, 130, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ZXDCX_LIST', '订单类别', 'S', '订单类别', 4, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ZXDCX_LIST', '收货人', 'S', '收货人', 5, 80, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ZXDCX_LIST', '手机', 'S', '手机', 6, 100, 1, 0, 1, 1, '', 50, 1);
+insert into dict values ('ZXDCX_LIST', '收货地址', 'S', '收货地址', 7, 200, 1, 0, 1, 1, '', 200, 1);
+insert into dict values ('ZXDCX_LIST', '物流', 'S', '物流', 8, 90, 1, 0, 1, 1, '', 100, 1);
+insert into dict values ('ZXDCX_LIST', '备注', 'S', '备注', 9, 150, 1, 0, 1, 1, '', 200, 1);
