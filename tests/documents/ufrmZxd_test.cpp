@@ -124,8 +124,8 @@ TEST_F(PackingLists, BackOfficeStateFilter) {
         return out.filter("411");
     };
     EXPECT_EQ(ids(0), QStringList{"41103"});
-    EXPECT_EQ(ids(1), (QStringList{"41101", "41102"}));
-    EXPECT_EQ(ids(2), (QStringList{"41101", "41102", "41103"}));
+    EXPECT_EQ(ids(1), (QStringList{"41101", "41102", "41104"}));
+    EXPECT_EQ(ids(2), (QStringList{"41101", "41102", "41103", "41104"}));
     ASSERT_TRUE(p.rsData->Locate({"id"}, {QString("41101")}));
     EXPECT_EQ(p.rsData->FieldByName(u"dmc").AsString(), "杭州医疗器械有限公司");
 }
