@@ -5,6 +5,7 @@
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
+#include "central/ProcShdFromFhd.h"
 #include "central/ProcThsqd.h"
 #include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
@@ -21,6 +22,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddGoodsOutProcedures(r);
     AddStockReportProcedures(r);
     AddReceiptProcedures(r);
+    AddShdFromFhdProcedure(r);
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
     AddSurgeryProcedures(r);

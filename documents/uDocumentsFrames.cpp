@@ -15,6 +15,17 @@
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
 #include "forms/base/uFhdFollowUp.h"
+#include "documents/ufrmDhdList.h"
+#include "documents/ufrmFhd_qr_List.h"
+#include "documents/ufrmWkfhdCx.h"
+#include "documents/ufrmZcFhztcx.h"
+#include "documents/ufrmTsList.h"
+#include "documents/ufrmTzdList.h"
+#include "documents/ufrmJxsZxdList.h"
+#include "documents/ufrmZxdCxList.h"
+#include "documents/ufrmZxdList.h"
+#include "documents/ufrmwkfhd_shqr.h"
+#include "documents/ufrmzcfhd_shqr.h"
 #include "forms/base/uFrameRegistry.h"
 #include "forms/base/uBaseForms.h"
 
@@ -47,4 +58,16 @@ void RegisterDocumentsFrames()
             f.PrepareReturn(FhdId, FhdBm, CounterId, CounterName, Picked);
             ShowModal(f);
         });
+    RegisterFrame<TfrmFhd_qr_List>();
+    RegisterFrame<Tfrmwkfhd_shqr>();
+    RegisterFrame<Tfrmzcfhd_shqr>();
+    RegisterFrame<TfrmTsList>();
+    RegisterFrame<TfrmDhdList>();
+    RegisterFrame<TfrmWkfhdCx>();
+    RegisterFrame<TfrmZcFhztcx>();
+    RegisterFrame<TfrmTzdList>();
+    RegisterDocumentEditorOf<TfrmTzdEdit>();
+    RegisterFrame<TfrmZxdList>();
+    RegisterFrame<TfrmZxdCxList>();
+    RegisterFrame<TfrmJxsZxdList>();
 }

@@ -235,7 +235,9 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmXsThsqdList"), QStringLiteral("TfrmJckcXHList"),
                                     QStringLiteral("TfrmDXXHmxb"),     QStringLiteral("TfrmGwc"),
                                     QStringLiteral("TfrmFyjscx1"),     QStringLiteral("TfrmFyjsCx2"),
-                                    QStringLiteral("TfrmFyjs")};
+                                    QStringLiteral("TfrmFyjs"),
+                                    // Head-office shipments and transfer-outs would move the demo stock of 0 and WK01.
+                                    QStringLiteral("Tfrmzcfhd_shqr"), QStringLiteral("TfrmDhdList")};
 
 // Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
 // reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.
