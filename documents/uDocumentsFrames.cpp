@@ -10,6 +10,9 @@
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
+#include "documents/ufrmKhCkFhd_XsList.h"
+#include "documents/ufrmWkXsdList.h"
+#include "documents/ufrmXsqrdList.h"
 #include "forms/base/uFrameRegistry.h"
 
 void RegisterDocumentsFrames()
@@ -24,4 +27,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmGwc>();
     RegisterFrame<TfrmCgDdList>();
     RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
+    RegisterFrame<TfrmXsqrdList>();
+    RegisterFrame<TfrmWkXsdList>();
+    RegisterFrame<TfrmKhCkFhd_XsList>();
+    RegisterFrame<TfrmWkFhdSh>();
 }
