@@ -55,18 +55,18 @@ insert into dict select 'FHDKP_LIST', 'xsqrsj', 'D', '确认日期', 6, 90, 1, 0
 insert into dict select 'FHDKP_LIST', 'fphm', 'S', '发票号码', 7, 110, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='FHDKP_LIST' and fldname='fphm');
 insert into dict select 'FHDKP_LIST', 'shrq', 'D', '审核日期', 8, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='FHDKP_LIST' and fldname='shrq');
 
-insert into dict select 'YSKMXB', 'DEALERBM', 'S', '编码', 1, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='DEALERBM');
-insert into dict select 'YSKMXB', 'DEALERMC', 'S', '经销商', 2, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='DEALERMC');
+insert into dict select 'YSKMXB', 'DEALERBM', 'S', '编码', 1, 90, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='DEALERBM');
+insert into dict select 'YSKMXB', 'DEALERMC', 'S', '经销商', 2, 180, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='DEALERMC');
 insert into dict select 'YSKMXB', 'RQ', 'D', '日期', 3, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='RQ');
-insert into dict select 'YSKMXB', 'ZY', 'S', '摘要', 4, 140, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='ZY');
+insert into dict select 'YSKMXB', 'ZY', 'S', '摘要', 4, 140, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='ZY');
 insert into dict select 'YSKMXB', 'BQZJ', 'F', '本期增加', 5, 100, 1, 1, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='BQZJ');
 insert into dict select 'YSKMXB', 'BQJS', 'F', '本期减少', 6, 100, 1, 1, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='BQJS');
 insert into dict select 'YSKMXB', 'YE', 'F', '余额', 7, 100, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YSKMXB' and fldname='YE');
 
-insert into dict select 'YFKMXB', 'DEALERBM', 'S', '编码', 1, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='DEALERBM');
-insert into dict select 'YFKMXB', 'DEALERMC', 'S', '供应商', 2, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='DEALERMC');
+insert into dict select 'YFKMXB', 'DEALERBM', 'S', '编码', 1, 90, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='DEALERBM');
+insert into dict select 'YFKMXB', 'DEALERMC', 'S', '供应商', 2, 180, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='DEALERMC');
 insert into dict select 'YFKMXB', 'RQ', 'D', '日期', 3, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='RQ');
-insert into dict select 'YFKMXB', 'ZY', 'S', '摘要', 4, 140, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='ZY');
+insert into dict select 'YFKMXB', 'ZY', 'S', '摘要', 4, 140, 1, 0, 1, 1, '', 200, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='ZY');
 insert into dict select 'YFKMXB', 'BQZJ', 'F', '本期增加', 5, 100, 1, 1, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='BQZJ');
 insert into dict select 'YFKMXB', 'BQJS', 'F', '本期减少', 6, 100, 1, 1, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='BQJS');
 insert into dict select 'YFKMXB', 'YE', 'F', '余额', 7, 100, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='YFKMXB' and fldname='YE');
