@@ -110,7 +110,7 @@ void TfrmXsqrdList::btnEditClick()
     check.DocDate = rs->FieldByName(u"rq").AsDateTime();
     check.OutWarehouse = IsOutWarehouse;
     QString reasons = EditWindowReasons(check, u"超过修改时限不能修改"_s);
-    if (rs->FieldByName(u"fpsqzt").AsInteger() > 0) reasons += u"已经申请开票，不能修改\n"_s;
+    if (rs->FieldByName(u"fpsqzt").AsInteger() > 0) reasons += u"已经申请开票，不能修改\r\n"_s;
     if (!reasons.isEmpty()) ShowWarning(reasons.trimmed());
     OpenXsdEdit(rsData->FieldByName(u"lx").AsInteger(), reasons.isEmpty() ? 1 : 2, id);
     QueryData();

@@ -182,3 +182,48 @@ TEST_F(MoneyTest, APurchaseInvoiceSavedWithoutAPickHasTheHeadOfficeAsSupplier)
 }
 
 }  // namespace
+
+#include "documents/ufrmWkXsdList.h"
+
+namespace {
+
+TEST_F(MoneyTest, ANoteInvoicedFromTheOutsideWarehouseListIsMarkedInTheSameRequest)
+{
+    ResetSession();
+    loginHeadOffice();
+    TfrmWkXsdList page;
+    page.initialize();
+    ASSERT_TRUE(page.rsData->Locate({u"id"_s}, {u"45001"_s}));
+    const qsizetype from = central->logLines().size();
+    MessageRecorder boxes;
+    ModalScript script(Expect<TfrmXsFpEdit>([&](TfrmXsFpEdit& e) {
+        EXPECT_EQ(e.Mode, 0);
+        EXPECT_TRUE(e.rbDealer->isChecked());
+        EXPECT_EQ(e.edtKh->SID(), u"200"_s);
+        EXPECT_EQ(e.edtKh->text(), u"杭州医疗器械有限公司"_s);
+        EXPECT_EQ(e.edtxsd->SID(), u"45001"_s);
+        EXPECT_EQ(e.edtJe->Value(), 2560);
+        EXPECT_EQ(e.edtRq->Date(), QDate(2026, 12, 14));
+        e.edtBm->setText(u"FP-45001"_s);
+        e.btnSaveClick();
+        return int(QDialog::Accepted);
+    }));
+    page.btnKpClick();
+    EXPECT_EQ(boxes.single().text, u"保存成功"_s);
+    QStringList execs;
+    const QStringList log = central->logLines();
+    for (qsizetype i = from; i < log.size(); ++i)
+        if (log[i].contains(u" mirovell ExecSql "_s)) execs << log[i];
+    EXPECT_EQ(execs.size(), 1) << execs.join(u'\n').toStdString();
+    const QString invoice = scalar(u"select id from xsfp where bm='FP-45001'"_s);
+    EXPECT_EQ(scalar(u"select xsdid || '/' || lx || '/' || did || '/' || je from xsfp where id='%1'"_s.arg(invoice)),
+              u"45001/1/0/2560"_s);
+    EXPECT_EQ(scalar(u"select fphm || '/' || fpid || '/' || substr(kprq, 1, 10) || '/' || kprid from xsd where id='45001'"_s),
+              u"FP-45001/"_s + invoice + u"/2026-12-14/"_s + OperatorId);
+    ASSERT_TRUE(page.rsData->Locate({u"id"_s}, {u"45001"_s}));
+    boxes.clear();
+    page.btnKpClick();
+    EXPECT_EQ(boxes.single().text, u"已经开票"_s);
+}
+
+}  // namespace
