@@ -32,7 +32,8 @@ void TfrmLedgerMxb::InitFrame()
     TfrmBaseCx::InitFrame();
     SetupGridFromDict(DictKey, *tblmain, *grd, *PopupMenu1);
     tblmain->Close();
-    for (auto& c : grd->Columns()) c.HideZero = false;
+    // A balance of 0 is shown; empty increases and decreases stay blank.
+    for (auto& c : grd->Columns()) c.HideZero = c.FieldName.compare(u"YE"_s, Qt::CaseInsensitive) != 0;
     grd->ColumnsChanged();
     grd->SetTitleSortMode(ui::TitleSortMode::None);  // the running balance keeps its order
 }

@@ -26,7 +26,7 @@ insert into dict select 'FK_LIST', 'bmmc', 'S', '部门', 5, 90, 1, 0, 1, 1, '',
 insert into dict select 'FK_LIST', 'rymc', 'S', '经办人', 6, 80, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='FK_LIST' and fldname='rymc');
 insert into dict select 'FK_LIST', 'bz', 'S', '备注', 7, 160, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='FK_LIST' and fldname='bz');
 
-insert into dict select 'XSD_LIST', 'bm', 'S', '单据号码', 1, 140, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='bm');
+insert into dict select 'XSD_LIST', 'bm', 'S', '单据号码', 1, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='bm');
 insert into dict select 'XSD_LIST', 'rq', 'D', '单据日期', 2, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='rq');
 insert into dict select 'XSD_LIST', 'khmc', 'S', '客户', 3, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='khmc');
 insert into dict select 'XSD_LIST', 'fhdbm', 'S', '发货单号', 4, 150, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='fhdbm');
@@ -36,7 +36,7 @@ insert into dict select 'XSD_LIST', 'fphm', 'S', '发票号码', 7, 110, 1, 0, 1
 insert into dict select 'XSD_LIST', 'kprq', 'D', '开票日期', 8, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='kprq');
 insert into dict select 'XSD_LIST', 'bz', 'S', '备注', 9, 160, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='XSD_LIST' and fldname='bz');
 
-insert into dict select 'WKXSD_LIST', 'bm', 'S', '单据号码', 1, 140, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='WKXSD_LIST' and fldname='bm');
+insert into dict select 'WKXSD_LIST', 'bm', 'S', '单据号码', 1, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='WKXSD_LIST' and fldname='bm');
 insert into dict select 'WKXSD_LIST', 'rq', 'D', '单据日期', 2, 90, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='WKXSD_LIST' and fldname='rq');
 insert into dict select 'WKXSD_LIST', 'khmc', 'S', '客户', 3, 180, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='WKXSD_LIST' and fldname='khmc');
 insert into dict select 'WKXSD_LIST', 'fhdbm', 'S', '发货单号', 4, 150, 1, 0, 1, 1, '', 0, 1 where not exists (select 1 from dict where dictkey='WKXSD_LIST' and fldname='fhdbm');
