@@ -35,6 +35,7 @@ TfrmXsFpEdit::TfrmXsFpEdit(QWidget* parent)
 {
     edtxsd = new TRzButtonEdit(Body);
     edtxsd->setReadOnly(true);  // the note comes from the opener or the stored invoice only
+    edtxsd->SetButtonShortCut(QKeySequence(Qt::Key_F3));
     edtlx = RadioPair(Body, u"经销商"_s, u"医院"_s, rbDealer, rbHospital);
     edtHzbz = RadioPair(Body, u"蓝字发票"_s, u"红字发票"_s, rbBlue, rbRed);
     AddRow(u"销售单"_s, edtxsd);
