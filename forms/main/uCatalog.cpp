@@ -182,7 +182,6 @@ const std::vector<CatalogOpener>& UnlistedOpeners()
     {QStringLiteral("Show_YskTjb"), QStringLiteral("TfrmYskTjb"), QStringLiteral("应收款统计"), false},
     {QStringLiteral("Show_KhCkFhd_XsList"), QStringLiteral("TfrmKhCkFhd_XsList"), QStringLiteral("分库销售确认表"), false},
     {QStringLiteral("Show_CkXsQrMxbList"), QStringLiteral("TfrmCkXsqrmxb"), QStringLiteral("分库销售确认明细表"), false},
-    {QStringLiteral("Show_WkXsdList"), QStringLiteral("TfrmWkXsdList"), QStringLiteral("外库销售单管理"), false},
     {QStringLiteral("Show_WkFhdSh"), QStringLiteral("TfrmWkFhdSh"), QStringLiteral("外库发货单审核"), false},
     {QStringLiteral("Show_JXSZTWPMXB_List"), QStringLiteral("Tfrmwkztspmx"), QStringLiteral("在途商品明细查询"), false},
     {QStringLiteral("group_managerItems21Click"), QStringLiteral("TfrmSjcjList"), QStringLiteral("数据采集"), false},
