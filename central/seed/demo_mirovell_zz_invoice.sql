@@ -4,7 +4,7 @@
 
 insert into xsd (id, bm, lx, rq, ny, zdrq, did, did2, zdrid, bz, fhdid, fhdbm, slsum, jesum, hzbz, fpsqzt)
   values ('45001', 'WK01-XSD' || strftime('%Y%m%d', ora_sysdate()) || '001', 1, datetime(ora_sysdate(), 'start of day'),
-          cast(strftime('%Y%m', ora_sysdate()) as integer), ora_sysdate(), '100', '200', '26', '杭州月度销售', null, null, 2, 2560, 0, 0);
+          cast(strftime('%Y%m', ora_sysdate()) as integer), ora_sysdate(), '100', '200', '26', '月度销售', null, null, 2, 2560, 0, 0);
 insert into xsdmx (id, xsdid, ndyf, did, did2, xh, cpbm, ph, sl, jg, ssjg, lx)
   values ('45002', '45001', cast(strftime('%Y%m', ora_sysdate()) as integer), '100', '200', 1, 'S1001', 'P2401', 2, 1280, 1280, 1);
 
