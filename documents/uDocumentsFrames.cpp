@@ -26,6 +26,9 @@
 #include "documents/ufrmZxdList.h"
 #include "documents/ufrmwkfhd_shqr.h"
 #include "documents/ufrmzcfhd_shqr.h"
+#include "documents/ufrmKhCkFhd_XsList.h"
+#include "documents/ufrmWkXsdList.h"
+#include "documents/ufrmXsqrdList.h"
 #include "forms/base/uFrameRegistry.h"
 #include "forms/base/uBaseForms.h"
 
@@ -70,4 +73,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmZxdList>();
     RegisterFrame<TfrmZxdCxList>();
     RegisterFrame<TfrmJxsZxdList>();
+    RegisterFrame<TfrmXsqrdList>();
+    RegisterFrame<TfrmWkXsdList>();
+    RegisterFrame<TfrmKhCkFhd_XsList>();
+    RegisterFrame<TfrmWkFhdSh>();
 }
