@@ -186,6 +186,35 @@ TEST_F(ThsqdList, DateCorrectionKeepsBookedMonthsAndNumbers) {
     EXPECT_EQ(scalar("select ndyf || '/' || slndyf from thdmx where thdid='20203'"), QString("%1/%1").arg(thisMonth));
 }
 
+TEST_F(ThsqdList, DemoClosedMonthsRefuseLastMonthWithoutABookingMonth) {
+    midMonth();
+    login("0");
+    InstallSettings s = Settings();
+    s.AcceptanceDateOperators = QStringList{OperatorName};
+    SetSettings(s);
+    const QDate day = demoDay();
+    const QDate last = day.addDays(-1);
+    EXPECT_EQ(scalar("select max(ndyf) from kc2").toInt(), last.year() * 100 + last.month());
+    exec("update dealer set jzny=null where id='201'");
+    auto p = page<TfrmXsThsqdList>();
+    QStringList said;
+    ModalScript modal([&](QDialog& d) {
+        auto* f = qobject_cast<TfrmThsqdEdit_slrq*>(&d);
+        if (!f) return int(QDialog::Rejected);
+        MessageRecorder boxes;
+        boxes.answer({true});
+        f->edtBm->setText("N1");
+        f->edtRq->SetDate(last);
+        f->edtSlsj->SetDate(day.addDays(2));
+        f->Button1Click();
+        said = boxes.texts().mid(1);
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(select(*p, "20203"));
+    p->btnEditslrqClick();
+    EXPECT_EQ(said, QStringList{"单据日期所属月份已经记账, 请将日期往后调整"});
+}
+
 TEST_F(ThsqdList, ReversalMakesARedRequestAndGivesTheStockBack) {
     midMonth();
     login("JXS02");
