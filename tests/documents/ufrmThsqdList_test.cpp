@@ -24,6 +24,14 @@ protected:
         return QDate::fromString(scalar("select substr(rq, 1, 10) from thd where id='20201'"), "yyyy-MM-dd");
     }
     void midMonth(int hour = 9) { setClock(QDateTime(demoDay().addDays(14), QTime(hour, 0))); }
+    // Mid-month at the head office, logged in as an operator who may correct acceptance dates.
+    void dateCorrectorAtTheHeadOffice() {
+        midMonth();
+        login("0");
+        InstallSettings s = Settings();
+        s.AcceptanceDateOperators = QStringList{OperatorName};
+        SetSettings(s);
+    }
 
     template <class Page>
     std::unique_ptr<Page> page() {
@@ -109,11 +117,7 @@ TEST_F(ThsqdList, AcceptanceRereadsTheRequestAndComparesCalendarDays) {
 }
 
 TEST_F(ThsqdList, DateCorrectionKeepsBookedMonthsAndNumbers) {
-    midMonth();
-    login("0");
-    InstallSettings s = Settings();
-    s.AcceptanceDateOperators = QStringList{OperatorName};
-    SetSettings(s);
+    dateCorrectorAtTheHeadOffice();
     const QDate day = demoDay();
     const int thisMonth = day.year() * 100 + day.month();
     const int lastMonth = day.addMonths(-1).year() * 100 + day.addMonths(-1).month();
@@ -187,11 +191,7 @@ TEST_F(ThsqdList, DateCorrectionKeepsBookedMonthsAndNumbers) {
 }
 
 TEST_F(ThsqdList, DemoClosedMonthsRefuseLastMonthWithoutABookingMonth) {
-    midMonth();
-    login("0");
-    InstallSettings s = Settings();
-    s.AcceptanceDateOperators = QStringList{OperatorName};
-    SetSettings(s);
+    dateCorrectorAtTheHeadOffice();
     const QDate day = demoDay();
     const QDate last = day.addDays(-1);
     EXPECT_EQ(scalar("select max(ndyf) from kc2").toInt(), last.year() * 100 + last.month());
