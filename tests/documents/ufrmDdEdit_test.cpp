@@ -13,6 +13,8 @@
 #include "tests/support/SheetFile.h"
 #include "server/uWebDbTool.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -341,4 +343,40 @@ TEST_F(DdEditTest, ConsignmentDealerNeedsEveryClosedMonthReported) {
         EXPECT_EQ(editor->CheckVoucher(), !c.refused) << c.name;
         EXPECT_EQ(boxes.texts().join(u'|').contains(refusal), c.refused) << c.name << boxes.texts().join(u'|').toStdString();
     }
+}
+
+// ---- the demo ---------------------------------------------------------------------------------------
+
+TEST(DdEditDemo, OutsideWarehouseOrderShowsItsKitAndPackageAndTheExplodedLines) {
+    auto server = StartOrderServer(QDateTime(), true);
+    ASSERT_EQ(testsupport::LoginAs(*server, "WK01", "001", "abc"), QString());
+    const QString id = QStringLiteral("46001");
+    auto lines = [](TfrmDdEdit& e) {
+        QStringList out;
+        for (e.tbldtl->First(); !e.tbldtl->Eof(); e.tbldtl->Next())
+            out << e.tbldtl->FieldByName(u"cpbm").AsString() + u' ' + e.tbldtl->FieldByName(u"sl").AsString();
+        out.sort();
+        return out.join(QStringLiteral(", "));
+    };
+    {
+        TfrmDdEdit editor;
+        editor.Lx = 1;
+        editor.Mode = 1;
+        editor.VoucherId = id;
+        editor.FormShow();
+        EXPECT_EQ(lines(editor), QStringLiteral("FWB-HD01 1, KIT-S01 1"));
+        EXPECT_TRUE(editor.rbzt_mx->isVisibleTo(&editor));
+        editor.edtzt_mx->button(1)->click();
+        EXPECT_EQ(lines(editor), QStringLiteral("FWB-HD01 1, S1001 4, S1002 2"));
+    }
+    // The catalogue offers both kits.
+    data::Query q;
+    q.SQL = CatalogueSql(DealerId, DealerProductLines);
+    WebDbTool->OpenSql(q);
+    WebDbTool->SelectResult(3, q);
+    QStringList kits;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(u"bm").AsString().startsWith(QLatin1String("KIT-"))) kits << q.FieldByName(u"bm").AsString();
+    EXPECT_EQ(kits, (QStringList{QStringLiteral("KIT-B01"), QStringLiteral("KIT-S01")}));
+    ResetSession();
 }
