@@ -432,7 +432,7 @@ const char* const kReportLineColumns =
 }  // namespace
 
 QString DealerConsumptionReportSql(const ConsumptionReportFilter& f) {
-    return QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "
+    return QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "
                           "bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, ") +
            QLatin1String(kReportLineColumns) +
            QStringLiteral("  where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+)  and "
@@ -441,7 +441,7 @@ QString DealerConsumptionReportSql(const ConsumptionReportFilter& f) {
 }
 
 QString BackOfficeConsumptionReportSql(const ConsumptionReportFilter& f) {
-    QString sql = QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc "
+    QString sql = QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc "
                                  "ckmc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, dealer.bm dbm, dealer.mc dmc,  ") +
                   QLatin1String(kReportLineColumns) +
                   QStringLiteral(", dealer   where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.bmid=bm.id(+)  and "
