@@ -7,6 +7,7 @@
 #include "central/ProcThsqd.h"
 #include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
+#include "central/ProcXsdFromYhfhd.h"
 
 namespace central {
 
@@ -22,6 +23,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddReceiptProcedures(r);
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
+    AddXsdFromYhfhdProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

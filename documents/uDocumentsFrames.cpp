@@ -7,6 +7,10 @@
 #include "documents/ufrmThsqdEdit.h"
 #include "documents/ufrmXsThsqdList.h"
 #include "documents/ufrmCgDdList.h"
+#include "documents/ufrmCgDdList_qx.h"
+#include "documents/ufrmDdEdit_qx.h"
+#include "documents/ufrmXsDdList.h"
+#include "documents/ufrmWkFhdGl.h"
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
@@ -24,4 +28,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmGwc>();
     RegisterFrame<TfrmCgDdList>();
     RegisterDocumentEditor(QStringLiteral("TfrmDdEdit"), &OpenDdEdit);
+    RegisterFrame<TfrmCgDdList_qx>();
+    RegisterDocumentEditorOf<TfrmDdEdit_qx>();
+    RegisterFrame<TfrmXsDdList>();
+    RegisterFrame<TfrmWkFhdGl>();
 }
