@@ -110,7 +110,11 @@ TfrmPriceEditDialog::TfrmPriceEditDialog(const QString& DictKey, const QString& 
     grd->SetDataSet(tbldtl);
     grd->ColumnsChanged();
     // Existing lines are edited, never added or removed.
-    tbldtl->AfterInsert = [](data::DataSet& t) { t.Cancel(); throw data::Abort(); };
+    tbldtl->AfterInsert = [this](data::DataSet& t) {
+        if (Loading) return;
+        t.Cancel();
+        throw data::Abort();
+    };
     tbldtl->BeforeDelete = [](data::DataSet&) { throw data::Abort(); };
     tbldtl->BeforePost = [this](data::DataSet& t) {
         if (IsUndiscountedProduct(t.FieldByName(u"cpbm").AsString())) t.FieldByName(u"jgyh2").SetFloat(0);
@@ -176,7 +180,7 @@ void TfrmPriceEditDialog::FormShow() {
         edtOayhje->setText(QString::number(oaAmount_, 'f', 2));
     }
     const int c = grd->ColumnOfField(u"jgyh2");
-    if (c >= 0 && edtOajsfs->text() == QLatin1String("按折扣计算")) {
+    if (c >= 0 && edtOajsfs->text() == QStringLiteral("按折扣计算")) {
         grd->Columns()[size_t(c)].ReadOnly = true;
         grd->Columns()[size_t(c)].Color = ui::InfoBackground();
         grd->ColumnsChanged();

@@ -4,7 +4,6 @@
 #include "documents/ufrmDdEdit_qx.h"
 #include "server/uWebDbTool.h"
 #include "platform/workbook/Workbook.h"
-#include "platform/workbook/XlsxWriter.h"
 #include "tests/documents/DeviceOrderFixture.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -55,21 +54,9 @@ protected:
         editor->edtYb->setText(QStringLiteral("310000"));
         editor->edtShdz->setText(QStringLiteral("宁波"));
     }
-    QString sheet(const std::vector<std::pair<QString, QString>>& rows) {
+    QString sheet(const std::vector<std::pair<QString, QString>>& rows, int filler = 0) {
         const QString path = dir.filePath(QStringLiteral("in%1.xlsx").arg(++files));
-        workbook::XlsxWriter w(path);
-        w.writeText(0, 0, QStringLiteral("编码"));
-        w.writeText(0, 1, QStringLiteral("数量"));
-        int r = 1;
-        for (const auto& [a, b] : rows) {
-            w.writeText(r, 0, a);
-            bool ok = false;
-            const double v = b.toDouble(&ok);
-            if (ok) w.writeNumber(r, 1, v);
-            else if (!b.isEmpty()) w.writeText(r, 1, b);
-            ++r;
-        }
-        w.close();
+        WriteImportSheet(path, rows, filler);
         return path;
     }
     QString lines(const QString& order) {
