@@ -83,7 +83,9 @@ TfrmDdEdit_qx::TfrmDdEdit_qx(QWidget* parent) : TfrmBaseVouch(parent) {
     connect(edtshrxm, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtshrxmButtonClick(); }); });
     connect(grdmx->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex& before) {
-                if (before.isValid() && now.column() != before.column()) Guarded([&] { grdmxColExit(before.row(), before.column()); });
+                // Along the line only: the grid has already moved the table to another row's record.
+                if (before.isValid() && now.row() == before.row() && now.column() != before.column())
+                    Guarded([&] { grdmxColExit(before.row(), before.column()); });
             });
     grdmx->installEventFilter(this);
 }

@@ -28,3 +28,12 @@ insert into ddmx (id, ddid, bm, did, sjdid, cpbm, cpmc, gg, sl, qhsl, jg, ssjg, 
   select '44031', id, bm, did, sjdid, 'A5001', '骨钻头', '3.2mm', 2, 0, 150, 150, 1, 150, 0, 0 from dd where id='44003';
 insert into ddmx (id, ddid, bm, did, sjdid, cpbm, cpmc, gg, sl, qhsl, jg, ssjg, zk, xyjg, jgyh, sjfhsl)
   select '44041', id, bm, did, sjdid, 'A5001', '骨钻头', '3.2mm', 1, 0, 150, 150, 1, 150, 0, 0 from dd where id='44004';
+
+-- JXS01's device order from its outside warehouse WK01, already shipped, so WK01 has an incoming order to
+-- show and nothing left to ship.
+insert into dd (id, did, sjdid, bm, tjsj, ddzt, ddlb, lx, zdrid, jehj, tbbz, shrxm, shrdh, shrsj, shyb, shdz, bz, yhbz, yhwcbz, qrsj)
+  values ('44005', '200', '100', 'DD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001-QX',
+          datetime(ora_sysdate(), 'start of month', '+13 hours'), 3, 0, 2, '999', 300, 0, '王经理', '13800000001',
+          '13900000001', '310052', '杭州市滨江区江南大道88号', null, 0, 0, datetime(ora_sysdate(), 'start of month', '+14 hours'));
+insert into ddmx (id, ddid, bm, did, sjdid, cpbm, cpmc, gg, sl, qhsl, jg, ssjg, zk, xyjg, jgyh, sjfhsl)
+  select '44051', id, bm, did, sjdid, 'A5001', '骨钻头', '3.2mm', 2, 0, 150, 150, 1, 150, 0, 2 from dd where id='44005';

@@ -89,6 +89,19 @@ TEST_F(DdEditQxTest, TypedCodeIsLookedUpInTheDeviceCatalogue) {
     EXPECT_EQ(editor->tbldtl->FindField(u"TYM").has_value(), true);
 }
 
+TEST_F(DdEditQxTest, EnterMovesOnCyclingToTheFirstColumn) {
+    open(0);
+    line("Q1", 1);
+    const auto& cols = editor->grdmx->Columns();
+    int last = -1, first = -1;
+    for (int c = 0; c < int(cols.size()); ++c)
+        if (cols[size_t(c)].Visible) last = c, first = first < 0 ? c : first;
+    editor->grdmx->SetCurrentColumn(last);
+    editor->grdmxKeyPress();
+    EXPECT_EQ(editor->grdmx->CurrentColumn(), first);
+    EXPECT_EQ(editor->tbldtl->State(), data::DataSetState::Edit);
+}
+
 TEST_F(DdEditQxTest, LineChecksRefuseTheSave) {
     struct Case {
         const char* name;
