@@ -25,7 +25,8 @@ QStringList PriceSql(const QString& O) {
 
 QString DeviceOrderListSql(const QString& DealerId, const QDate& From, const QDate& To) {
     QString s = QStringLiteral("select dd.*, ddztlx.mc ddztmc, ddlbztlx.mc ddlbmc, case when nvl(dd.yhbz,0)=0 then '正常'  else "
-                               "'优惠-'||case when dd.yhwcbz=1 then '已完成' else '申请中' end end yhlx    from dd, ztlx ddztlx, "
+                               "'优惠-'||case when dd.yhwcbz=1 then '已完成' else '申请中' end end yhlx, (select mc from dealer where "
+                               "dealer.id=dd.sjdid) sjdmc    from dd, ztlx ddztlx, "
                                "ztlx ddlbztlx  where  dd.ddzt = ddztlx.z  and ddztlx.lx='订单状态'   and ddlbztlx.lx='订单类别'  "
                                "and dd.ddlb=ddlbztlx.z  and dd.did=") +
                 QuotedStr(DealerId) + QStringLiteral(" and dd.lx=2 ");

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-// The company's device orders (kind 2) with state, category and discount status; each bound applies when
+// The company's device orders (kind 2) with state, category, supplier name and discount status; each bound applies when
 // its date is valid, the start day from midnight on.
 QString DeviceOrderListSql(const QString& DealerId, const QDate& From, const QDate& To);
 

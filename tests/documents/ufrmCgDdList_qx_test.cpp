@@ -38,6 +38,7 @@ TEST(CgDdListQx, ListsTheDeviceOrdersAndOpensTheirEditor) {
         MessageRecorder boxes;
         list.btnNewClick();
         ASSERT_TRUE(list.rsData->Locate({"id"}, {QStringLiteral("X")}));
+        EXPECT_EQ(list.rsData->FieldByName(u"sjdmc").AsString(), QStringLiteral("总部"));
         list.btnEditClick();
         EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("该订单已经受理,不能修改"));
         EXPECT_EQ(opened, (QStringList{"1 0 ", "1 2 X"}));
