@@ -9,6 +9,7 @@
 #include "central/ProcThsqd.h"
 #include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
+#include "central/ProcXsdFromYhfhd.h"
 
 namespace central {
 
@@ -26,6 +27,7 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
     AddSurgeryProcedures(r);
+    AddXsdFromYhfhdProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -11,6 +11,10 @@
 #include "documents/ufrmThsqdEdit.h"
 #include "documents/ufrmXsThsqdList.h"
 #include "documents/ufrmCgDdList.h"
+#include "documents/ufrmCgDdList_qx.h"
+#include "documents/ufrmDdEdit_qx.h"
+#include "documents/ufrmXsDdList.h"
+#include "documents/ufrmWkFhdGl.h"
 #include "documents/ufrmDdEdit.h"
 #include "documents/ufrmGwc.h"
 #include "documents/ufrmdh.h"
@@ -77,4 +81,8 @@ void RegisterDocumentsFrames()
     RegisterFrame<TfrmWkXsdList>();
     RegisterFrame<TfrmKhCkFhd_XsList>();
     RegisterFrame<TfrmWkFhdSh>();
+    RegisterFrame<TfrmCgDdList_qx>();
+    RegisterDocumentEditorOf<TfrmDdEdit_qx>();
+    RegisterFrame<TfrmXsDdList>();
+    RegisterFrame<TfrmWkFhdGl>();
 }
