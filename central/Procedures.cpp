@@ -5,9 +5,11 @@
 #include "central/ProcGoodsOut.h"
 #include "central/ProcStockReports.h"
 #include "central/ProcReceipts.h"
+#include "central/ProcShdFromFhd.h"
 #include "central/ProcThsqd.h"
 #include "central/ProcOrder.h"
 #include "central/ProcVouch.h"
+#include "central/ProcXsdFromYhfhd.h"
 
 namespace central {
 
@@ -21,9 +23,11 @@ ProcedureRegistry ProcedureRegistry::withBuiltins() {
     AddGoodsOutProcedures(r);
     AddStockReportProcedures(r);
     AddReceiptProcedures(r);
+    AddShdFromFhdProcedure(r);
     AddReturnRequestProcedures(r);
     AddOrderProcedures(r);
     AddSurgeryProcedures(r);
+    AddXsdFromYhfhdProcedures(r);
     r.setStockRecalculation([](ProcedureContext& ctx, const std::vector<data::Value>& args) {
         ctx.exec(QStringLiteral("delete from kczl_req where did = ?"), {args.at(0)});
     });

@@ -32,6 +32,8 @@ InstallSettings InstallSettings::defaults()
     s.NewCompanyAdminCode = QStringLiteral("999");
     s.CentralWarehouseCaption = QStringLiteral("总仓");
     s.SurgeryPriceCompany = QStringLiteral("0579001C");
+    s.PackingCompanyName = QStringLiteral("Orvane医疗科技有限公司");
+    s.PackingMailingAddress = QStringLiteral("杭州市滨江区江南大道88号 Orvane医疗科技有限公司财务部（收）");
     return s;
 }
 
@@ -62,6 +64,8 @@ InstallSettings InstallSettings::fromIni(const text::IniFile& ini)
     s.ProducerNameS = read(ini, "ProducerNameS", d.ProducerNameS);
     s.ProducerNameOther = read(ini, "ProducerNameOther", d.ProducerNameOther);
     s.SurgeryPriceCompany = read(ini, "SurgeryPriceCompany", d.SurgeryPriceCompany);
+    s.PackingCompanyName = read(ini, "PackingCompanyName", d.PackingCompanyName);
+    s.PackingMailingAddress = read(ini, "PackingMailingAddress", d.PackingMailingAddress);
     return s;
 }
 

@@ -37,6 +37,8 @@ struct InstallSettings {
     QString ProducerNameS;
     QString ProducerNameOther;
     QString SurgeryPriceCompany;      // company code whose logins see prices in the surgery-registration editor
+    QString PackingCompanyName;       // heads the packing-list report
+    QString PackingMailingAddress;    // where dealers mail the stamped packing list
 
     static InstallSettings defaults();
     static InstallSettings fromIni(const text::IniFile& ini);

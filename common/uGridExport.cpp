@@ -86,7 +86,10 @@ SaveFileNameProvider SetSaveFileNameProvider(SaveFileNameProvider p) {
     return old;
 }
 
-void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Title, const QString& SubTitle) {
+namespace {
+
+void writeGrid(ui::DBGrid& Grid, const QString& path, const QString& Title, const QString& SubTitle,
+               const GridSheetExtras* Extras) {
     data::DataSet* ds = Grid.DataSet();
     std::vector<ui::GridColumn> cols;
     for (const auto& c : Grid.ColumnsInViewOrder())
@@ -99,9 +102,12 @@ void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Tit
     std::optional<ControlsOff> off;
     if (ds) off.emplace(ds);
     const int records = ds && ds->Active() ? ds->RecordCount() : 0;
-    const int caption = (hasTitle ? 1 : 0) + (hasSub ? 1 : 0);
+    const bool hasLead = Extras && !Extras->LeadRow.empty();
+    const bool hasExtra = Extras && Extras->ExtraValue;
+    const int caption = (hasTitle ? 1 : 0) + (hasSub ? 1 : 0) + (hasLead ? 1 : 0);
     const int footer = caption + records + 1;
-    if (n > 0) w.setBorderArea(caption, 0, footer, n - 1);
+    const int lastCol = n - 1 + (hasExtra ? 1 : 0);
+    if (lastCol >= 0) w.setBorderArea(caption, 0, footer, lastCol);
 
     int row = 0;
     if (hasTitle) {
@@ -114,17 +120,23 @@ void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Tit
         ++row;
     }
     if (hasSub) w.merge(row, 0, row, std::max(0, n - 1), SubTitle);
+    if (hasSub) ++row;
+    if (hasLead)
+        for (const auto& [col, text] : Extras->LeadRow) w.writeText(row, col, text);
 
     std::vector<int> fields(cols.size(), -1);
     for (int j = 0; j < n; ++j) {
         w.writeText(caption, j, cols[static_cast<size_t>(j)].Title);
         if (ds && ds->Active()) fields[static_cast<size_t>(j)] = ds->FieldIndex(cols[static_cast<size_t>(j)].FieldName);
     }
-    for (int r = 0; r < records; ++r)
+    if (hasExtra) w.writeText(caption, n, Extras->ExtraCaption);
+    for (int r = 0; r < records; ++r) {
         for (int j = 0; j < n; ++j) {
             const int f = fields[static_cast<size_t>(j)];
             if (f >= 0) writeValue(w, caption + 1 + r, j, ds->FieldDefAt(f), ds->ValueAt(r, f));
         }
+        if (hasExtra) w.writeNumber(caption + 1 + r, n, Extras->ExtraValue(r));
+    }
     for (int j = 0; j < n; ++j) {
         const ui::GridColumn& c = cols[static_cast<size_t>(j)];
         w.fitColumn(j);
@@ -137,7 +149,21 @@ void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Tit
         case ui::FooterKind::None: break;
         }
     }
+    if (hasExtra) {
+        w.fitColumn(n);
+        w.writeNumber(footer, n, Extras->ExtraFooter);
+    }
     w.close();
+}
+
+}  // namespace
+
+void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Title, const QString& SubTitle) {
+    writeGrid(Grid, path, Title, SubTitle, nullptr);
+}
+
+void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const GridSheetExtras& Extras) {
+    writeGrid(Grid, path, QString(), QString(), &Extras);
 }
 
 void ExportToExcel(ui::DBGrid* Grid) { ExportToExcelWithTitle(Grid, QString(), QString()); }

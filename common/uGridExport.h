@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The save dialog the exports ask for a file name; empty result: cancelled. The main window owns it;
 // until it installs its own, a file dialog with the filter "EXCEL文件 (*.xlsx)".
@@ -24,3 +26,14 @@ void ExportQueryToExcel(data::Query* Query, const QString& DefaultFileName);
 
 // The workbook step of the grid exports, without the dialog.
 void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const QString& Title, const QString& SubTitle);
+
+// What an editor's own export adds around the grid: texts in a row above the captions (column, text), and
+// a computed number column after the visible ones, with its value per record and its footer; the borders
+// take it in.
+struct GridSheetExtras {
+    std::vector<std::pair<int, QString>> LeadRow;
+    QString ExtraCaption;
+    std::function<double(int Record)> ExtraValue;
+    double ExtraFooter = 0;
+};
+void WriteGridWorkbook(ui::DBGrid& Grid, const QString& path, const GridSheetExtras& Extras);

@@ -9,6 +9,7 @@
 #include "platform/data/Query.h"
 #include "server/uWebDbTool.h"
 
+#include <algorithm>
 #include <cmath>
 
 DocNumberRule OrderNumberRule(const QString& SupplierId, OrderForm Form, const QString& BaseStockYmd) {
@@ -52,8 +53,9 @@ QStringList OrderPricingSql(const OrderPricing& p) {
     s << QStringLiteral(" DELETE FROM DDMX2 WHERE DDID = ") + O + QStringLiteral(" and NVL(SJZLBZ, 0) = 0 ");
     if (p.Form == OrderForm::EditedOrder) s << QStringLiteral("delete from ddmx  where ddid=") + O;
     // not exists: a bom row without a code must not make every line look like a kit.
-    s << QStringLiteral("insert into ddmx(id, did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk, xyjg)  select id, "
-                        "did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk, xyjg from ddmx2  where not ") +
+    // The package id goes along, so a package line stays visible among the detail lines.
+    s << QStringLiteral("insert into ddmx(id, did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk, xyjg, fwbid)  select id, "
+                        "did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk, xyjg, fwbid from ddmx2  where not ") +
              LiveKitCondition(QStringLiteral("ddmx2.cpbm")) + QStringLiteral(" and ddid=") + O;
     s << QStringLiteral("insert into ddmx(id, did, sjdid, ddid, bm, cpbm, cpmc, gg,  sl, qhsl, jg, ssjg, zk, xyjg, sfztcp) "
                         "select did.nextval,") +
@@ -435,4 +437,33 @@ QString OrderHeaderSql(const QString& OrderId) {
                           "then 1 else 0 end sjsfwk  from dd, dealer d, dealer sjd ,yy where dd.did=d.id and dd.sjdid=sjd.id "
                           "and dd.yyid = yy.id(+) and dd.id=") +
            QuotedStr(OrderId);
+}
+
+int OrderShortage(int Available, int Quantity) { return Available - Quantity > 0 ? 0 : Available - Quantity; }
+
+QString OrderCodeLists(const QStringList& Codes) {
+    // Oracle takes at most 1,000 literals in one IN list.
+    constexpr int kPerList = 800;
+    QStringList lists;
+    for (int i = 0; i < Codes.size(); i += kPerList) {
+        QStringList quoted;
+        for (int j = i; j < std::min(int(Codes.size()), i + kPerList); ++j) quoted << QuotedStr(Codes[j]);
+        lists << quoted.join(u',');
+    }
+    if (lists.isEmpty()) return {};
+    return QStringLiteral(" and (cp.bm in (") + lists.join(QStringLiteral(") or cp.bm in (")) + QStringLiteral("))");
+}
+
+QString OrderImportSql(const QStringList& Codes, const QString& DealerId, const QString& DealerProductLines,
+                       bool SupplierIsOutWarehouse) {
+    const QString D = QuotedStr(DealerId);
+    const QString Z = SupplierIsOutWarehouse ? QStringLiteral("dealer_abczk2") : QStringLiteral("dealer_abczk");
+    return QStringLiteral(" select cp.* , case when cpjg.jg is not null then cpjg.jg else  cp.jg * nvl(zk.zk, 1) end ssjg,  "
+                          "dwp.sl wfhsl, zzk.sl zzksl, kc.sl bdzksl, ztkc.sl bdztsl, nvl(cp.kcsl0, 0) - nvl(cp.sdsl, 0) kcsl "
+                          "from cp, cpabc, ") +
+           Z + QStringLiteral(" zk, dealer_wfhcp dwp,  cpjg, ") + StockJoins(D) +
+           QStringLiteral(" where    cp.bm=cpabc.cpbm  and cp.bm = zzk.cpbm(+) and cp.bm=kc.cpbm(+) and cp.bm=ztkc.cpbm(+) "
+                          " and cpabc.abc = zk.abc(+)  and zk.did(+)=") +
+           D + QStringLiteral(" and dwp.did(+)=") + D + QStringLiteral(" and cp.bm = dwp.cpbm(+)  and cp.bm = cpjg.cpbm(+)  and cpjg.did(+)=") +
+           D + QStringLiteral(" and cp.scbz=0 ") + ProductLineCondition(DealerProductLines) + OrderCodeLists(Codes);
 }

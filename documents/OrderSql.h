@@ -160,6 +160,19 @@ void AddEditedOrder(data::Query& Query, const OrderHead& Head, const std::vector
 // The lines of order OrderId from Table (ddmx2 or ddmx) with product data and the orderer's stock, the
 // service-package lines after them.
 QString OrderLinesSql(const QString& Table, const QString& OrderId);
+// A line's shortage against the central available stock: Available - Quantity when that is not positive,
+// else 0.
+int OrderShortage(int Available, int Quantity);
+// " and (cp.bm in (...) or cp.bm in (...))": the quoted codes in IN lists of at most 800 each; empty for
+// no codes.
+QString OrderCodeLists(const QStringList& Codes);
+// The import's completion of its lines: the live products among Codes that have an ABC class and belong to
+// the login's product lines, with the dealer's price (ssjg: its own cpjg price, else the list price times
+// its ABC factor, the *2 factors for an outside-warehouse supplier), unshipped (wfhsl), central (zzksl), own
+// (bdzksl) and in-transit (bdztsl) stock, and the central available stock (kcsl) from which the client
+// works out each line's shortage with that line's quantity.
+QString OrderImportSql(const QStringList& Codes, const QString& DealerId, const QString& DealerProductLines,
+                       bool SupplierIsOutWarehouse);
 // The header with supplier, orderer and hospital names and sjsfwk (1: the supplier is an outside warehouse
 // under the head office).
 QString OrderHeaderSql(const QString& OrderId);

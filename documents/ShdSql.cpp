@@ -173,7 +173,7 @@ QString ShdShipmentPickerSql(const QString& DealerId) {
     return QStringLiteral("select fhd.id, fhd.bm, fhd.wlfs, fhd.wldh, fhd.qzckdh, fhd.rq, dealer.id khid,dealer.mc khmc, "
                           "fhd.xsdid, fhd.xsdbm, fhd.zxdh, fhd.ddbm ,fhd.tsbz from fhd, dealer where fhd.did=dealer.id and "
                           "fhd.did2=") + did +
-           QStringLiteral(" and fhd.lx in (1, 2, 5) and FHD.BUYER_SHDID IS NULL and exists (select fhdmx.id from fhdmx where "
+           QStringLiteral(" and fhd.lx in (1, 2, 5) and nvl(fhd.hzbz, 0)=0 and FHD.BUYER_SHDID IS NULL and exists (select fhdmx.id from fhdmx where "
                           "fhdmx.fhdid=fhd.id and fhdmx.did2=") + did +
            QStringLiteral(" and nvl(fhdmx.sl, 0) - nvl(fhdmx.yssl, 0) - nvl(fhdmx.fksl, 0) <>0) and (fhd.did='0' "
                           "or (fhd.did<>'0' and fhd.xsqrbz=1 and fhd.ny>=202211  ) or fhd.lx=5) order by fhd.bm desc");

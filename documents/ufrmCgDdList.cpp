@@ -33,7 +33,7 @@ void TfrmCgDdList::QueryData() {
 }
 
 void TfrmCgDdList::btnNewClick() {
-    OpenDocumentEditor(QStringLiteral("TfrmDdEdit"), 1, 0, QString());
+    OpenDocumentEditor(EditorClass, 1, 0, QString());
     QueryData();
 }
 
@@ -52,7 +52,7 @@ void TfrmCgDdList::btnEditClick() {
         ShowWarning(QStringLiteral("该订单已经受理,不能修改"));
         mode = 2;
     }
-    OpenDocumentEditor(QStringLiteral("TfrmDdEdit"), 1, mode, id);
+    OpenDocumentEditor(EditorClass, 1, mode, id);
     QueryData();
 }
 

@@ -12,4 +12,8 @@ public:
     void btnNewClick();
     void btnEditClick();
     void btnDelClick();
+
+protected:
+    // The editor 新增 and 修改 open (the device-order list opens its own).
+    QString EditorClass = QStringLiteral("TfrmDdEdit");
 };

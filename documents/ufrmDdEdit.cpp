@@ -136,10 +136,14 @@ TfrmDdEdit::TfrmDdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     btnSave->disconnect();
     btnPrint->disconnect();
     btnPrintPreview->disconnect();
+    btnImpExcel->disconnect();
+    btnExportExcel->disconnect();
     connect(btnNew, &QPushButton::clicked, this, [this] { Guarded([this] { btnNewClick(); }); });
     connect(btnSave, &QPushButton::clicked, this, [this] { Guarded([this] { btnSaveClick(); }); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrintClick(false); }); });
     connect(btnPrintPreview, &QPushButton::clicked, this, [this] { Guarded([this] { btnPrintClick(true); }); });
+    connect(btnImpExcel, &QPushButton::clicked, this, [this] { Guarded([this] { btnImpExcelClick(); }); });
+    connect(btnExportExcel, &QPushButton::clicked, this, [this] { Guarded([this] { btnExportExcelClick(); }); });
     connect(edtWk, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtWkButtonClick(); }); });
     connect(edtshrxm, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtshrxmButtonClick(); }); });
     connect(edtYY, &TRzButtonEdit::ButtonClick, this, [this] { Guarded([this] { edtYYButtonClick(); }); });

@@ -40,6 +40,11 @@ public:
     void edtYYButtonClick();
     void edtddlbClick();
     void edtzt_mxClick();
+    // "导入": codes (A) and quantities (B) from row 2 on; the whole sheet is read before a line is removed,
+    // the lines are then completed with product data, stock, shortage and price in one query.
+    void btnImpExcelClick();
+    // "导出": the visible columns with an amount column and the footer, under a row with date and number.
+    void btnExportExcelClick();
     void SaveNewOrder();
     void SaveEditedOrder();
     int OrderCategory() const;
@@ -75,6 +80,7 @@ public:
 
 private:
     void loadLines(const QString& Table);
+    void completeImportedLines();
     void presetSupplier();
     void removeSave();
     double amountSum();

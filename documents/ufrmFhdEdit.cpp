@@ -619,15 +619,7 @@ void TfrmFhdEdit::edtMrckButtonClick() { PickInto(WarehousePicker, "CK", "仓库
 
 void TfrmFhdEdit::edtshrxmButtonClick() {
     if (edtKh->SID().isEmpty()) return ShowWarning(QStringLiteral("请先选择客户"));
-    TfrmSelectShrxx& p = EnsurePicker(ConsigneePicker);
-    p.DealerId = edtKh->SID();
-    if (p.ShowModal() != QDialog::Accepted) return;
-    auto s = [&](QStringView f) { return p.rsData.FindField(f) ? p.rsData.FieldByName(f).AsString() : QString(); };
-    edtshrxm->setText(s(u"shrxm"));
-    edtshrdh->setText(s(u"dh"));
-    edtshrsj->setText(s(u"sj"));
-    edtshdz->setText(s(u"shdz"));
-    edtshyb->setText(s(u"yb"));
+    PickConsigneeInto(ConsigneePicker, edtKh->SID(), edtshrxm, edtshrdh, edtshrsj, edtshdz, edtshyb);
 }
 
 void TfrmFhdEdit::edtDhrButtonClick() {

@@ -237,15 +237,7 @@ void TfrmThsqdEdit::edtMrckButtonClick() {
 
 void TfrmThsqdEdit::edtshrxmButtonClick() {
     if (DetailReadOnly()) return;
-    TfrmSelectShrxx& p = EnsurePicker(ConsigneePicker2);
-    p.DealerId = DealerId;
-    if (p.ShowModal() != QDialog::Accepted) return;
-    auto s = [&](QStringView f) { return p.rsData.FindField(f) ? p.rsData.FieldByName(f).AsString() : QString(); };
-    edtshrxm->setText(s(u"shrxm"));
-    edtDh->setText(s(u"dh"));
-    edtSj->setText(s(u"sj"));
-    edtShdz->setText(s(u"shdz"));
-    edtYb->setText(s(u"yb"));
+    PickConsigneeInto(ConsigneePicker2, DealerId, edtshrxm, edtDh, edtSj, edtShdz, edtYb);
 }
 
 void TfrmThsqdEdit::Button1Click() {

@@ -186,7 +186,7 @@ bool Tfrmdh::tblmainFilterRecord(data::DataSet& ds) {
 void Tfrmdh::tblmainBeforePost(data::DataSet& ds) {
     const int stock = ds.FieldByName(u"kcsl").AsInteger();
     const int ordered = ds.FieldByName(u"dgsl").AsInteger();
-    ds.FieldByName(u"qhsl").SetInteger(stock < ordered ? stock - ordered : 0);
+    ds.FieldByName(u"qhsl").SetInteger(OrderShortage(stock, ordered));
 }
 
 void Tfrmdh::Button2Click() {

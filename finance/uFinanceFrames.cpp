@@ -8,6 +8,9 @@
 #include "finance/ufrmFyjsEdit.h"
 #include "finance/ufrmFyjscx.h"
 #include "finance/ufrmKpjg.h"
+#include "finance/ufrmLedger.h"
+#include "finance/ufrmMoneyList.h"
+#include "finance/ufrmXsFpEdit.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
 #include "platform/data/Query.h"
@@ -23,6 +26,22 @@ void RegisterFinanceFrames()
     RegisterFrame<TfrmFyjsTjcx>();
     RegisterFrame<TfrmBtbList>();
     RegisterDocumentEditorOf<TfrmBtbEdit>();
+    RegisterFrame<TfrmXsFpList>();
+    RegisterFrame<TfrmCgFpList>();
+    RegisterFrame<TfrmSkList>();
+    RegisterFrame<TfrmFkList>();
+    RegisterFrame<TfrmYskMxb>();
+    RegisterFrame<TfrmYskTjb>();
+    RegisterFrame<TfrmYfkMxb>();
+    RegisterFrame<TfrmYfkTjb>();
+    // The sales-note lists open a new invoice of a note (their preparation presets it) or an invoice by id.
+    RegisterDocumentEditor(QStringLiteral("TfrmXsFpEdit"), [](int, int Mode, const QString& Id) {
+        TfrmXsFpEdit e;
+        e.Mode = Mode == 0 ? 0 : 1;
+        e.InvoiceId = Id;
+        PrepareDocumentEditor(e);
+        ShowModal(e);
+    });
     // Other pages open a sheet by its id alone; the editor's other fields come from the sheet.
     RegisterDocumentEditor(QStringLiteral("TfrmFyjsEdit"), [](int, int Mode, const QString& Id) {
         data::Query q;

@@ -1,6 +1,7 @@
 #include "stock/JckcSql.h"
 
 #include "common/SqlText.h"
+#include "forms/base/uFhdFollowUp.h"
 
 namespace {
 
@@ -366,11 +367,7 @@ QString GoodsOutLinesSql(const QString& FhdId) {
            Q(FhdId);
 }
 
-QStringList GoodsOutStateSql(const QString& FhdId) {
-    return {QStringLiteral("select * from fhd where id=") + Q(FhdId),
-            QStringLiteral("SELECT COUNT(*) CNT FROM FHDMX WHERE (fksl>0 or yssl>0) and fhdmx.fhdid=") + Q(FhdId),
-            QStringLiteral("select count(*) cnt from FHD WHERE CHFHDID=") + Q(FhdId)};
-}
+QStringList GoodsOutStateSql(const QString& FhdId) { return FhdLockReadSql(FhdId); }
 
 QStringList GoodsOutDeleteSql(const QString& FhdId) {
     return {QStringLiteral("delete from fhd where id=") + Q(FhdId), QStringLiteral("delete from fhdmx where fhdid=") + Q(FhdId),
@@ -381,17 +378,10 @@ QStringList GoodsOutVoidReadSql(const QString& FhdId) {
     return {QStringLiteral("select *  from fhd where id=") + Q(FhdId), QStringLiteral("select * from fhd where chfhdid=") + Q(FhdId)};
 }
 
-QString GoodsOutVoidSql(const QString& FhdId) { return QStringLiteral("call qxrt.fhd_ch(") + Q(FhdId) + u')'; }
+QString GoodsOutVoidSql(const QString& FhdId) { return FhdReverseSql(FhdId); }
 
 QStringList GoodsOutUndoVoidSql(const QString& FhdId, const QString& XsdId, const QString& FkdId) {
-    QStringList out;
-    // Only the notes the reversal made: an empty id names none.
-    if (!XsdId.isEmpty())
-        out << QStringLiteral("delete from xsd where id=") + Q(XsdId) << QStringLiteral("delete from xsdmx where xsdid=") + Q(XsdId);
-    if (!FkdId.isEmpty())
-        out << QStringLiteral("delete from shd where id=") + Q(FkdId) << QStringLiteral("delete from shdmx where shdid=") + Q(FkdId);
-    out << QStringLiteral("delete from fhd where id=") + Q(FhdId) << QStringLiteral("delete from fhdmx where fhdid=") + Q(FhdId);
-    return out;
+    return FhdUndoReverseSql(FhdId, XsdId, FkdId);
 }
 
 namespace {
@@ -442,7 +432,7 @@ const char* const kReportLineColumns =
 }  // namespace
 
 QString DealerConsumptionReportSql(const ConsumptionReportFilter& f) {
-    return QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "
+    return QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc ckmc, "
                           "bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, ") +
            QLatin1String(kReportLineColumns) +
            QStringLiteral("  where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.bmid=bm.id(+) and fhd.ryid=ry.id(+)  and "
@@ -451,7 +441,7 @@ QString DealerConsumptionReportSql(const ConsumptionReportFilter& f) {
 }
 
 QString BackOfficeConsumptionReportSql(const ConsumptionReportFilter& f) {
-    QString sql = QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc "
+    QString sql = QStringLiteral("select * from (select fhd.id, fhd.lx, fhd.bm, fhd.qzckdh, fhd.rq, fhd.bz, ck.bm ckbm, ck.mc "
                                  "ckmc, bm.mc bmmc, ry.mc rymc, fhdmx.ddbm, dealer.bm dbm, dealer.mc dmc,  ") +
                   QLatin1String(kReportLineColumns) +
                   QStringLiteral(", dealer   where fhd.id = fhdmx.fhdid and fhdmx.cpbm = cp.bm and fhd.bmid=bm.id(+)  and "

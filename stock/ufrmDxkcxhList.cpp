@@ -4,6 +4,7 @@
 #include "common/uColumnDict.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uFhdFollowUp.h"
 #include "forms/base/uFrameRegistry.h"
 #include "server/uWebDbTool.h"
 #include "stock/ufrmJckcVouch.h"
@@ -257,4 +258,38 @@ void TfrmDxkcxhList::btnCxchClick()
 void TfrmDxkcxhList::RzToolButton1Click()
 {
     DownloadImportTemplate(QStringLiteral("代销消耗模板.xlsx"), QStringLiteral("代销库存消耗模板.xlsx"), QStringLiteral("EXCEL文件|*.xlsx"));
+}
+
+void TfrmDxkcxhList::btnFkClick()
+{
+    if (!HasRows() || rsData->FieldByName(u"id").AsString().isEmpty()) return;
+    FhdFollowUps f;
+    f.Toolbar = RzToolbar1;
+    f.Requery = [this] { QueryData(); };
+    f.CounterName = rsData->FieldIndex(u"khmc") >= 0 ? rsData->FieldByName(u"khmc").AsString() : QString();
+    f.Return(rsData->FieldByName(u"id").AsString());
+}
+
+void TfrmDxkcxhList::BtnUndoClick()
+{
+    if (!HasRows() || rsData->FieldByName(u"id").AsString().isEmpty()) return;
+    FhdFollowUps f;
+    f.Toolbar = RzToolbar1;
+    f.Requery = [this] { QueryData(); };
+    f.UndoReturn(rsData->FieldByName(u"id").AsString());
+}
+
+void TfrmDxkcxhList::N2Click()
+{
+    if (!HasRows()) return;
+    const QString xsdid = rsData->FieldByName(u"xsdid").AsString();
+    if (!xsdid.isEmpty()) OpenDocumentEditor(QStringLiteral("TfrmXsdEdit"), rsData->FieldByName(u"lx").AsInteger(), 2, xsdid);
+}
+
+void TfrmDxkcxhList::MenuItem1Click()
+{
+    if (!HasRows()) return;
+    const QString fkdid = rsData->FieldByName(u"fkdid").AsString();
+    if (!fkdid.isEmpty())
+        OpenDocumentEditor(QStringLiteral("TfrmShdEdit"), rsData->FieldByName(u"lx").AsInteger() + 1, 2, fkdid);
 }

@@ -24,6 +24,12 @@ public:
     void btnCxchClick();
     void RzToolButton1Click();
     void grdCellClick();
+    // Handlers no control of this page reaches: return to stock and its undo, and the views of the row's
+    // sales note and return note.
+    void btnFkClick();
+    void BtnUndoClick();
+    void N2Click();
+    void MenuItem1Click();
 
     QSpinBox* edtNd1;
     QSpinBox* edtYf1;

@@ -23,22 +23,28 @@ long long RoundHalfEven(long long Numerator, long long Denominator)
     return q;
 }
 
-QSize PreparedPictureSize(const QSize& Size)
+QSize PreparedPictureSize(const QSize& Size, int LongSide)
 {
     const long long w = Size.width(), h = Size.height();
     if (w <= 0 || h <= 0) return {};
-    if (h <= w) return QSize(400, int(RoundHalfEven(h * 400, w)));
-    return QSize(int(RoundHalfEven(w * 400, h)), 400);
+    if (h <= w) return QSize(LongSide, int(RoundHalfEven(h * LongSide, w)));
+    return QSize(int(RoundHalfEven(w * LongSide, h)), LongSide);
 }
 
 QString PreparePictureFile(const QString& Path, const QString& TempFile)
 {
     if (QFileInfo(Path).suffix().toLower() != u"jpg") return Path;
+    return PrepareJpegFile(Path, TempFile, 400, 75);
+}
+
+QString PrepareJpegFile(const QString& Path, const QString& TempFile, int LongSide, int Quality)
+{
     QImageReader reader(Path);
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QImage src = reader.read();
     if (src.isNull()) throw PictureError(Path + u": "_s + reader.errorString());
-    const QSize target = PreparedPictureSize(src.size());
+    const QSize target = PreparedPictureSize(src.size(), LongSide);
     QImage out(target, QImage::Format_RGB32);
     out.fill(Qt::white);
     {
@@ -47,7 +53,7 @@ QString PreparePictureFile(const QString& Path, const QString& TempFile)
         p.drawImage(QRect(QPoint(0, 0), target), src);
     }
     QImageWriter writer(TempFile, "jpeg");
-    writer.setQuality(75);
+    writer.setQuality(Quality);
     if (!writer.write(out)) throw PictureError(TempFile + u": "_s + writer.errorString());
     return TempFile;
 }

@@ -11,9 +11,9 @@ class QWidget;
 
 // Numerator / Denominator (both positive) to the nearest integer, halves to the even neighbour.
 long long RoundHalfEven(long long Numerator, long long Denominator);
-// The size a picture of Size is drawn at for the upload: the longer side 400 (the width when both are equal),
+// The size a picture of Size is drawn at for the upload: the longer side LongSide (the width when both are equal),
 // the other in proportion, rounded halves to even. Smaller pictures are enlarged the same way.
-QSize PreparedPictureSize(const QSize& Size);
+QSize PreparedPictureSize(const QSize& Size, int LongSide = 400);
 
 class PictureError : public std::runtime_error {
 public:
@@ -28,6 +28,9 @@ private:
 // quality 75 to TempFile, which is returned; any other file is returned as it is. A .jpg that cannot be read
 // throws PictureError with the reader's message; nothing is written then.
 QString PreparePictureFile(const QString& Path, const QString& TempFile);
+// Any picture, recognised by its content whatever its name, drawn at PreparedPictureSize(LongSide) and written
+// to TempFile as a JPEG of Quality; returns TempFile. One that cannot be read throws PictureError.
+QString PrepareJpegFile(const QString& Path, const QString& TempFile, int LongSide, int Quality);
 // True when the file decodes as a picture.
 bool IsPictureFile(const QString& Path);
 

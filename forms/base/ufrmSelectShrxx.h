@@ -20,3 +20,9 @@ protected:
 // ConsigneePicker2 (order and return-request editors) is freed by FreePickers.
 extern TfrmSelectShrxx* ConsigneePicker;
 extern TfrmSelectShrxx* ConsigneePicker2;
+
+class QLineEdit;
+// Picks one of DealerId's consignees with the cached Picker and fills name, phone, mobile, address and
+// postcode; an edit left out (nullptr) is skipped. False when the user cancelled.
+bool PickConsigneeInto(TfrmSelectShrxx*& Picker, const QString& DealerId, QLineEdit* Name, QLineEdit* Phone,
+                       QLineEdit* Mobile, QLineEdit* Address, QLineEdit* Postcode);

@@ -235,12 +235,15 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     QStringLiteral("TfrmXsThsqdList"), QStringLiteral("TfrmJckcXHList"),
                                     QStringLiteral("TfrmDXXHmxb"),     QStringLiteral("TfrmGwc"),
                                     QStringLiteral("TfrmFyjscx1"),     QStringLiteral("TfrmFyjsCx2"),
-                                    QStringLiteral("TfrmFyjs")};
+                                    QStringLiteral("TfrmFyjs"),
+                                    // Head-office shipments and transfer-outs would move the demo stock of 0 and WK01.
+                                    QStringLiteral("Tfrmzcfhd_shqr"), QStringLiteral("TfrmDhdList")};
 
 // Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
 // reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.
 const QStringList kQueryAfterAChoice{QStringLiteral("TfrmWkKcmxCx"), QStringLiteral("TfrmWkJxc"),
-                                     QStringLiteral("TfrmWkJxc_cw"), QStringLiteral("TfrmZjbg_cx")};
+                                     QStringLiteral("TfrmWkJxc_cw"), QStringLiteral("TfrmZjbg_cx"),
+                                     QStringLiteral("TfrmWkFhdGl")};
 
 // What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
 void ShowRowsAsAUserWould(QWidget& page)

@@ -24,6 +24,14 @@ protected:
         return QDate::fromString(scalar("select substr(rq, 1, 10) from thd where id='20201'"), "yyyy-MM-dd");
     }
     void midMonth(int hour = 9) { setClock(QDateTime(demoDay().addDays(14), QTime(hour, 0))); }
+    // Mid-month at the head office, logged in as an operator who may correct acceptance dates.
+    void dateCorrectorAtTheHeadOffice() {
+        midMonth();
+        login("0");
+        InstallSettings s = Settings();
+        s.AcceptanceDateOperators = QStringList{OperatorName};
+        SetSettings(s);
+    }
 
     template <class Page>
     std::unique_ptr<Page> page() {
@@ -109,11 +117,7 @@ TEST_F(ThsqdList, AcceptanceRereadsTheRequestAndComparesCalendarDays) {
 }
 
 TEST_F(ThsqdList, DateCorrectionKeepsBookedMonthsAndNumbers) {
-    midMonth();
-    login("0");
-    InstallSettings s = Settings();
-    s.AcceptanceDateOperators = QStringList{OperatorName};
-    SetSettings(s);
+    dateCorrectorAtTheHeadOffice();
     const QDate day = demoDay();
     const int thisMonth = day.year() * 100 + day.month();
     const int lastMonth = day.addMonths(-1).year() * 100 + day.addMonths(-1).month();
@@ -184,6 +188,31 @@ TEST_F(ThsqdList, DateCorrectionKeepsBookedMonthsAndNumbers) {
     EXPECT_EQ(scalar("select bm || '/' || substr(rq, 1, 10) || '/' || substr(slsj, 1, 10) from thd where id='20203'"),
               "N1/" + day.addDays(1).toString("yyyy-MM-dd") + "/" + day.addDays(2).toString("yyyy-MM-dd"));
     EXPECT_EQ(scalar("select ndyf || '/' || slndyf from thdmx where thdid='20203'"), QString("%1/%1").arg(thisMonth));
+}
+
+TEST_F(ThsqdList, DemoClosedMonthsRefuseLastMonthWithoutABookingMonth) {
+    dateCorrectorAtTheHeadOffice();
+    const QDate day = demoDay();
+    const QDate last = day.addDays(-1);
+    EXPECT_EQ(scalar("select max(ndyf) from kc2").toInt(), last.year() * 100 + last.month());
+    exec("update dealer set jzny=null where id='201'");
+    auto p = page<TfrmXsThsqdList>();
+    QStringList said;
+    ModalScript modal([&](QDialog& d) {
+        auto* f = qobject_cast<TfrmThsqdEdit_slrq*>(&d);
+        if (!f) return int(QDialog::Rejected);
+        MessageRecorder boxes;
+        boxes.answer({true});
+        f->edtBm->setText("N1");
+        f->edtRq->SetDate(last);
+        f->edtSlsj->SetDate(day.addDays(2));
+        f->Button1Click();
+        said = boxes.texts().mid(1);
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(select(*p, "20203"));
+    p->btnEditslrqClick();
+    EXPECT_EQ(said, QStringList{"单据日期所属月份已经记账, 请将日期往后调整"});
 }
 
 TEST_F(ThsqdList, ReversalMakesARedRequestAndGivesTheStockBack) {

@@ -4,7 +4,7 @@
 
 #include "controls/RzBtnEdt.h"
 #include "tests/finance/BtbFixture.h"
-#include "tests/finance/SheetFile.h"
+#include "tests/support/SheetFile.h"
 
 #include <QFile>
 #include <QProgressBar>

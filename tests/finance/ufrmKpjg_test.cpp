@@ -3,7 +3,7 @@
 #include "finance/ufrmKpjg.h"
 
 #include "tests/finance/FinanceFixture.h"
-#include "tests/finance/SheetFile.h"
+#include "tests/support/SheetFile.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>

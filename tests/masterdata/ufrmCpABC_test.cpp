@@ -31,22 +31,22 @@ protected:
 TEST_F(CpAbcTest, FiltersCombineOnTheClientAndTheSmallClassesFollowTheLargeOne)
 {
     auto page = OpenPage<TfrmCpABC_LIST>();
-    EXPECT_EQ(ColumnOf(*page->rsData, u"bm"), (QStringList{u"A5001"_s, u"B2001"_s, u"C3001"_s, u"K6001"_s,
-                                                            u"S1001"_s, u"S1002"_s, u"S1003"_s}));
+    EXPECT_EQ(ColumnOf(*page->rsData, u"bm"), (QStringList{u"A5001"_s, u"B2001"_s, u"C3001"_s, u"K6001"_s, u"KIT-B01"_s,
+                                                            u"KIT-S01"_s, u"S1001"_s, u"S1002"_s, u"S1003"_s}));
     EXPECT_EQ(page->edtABC->count(), 5);  // 全部, 空白, A, B, C
     struct Case {
         const char* name;
         QString code, productName, dl, xl, abc;
         QStringList shown;
     } cases[] = {
-        {"nothing chosen", {}, {}, u"全部"_s, u"全部"_s, u"全部"_s, {u"A5001"_s, u"B2001"_s, u"C3001"_s, u"K6001"_s, u"S1001"_s, u"S1002"_s, u"S1003"_s}},
+        {"nothing chosen", {}, {}, u"全部"_s, u"全部"_s, u"全部"_s, {u"A5001"_s, u"B2001"_s, u"C3001"_s, u"K6001"_s, u"KIT-B01"_s, u"KIT-S01"_s, u"S1001"_s, u"S1002"_s, u"S1003"_s}},
         {"code and large class", u"3"_s, {}, u"创伤"_s, u"全部"_s, u"全部"_s, {u"C3001"_s}},
         {"large and small class", {}, {}, u"脊柱"_s, u"连接棒"_s, u"全部"_s, {u"S1002"_s, u"S1003"_s}},
-        {"a class", {}, {}, u"全部"_s, u"全部"_s, u"B"_s, {u"B2001"_s, u"C3001"_s}},
+        {"a class", {}, {}, u"全部"_s, u"全部"_s, u"B"_s, {u"B2001"_s, u"C3001"_s, u"KIT-B01"_s}},
         {"空白 alone", {}, {}, u"全部"_s, u"全部"_s, u"空白"_s, {u"K6001"_s, u"S1003"_s}},
         {"空白 keeps the large class", {}, {}, u"脊柱"_s, u"全部"_s, u"空白"_s, {u"S1003"_s}},
         {"空白 keeps the code", u"K"_s, {}, u"全部"_s, u"全部"_s, u"空白"_s, {u"K6001"_s}},
-        {"name part", {}, u"螺钉"_s, u"全部"_s, u"全部"_s, u"全部"_s, {u"C3001"_s, u"S1001"_s}},
+        {"name part", {}, u"螺钉"_s, u"全部"_s, u"全部"_s, u"全部"_s, {u"C3001"_s, u"KIT-S01"_s, u"S1001"_s}},
         {"a quote in the name finds nothing and breaks nothing", {}, u"O'B"_s, u"全部"_s, u"全部"_s, u"全部"_s, {}},
     };
     for (const Case& c : cases) {
@@ -70,8 +70,8 @@ TEST_F(CpAbcTest, FiltersCombineOnTheClientAndTheSmallClassesFollowTheLargeOne)
     QStringList small;
     for (int i = 0; i < page->edtXl->count(); ++i)
         small << page->edtXl->itemText(i);
-    EXPECT_EQ(small, (QStringList{u"全部"_s, u"接骨板"_s, u"螺钉"_s}));
-    EXPECT_EQ(ColumnOf(*page->rsData, u"bm"), (QStringList{u"B2001"_s, u"C3001"_s}));
+    EXPECT_EQ(small, (QStringList{u"全部"_s, u"接骨板"_s, u"螺钉"_s, u"套装"_s}));
+    EXPECT_EQ(ColumnOf(*page->rsData, u"bm"), (QStringList{u"B2001"_s, u"C3001"_s, u"KIT-B01"_s}));
 }
 
 TEST_F(CpAbcTest, TheFirstAssignmentFillsCpabcAndTheDialogKeepsItsClassList)
@@ -104,7 +104,7 @@ TEST_F(CpAbcTest, TheFirstAssignmentFillsCpabcAndTheDialogKeepsItsClassList)
     EXPECT_EQ(scalar(u"select abc from cpabc where cpbm='C3001'"_s), u"B"_s);
     EXPECT_EQ(scalar(u"select bmc || ':' || dyid from xtrz where cz='修改产品ABC类别'"_s), u"CP:C3001"_s);
     // The list was queried again under the same filter.
-    EXPECT_EQ(ColumnOf(*page->rsData, u"abc"), (QStringList{QString(), u"B"_s}));
+    EXPECT_EQ(ColumnOf(*page->rsData, u"abc"), (QStringList{QString(), u"B"_s, QString()}));
 
     // A class added now is not offered: the dialog read its list when it was created.
     exec(u"insert into abc (bm, mc, bz) values ('04', 'D', '')"_s);

@@ -133,6 +133,7 @@ TEST_F(DxkcxhTest, VoidInsideTheMonthGivesAStockBackRedRowThatIsUndoneOnlyThatDa
 }
 
 TEST_F(DxkcxhTest, ReportsListTheConsumptionLines) {
+    exec("update fhd set qzckdh = 'QZ-7' where id = '20307'");
     auto own = std::make_unique<TfrmDXXHmxb>();
     own->initialize();
     own->edtRq1->ClearEditorValue();
@@ -141,6 +142,7 @@ TEST_F(DxkcxhTest, ReportsListTheConsumptionLines) {
     ASSERT_EQ(own->rsData->RecordCount(), 1);
     EXPECT_EQ(own->rsData->FieldByName(u"dxkhmc").AsString(), "宁波市第一医院");
     EXPECT_EQ(own->rsData->FieldByName(u"sjfhsl").AsInteger(), 1);
+    EXPECT_EQ(own->rsData->FieldByName(u"qzckdh").AsString(), "QZ-7");
     own->edtCp->SetSID("S1001");
     own->QueryData();
     EXPECT_EQ(own->rsData->RecordCount(), 0);
@@ -152,6 +154,7 @@ TEST_F(DxkcxhTest, ReportsListTheConsumptionLines) {
     office->QueryData();
     EXPECT_EQ(office->rsData->RecordCount(), 1);
     EXPECT_EQ(office->rsData->FieldByName(u"dbm").AsString(), "JXS02");
+    EXPECT_EQ(office->rsData->FieldByName(u"qzckdh").AsString(), "QZ-7");
     office->edtKh->SetSID("200");
     office->QueryData();
     EXPECT_EQ(office->rsData->RecordCount(), 0);

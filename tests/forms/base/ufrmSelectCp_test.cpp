@@ -30,9 +30,9 @@ TEST_F(ProductPickerTest, ListsTheProductsOfTheCompanysLines) {
         const char* lines;  // nullptr: the login's own
         const char* expected;
     } cases[] = {
-        {Login::HeadOffice, nullptr, "A5001,B2001,C3001,K6001,S1001,S1002"},  // "0": all
-        {Login::SubDealer, nullptr, "A5001,K6001,S1001,S1002"},               // "1,2"
-        {Login::Dealer, "3", "B2001,C3001"},
+        {Login::HeadOffice, nullptr, "A5001,B2001,C3001,K6001,KIT-B01,KIT-S01,S1001,S1002"},  // "0": all
+        {Login::SubDealer, nullptr, "A5001,K6001,KIT-S01,S1001,S1002"},                       // "1,2"
+        {Login::Dealer, "3", "B2001,C3001,KIT-B01"},
         {Login::Dealer, "", ""},            // no lines: nothing
         {Login::Dealer, "1) or (1=1", ""},  // not a list of numbers: nothing, and no broken SQL
     };
@@ -60,7 +60,7 @@ TEST_F(ProductPickerTest, ClassTreeInstrumentsAndFiltersTogether) {
     ASSERT_EQ(root->childCount(), 3);  // 脊柱, 创伤 (order of the server), then the instruments last
     EXPECT_EQ(root->child(2)->text(0), QStringLiteral("器械产品"));
     EXPECT_EQ(node(p, "工具"), nullptr);  // a class of instruments only has no node of its own
-    EXPECT_EQ(node(p, "脊柱")->childCount(), 2);
+    EXPECT_EQ(node(p, "脊柱")->childCount(), 3);
     EXPECT_TRUE(node(p, "创伤")->isExpanded());
 
     struct Case {
@@ -71,13 +71,13 @@ TEST_F(ProductPickerTest, ClassTreeInstrumentsAndFiltersTogether) {
         const char* expected;
     } cases[] = {
         {"器械产品", nullptr, "", "", "A5001,K6001"},  // instruments by product type
-        {"创伤", nullptr, "", "", "B2001,C3001"},      // a large class with all its small classes
+        {"创伤", nullptr, "", "", "B2001,C3001,KIT-B01"},  // a large class with all its small classes
         {"螺钉", "脊柱", "", "", "S1001"},             // a small class of its own large class only
         {"螺钉", "创伤", "", "", "C3001"},
         {"创伤", nullptr, "20", "", "B2001"},          // class and code together
         {"产品分类", nullptr, "100", "", "S1001,S1002"},
         {"脊柱", nullptr, "", "棒", "S1002"},
-        {"产品分类", nullptr, "", "", "A5001,B2001,C3001,K6001,S1001,S1002"},
+        {"产品分类", nullptr, "", "", "A5001,B2001,C3001,K6001,KIT-B01,KIT-S01,S1001,S1002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.node) + "/" + c.code + "/" + c.name);

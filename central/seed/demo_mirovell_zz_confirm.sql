@@ -1,0 +1,51 @@
+-- Demo rows of receipt confirmation, complaints, packing lists and notices (ids 41001-41999). No document
+-- here moves stock: the shipments are outside warehouses' lines to their customers already counted out.
+
+-- Packing lists of the head office, as the server makes them from the ERP's lists (same ids).
+insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
+  ('41101', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41101', date(ora_sysdate(), 'start of month', '+2 days') || ' 00:00:00', '王经理', '顺丰速运', 10, 12800, 0),
+  ('41102', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41102', date(ora_sysdate(), 'start of month', '+4 days') || ' 00:00:00', '王经理', '德邦物流', 2, 4700, null),
+  ('41103', '100', 'WK01', '华东外库', 'ZX-41103', date(ora_sysdate(), 'start of month', '+1 days') || ' 00:00:00', '赵库管', '中通快递', 10, 12800, 0);
+
+-- A complaint of JXS01 about the outside warehouse's confirmed shipment, and one about the head office's.
+insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc, sfhf, clbz) values
+  ('41201', '200', '100', '3', '20301', 'WK01-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '外包装破损一件', '13900000001',
+   datetime(ora_sysdate(), 'start of month', '+1 days', '+10 hours'), '杭州医疗器械有限公司', '杭州管理员', 0, 0);
+
+-- Logistics of the outside warehouse's shipment.
+insert into fhdwl (id, fhdid, did2, wlfs, wldh) values ('41301', '20301', '200', '顺丰', 'SF1234567890');
+
+-- A notice of WK01 for a hospital customer, beside the one its dealer shipment made.
+insert into tzd (id, bm, did, did2, lx, yyid, rq, zdrq, shrxm, wlfs, wldh)
+  values ('41401', 'WK01-TZD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '002', '100', '7001', 2, '7001',
+          datetime(ora_sysdate(), 'start of month'), datetime(ora_sysdate(), 'start of month', '+9 hours'), '骨科护士站', '自送', null);
+insert into tzdmx (id, tzdid, did, xh, cpbm, ph, sl) values ('41411', '41401', '100', 1, 'S1002', 'P2402', 1);
+
+-- Sales-note shipments of the second outside warehouse to WK01 and to the head office, awaiting receipt.
+insert into fhd (id, bm, lx, rq, ny, did, did2, zdrid, zdrq, hzbz, yhbz, xsqrbz, xsqrsj, xsdid, xsdbm, qzckdh, shqrbz, wlfs, wldh)
+  values ('41501', 'WK02-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', 1, datetime(ora_sysdate(), 'start of month'),
+          cast(strftime('%Y%m', ora_sysdate()) as integer), '110', '100', '1', datetime(ora_sysdate(), 'start of month'), 0, 0, 1,
+          datetime(ora_sysdate(), 'start of month', '+9 hours'), '41509', 'WK02-XSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001',
+          'CK41501', 0, '快递', 'SF2000000001'),
+         ('41502', 'WK02-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '002', 1, datetime(ora_sysdate(), 'start of month'),
+          cast(strftime('%Y%m', ora_sysdate()) as integer), '110', '0', '1', datetime(ora_sysdate(), 'start of month'), 0, 0, 1,
+          datetime(ora_sysdate(), 'start of month', '+10 hours'), '41508', 'WK02-XSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '002',
+          'CK41502', 0, '物流托运', 'DB2000000002');
+insert into fhdmx (id, ndyf, fhdid, did, did2, xh, ckid, cpbm, ph, yxq, sl, jg, ssjg, lx) values
+  ('415011', cast(strftime('%Y%m', ora_sysdate()) as integer), '41501', '110', '100', 1, null, 'S1002', 'P2402', '2029-01-31', 2, 860.5, 757.24, 1),
+  ('415021', cast(strftime('%Y%m', ora_sysdate()) as integer), '41502', '110', '0', 1, null, 'S1002', 'P2402', '2029-01-31', 1, 860.5, 757.24, 1);
+update fhd set slsum = (select sum(sl) from fhdmx where fhdid = fhd.id), jesum = (select sum(sl * ssjg) from fhdmx where fhdid = fhd.id)
+  where id in ('41501', '41502');
+
+-- A complaint of JXS02 to the head office about its receipt.
+insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc, sfhf, clbz) values
+  ('41202', '201', '0', '5', '20302', '0-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '少发连接棒一根', '13900000002',
+   datetime(ora_sysdate(), 'start of month', '+2 days', '+9 hours'), '宁波医疗科技有限公司', '宁波管理员', 0, 0);
+
+-- The head office's own packing list and notice.
+insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
+  ('41104', '0', '0', 'Orvane总部', 'ZX-41104', date(ora_sysdate(), 'start of month') || ' 00:00:00', '总仓库管', '公司自运', 6, 7680, 0);
+insert into tzd (id, bm, did, did2, lx, yyid, rq, zdrq, shrxm, wlfs, wldh)
+  values ('41402', '0-TZD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '0', '200', 1, null,
+          datetime(ora_sysdate(), 'start of month'), datetime(ora_sysdate(), 'start of month', '+8 hours'), '王经理', '公司自运', null);
+insert into tzdmx (id, tzdid, did, xh, cpbm, ph, sl) values ('41412', '41402', '0', 1, 'S1001', 'P2401', 6);
