@@ -1,6 +1,8 @@
 #include "reports/uReportsFrames.h"
 
 #include "forms/base/uFrameRegistry.h"
+#include "reports/ufrmBtMxb.h"
+#include "reports/ufrmBtcx.h"
 #include "reports/ufrmFhTjb.h"
 #include "reports/ufrmFhmxb.h"
 #include "reports/ufrmFhtzd.h"
@@ -19,8 +21,6 @@
 #include "reports/ufrmWkXsmxb.h"
 #include "reports/ufrmXclcx2.h"
 #include "reports/ufrmXsdmxb.h"
-#include "reports/ufrmBtMxb.h"
-#include "reports/ufrmBtcx.h"
 
 void RegisterReportsFrames()
 {
