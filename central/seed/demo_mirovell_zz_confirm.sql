@@ -31,6 +31,7 @@ insert into fhd (id, bm, lx, rq, ny, did, did2, zdrid, zdrq, hzbz, yhbz, xsqrbz,
           cast(strftime('%Y%m', ora_sysdate()) as integer), '110', '0', '1', datetime(ora_sysdate(), 'start of month'), 0, 0, 1,
           datetime(ora_sysdate(), 'start of month', '+10 hours'), '41508', 'WK02-XSD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '002',
           'CK41502', 0, '物流托运', 'DB2000000002');
+update fhd set rrsj = zdrq where id in ('41501', '41502');
 insert into fhdmx (id, ndyf, fhdid, did, did2, xh, ckid, cpbm, ph, yxq, sl, jg, ssjg, lx) values
   ('415011', cast(strftime('%Y%m', ora_sysdate()) as integer), '41501', '110', '100', 1, null, 'S1002', 'P2402', '2029-01-31', 2, 860.5, 757.24, 1),
   ('415021', cast(strftime('%Y%m', ora_sysdate()) as integer), '41502', '110', '0', 1, null, 'S1002', 'P2402', '2029-01-31', 1, 860.5, 757.24, 1);

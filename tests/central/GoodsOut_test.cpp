@@ -48,7 +48,7 @@ TEST_F(GoodsOutServer, TheNoticeOfTheDemoShipmentIsWhatTheProcedureMakes) {
     EXPECT_TRUE(demo.startsWith("20301,WK01-FHD")) << demo.toStdString();
     exec({"{call qxrt.sc_tzd('20301')}"});
     EXPECT_EQ(notice("20301"), demo);
-    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from tzd"), "1");
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from tzd where fhdid = '20301'"), "1");
 }
 
 // The shipment's save deletes and rewrites its lines with new ids and then calls the procedure; a second

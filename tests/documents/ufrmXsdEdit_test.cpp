@@ -85,8 +85,9 @@ TEST_F(XsdEdit, SaveRefusedByTheServerCanBeRetried) {
     login("WK01");
     serverDay(0);
     data::Query narrow;
-    // Wide enough for the demo notes' remarks, too narrow for the one typed first.
-    narrow.SQL << QStringLiteral("alter table xsd modify (bz VARCHAR2(8))");
+    // Too narrow for the remark typed first; the demo notes' longer remarks are cut to fit first.
+    narrow.SQL << QStringLiteral("update xsd set bz = substr(bz, 1, 4) where length(bz) > 4")
+               << QStringLiteral("alter table xsd modify (bz VARCHAR2(8))");
     WebDbTool->ExecSql(narrow);
     MessageRecorder boxes;
     TfrmXsdEdit& f = confirm("20301");

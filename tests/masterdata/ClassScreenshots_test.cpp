@@ -98,7 +98,7 @@ TEST_F(ScreenshotTest, ClassesAndPriceLists)
     }
     {
         auto page = OpenPage<TfrmCpABC_LIST>();
-        EXPECT_EQ(page->rsData->RecordCount(), 6);
+        EXPECT_EQ(page->rsData->RecordCount(), 8);  // the demo products and the two demo kits
         shoot(*page, "CpABC_LIST", kWidePage);
         MoveToRow(*page->rsData, u"bm", u"S1001"_s);
         ModalScript script([this](QDialog& d) {

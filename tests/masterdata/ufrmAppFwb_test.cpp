@@ -209,6 +209,8 @@ TEST_F(AppXxfkcxTest, FeedbackBetweenTwoDates)
     EXPECT_EQ(page->edtRq1->Date(), QDate(today.year(), today.month(), 1));
     EXPECT_EQ(page->edtRq2->Date(), QDate(today.year(), today.month(), today.daysInMonth()));
     EXPECT_FALSE(page->rsData->Active());  // no query until 查询
+    // The complaint pages' demo rows share the table: only this test's feedback is compared.
+    exec("delete from xxfk where id not like '74%'");
     exec("insert into xxfk (id, did, wt, fksj) values ('7404', '201', '晚间反馈', '" + today.toString("yyyy-MM-dd") +
          " 23:59:59')");
     struct Case {

@@ -114,6 +114,7 @@ TEST_F(PriceListTest, AbcClassesStayUniqueAndARenameKeepsDiscountsAndProductClas
         {1, "01", "01", "A", u"保存成功"_s},  // its own code and name pass
         {1, "01", "01", "A1", u"保存成功"_s},
     };
+    const QString productsOfA = scalar("select count(*) from cpabc where abc='A'");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bm);
         TfrmABCEdit dlg;
@@ -125,7 +126,8 @@ TEST_F(PriceListTest, AbcClassesStayUniqueAndARenameKeepsDiscountsAndProductClas
         dlg.btnOkClick();
         EXPECT_EQ(boxes.texts(), QStringList{c.box});
     }
-    EXPECT_EQ(scalar("select count(*) from cpabc where abc='A1'"), u"2"_s);
+    EXPECT_EQ(scalar("select count(*) from cpabc where abc='A1'"), productsOfA);
+    EXPECT_NE(productsOfA, u"0"_s);
     EXPECT_EQ(scalar("select count(*) from dealer_abczk where did='200' and abc='A1'"), u"1"_s);
     EXPECT_EQ(scalar("select count(*) from dealer_abczk2 where abc='A1'"), u"1"_s);
     EXPECT_EQ(scalar("select count(*) from cpabcjg where abc='A1'"), u"1"_s);
