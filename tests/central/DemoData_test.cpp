@@ -142,9 +142,11 @@ TEST(DemoData, OrdersAndReturnRequestsAsTheirLinksReadThem) {
     EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(zt) from (select distinct zt from thd where did = '201' order by zt)"),
               "1,2,7");
     EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from thd where not exists (select 1 from thdmx where thdid = thd.id)"), "0");
-    EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(h.thsqdid) from fhd h join thd t on t.id = h.thsqdid and t.zt >= 2 "
-                                          "where h.lx = 3"),
-              "20202");
+    // Every purchase return is made from an accepted request (JXS02's among them).
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from fhd h where h.lx = 3 and not exists (select 1 from thd t "
+                                          "where t.id = h.thsqdid and t.zt >= 2)"),
+              "0");
+    EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(thsqdid) from fhd where lx = 3 and did = '201'"), "20202");
 }
 
 TEST(DemoData, AServerWithoutDemoDataHasAnEmptyStore) {
