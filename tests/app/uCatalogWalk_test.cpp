@@ -4,18 +4,26 @@
 // A second walk paints every built page of the head office and the outside warehouse with its demo rows into
 // <build>/tests/app/screenshots (or VAMORU_SCREENSHOTS).
 #include "app/uAllFrames.h"
+#include "app/session/Session.h"
+#include "controls/RzBtnEdt.h"
 #include "forms/base/uFrameRegistry.h"
 #include "forms/main/uCatalog.h"
 #include "forms/main/ufrmMain.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/GroupBar.h"
 #include "platform/ui/MessageBoxes.h"
+#include "reports/ufrmJxcMxb.h"
+#include "reports/ufrmJxcTjb.h"
+#include "reports/ufrmWkJxc.h"
+#include "reports/ufrmWkJxc_cw.h"
+#include "reports/ufrmWkKcmxCx.h"
 #include "server/uWebDbTool.h"
 #include "tests/support/LoginSupport.h"
 #include "tests/support/QtApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -215,17 +223,14 @@ int ShownRows(const QWidget& page)
 }
 
 // Pages that show no rows for these two logins until the user picks more than the top of a tree: the
-// demo gives the head office and WK01 one warehouse each (no transfer), and the dealer reports need a
-// dealer picked; WK01 has no sub-dealers and no service packages of its own. The document reports over
+// demo gives the head office and WK01 one warehouse each (no transfer); WK01 has no sub-dealers and no service packages of its own. The document reports over
 // receipts, return requests, transfers and shipments addressed to these two logins stay empty: such demo
 // documents would move the demo stock the other tests read (the report tests bring their own); the head
-// office places no orders; the back-office shipment and receipt queries need a dealer picked, like the
-// dealer reports; return requests are addressed to the head office only, so WK01's sales-side list of them
+// office places no orders; the back-office shipment and receipt queries need a dealer picked; return requests are addressed to the head office only, so WK01's sales-side list of them
 // is empty; neither login holds consignment stock, so neither has consumption vouchers or lines (JXS02's
 // demo rows fill them); a cart is emptied by the server an hour after its last add, so no demo cart lasts;
 // the two fee-sheet reports need a sheet picked, and the head office files no fee sheets of its own.
 const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
-                                    QStringLiteral("TfrmJxsJxcTjb"), QStringLiteral("TfrmJxsJxcMxb"),
                                     QStringLiteral("TfrmKh"),        QStringLiteral("TfrmAppFwb"),
                                     QStringLiteral("TfrmDbdMxb"),    QStringLiteral("TfrmCgddMxb"),
                                     QStringLiteral("TfrmCgthMxb"),   QStringLiteral("TfrmXsthMxb"),
@@ -239,11 +244,42 @@ const QStringList kOpensWithoutRows{QStringLiteral("TfrmDbdList"),
                                     // Head-office shipments and transfer-outs would move the demo stock of 0 and WK01.
                                     QStringLiteral("Tfrmzcfhd_shqr"), QStringLiteral("TfrmDhdList")};
 
-// Pages whose query needs a choice no default makes (an outside warehouse, a cut-off month, the inspection
-// reports' batch): a user makes it before pressing 查询, so the walk does not press it for them.
-const QStringList kQueryAfterAChoice{QStringLiteral("TfrmWkKcmxCx"), QStringLiteral("TfrmWkJxc"),
-                                     QStringLiteral("TfrmWkJxc_cw"), QStringLiteral("TfrmZjbg_cx"),
-                                     QStringLiteral("TfrmWkFhdGl")};
+// Pages whose query needs a choice no default makes (an outside warehouse, the inspection reports' batch):
+// a user makes it before pressing 查询, so the walk does not press it for them.
+const QStringList kQueryAfterAChoice{QStringLiteral("TfrmZjbg_cx"), QStringLiteral("TfrmWkFhdGl")};
+
+void SelectValue(QComboBox& box, int value)
+{
+    int i = box.findData(QString::number(value));
+    if (i < 0) i = box.findData(QString::number(value).rightJustified(2, u'0'));
+    box.setCurrentIndex(i);
+}
+
+// The back-office stock pages ask for a company first (and a cut-off or a span of months): the walk picks
+// the demo company with two years of movements, the dealer JXS41 or the outside warehouse WK04, and the
+// product (the dealer's ledger) or months a user would, before pressing 查询.
+void PickWhatTheStockPagesAskFor(QWidget& page)
+{
+    const QDate today = ServerTime.date(), twoYearsBack = today.addMonths(-24);
+    if (auto* p = qobject_cast<TfrmJxsJxcTjb*>(&page)) p->edtKh->SetSID(QStringLiteral("410"));
+    if (auto* p = qobject_cast<TfrmJxsJxcMxb*>(&page)) {
+        p->edtKh->SetSID(QStringLiteral("410"));
+        p->edtCp->SetSID(QStringLiteral("S1001"));
+    }
+    if (auto* p = qobject_cast<TfrmWkJxc*>(&page)) p->edtKh->SetSID(QStringLiteral("130"));
+    if (auto* p = qobject_cast<TfrmWkKcmxCx*>(&page)) {
+        p->edtKh->SetSID(QStringLiteral("130"));
+        SelectValue(*p->edtnd, today.year());
+        SelectValue(*p->edtyf, today.month());
+    }
+    if (auto* p = qobject_cast<TfrmWkJxc_cw*>(&page)) {
+        p->edtKh->SetSID(QStringLiteral("130"));
+        SelectValue(*p->edtnd1, twoYearsBack.year());
+        SelectValue(*p->edtyf1, twoYearsBack.month());
+        SelectValue(*p->edtnd2, today.year());
+        SelectValue(*p->edtyf2, today.month());
+    }
+}
 
 // What a user does on a page that opens empty: chooses the top of its category tree, then presses 查询.
 void ShowRowsAsAUserWould(QWidget& page)
@@ -298,6 +334,7 @@ TEST_F(CatalogWalk, BuiltPagesShowDemoRowsForTheHeadOfficeAndTheOutsideWarehouse
                 if (page && page->Frame() && FrameClassName(page->Frame()) != QLatin1String("TfrmNotBuilt")) {
                     const QString what = catalog[gi].Caption + QStringLiteral(" / ") + item.Caption;
                     const bool choiceFirst = kQueryAfterAChoice.contains(item.ClassName);
+                    PickWhatTheStockPagesAskFor(*page->Frame());
                     if (!choiceFirst) ShowRowsAsAUserWould(*page->Frame());
                     if (!choiceFirst && !kOpensWithoutRows.contains(item.ClassName)) {
                         EXPECT_GT(ShownRows(*page->Frame()), 0) << what.toStdString() << " shows no rows";

@@ -86,6 +86,9 @@ TEST_F(DemoMovementsTest, EachDemoCompanysStoredStockIsItsDocumentsEvaluatedFrom
     const int lastMonth = YearMonth(today.addDays(1 - today.day()).addDays(-1));
     for (const DemoCompany& c : kDemoCompanies) {
         SCOPED_TRACE(c.code);
+        ResetSession();  // each company's administrator logs in with the demo password
+        testsupport::ConnectSession(*central);
+        loginAs(QString::fromLatin1(c.code), QStringLiteral("999"), QStringLiteral("123456"));
         const QString id = QString::fromLatin1(c.id);
         const QString stored = testsupport::StoredKc(*central, id);
         EXPECT_FALSE(stored.isEmpty());
