@@ -258,22 +258,30 @@ void SelectValue(QComboBox& box, int value)
 // The back-office stock pages ask for a company first (and a cut-off or a span of months): the walk picks
 // the demo company with two years of movements, the dealer JXS41 or the outside warehouse WK04, and the
 // product (the dealer's ledger) or months a user would, before pressing 查询.
+void Pick(TRzButtonEdit& edit, const QString& id, const QString& name)
+{
+    edit.SetSID(id);
+    edit.SetMC(name);
+}
+
 void PickWhatTheStockPagesAskFor(QWidget& page)
 {
+    const QString dealer = QStringLiteral("410"), dealerName = QStringLiteral("苏州骨科医疗器械有限公司");
+    const QString warehouse = QStringLiteral("130"), warehouseName = QStringLiteral("西南外库");
     const QDate today = ServerTime.date(), twoYearsBack = today.addMonths(-24);
-    if (auto* p = qobject_cast<TfrmJxsJxcTjb*>(&page)) p->edtKh->SetSID(QStringLiteral("410"));
+    if (auto* p = qobject_cast<TfrmJxsJxcTjb*>(&page)) Pick(*p->edtKh, dealer, dealerName);
     if (auto* p = qobject_cast<TfrmJxsJxcMxb*>(&page)) {
-        p->edtKh->SetSID(QStringLiteral("410"));
-        p->edtCp->SetSID(QStringLiteral("S1001"));
+        Pick(*p->edtKh, dealer, dealerName);
+        Pick(*p->edtCp, QStringLiteral("S1001"), QStringLiteral("脊柱椎弓根螺钉"));
     }
-    if (auto* p = qobject_cast<TfrmWkJxc*>(&page)) p->edtKh->SetSID(QStringLiteral("130"));
+    if (auto* p = qobject_cast<TfrmWkJxc*>(&page)) Pick(*p->edtKh, warehouse, warehouseName);
     if (auto* p = qobject_cast<TfrmWkKcmxCx*>(&page)) {
-        p->edtKh->SetSID(QStringLiteral("130"));
+        Pick(*p->edtKh, warehouse, warehouseName);
         SelectValue(*p->edtnd, today.year());
         SelectValue(*p->edtyf, today.month());
     }
     if (auto* p = qobject_cast<TfrmWkJxc_cw*>(&page)) {
-        p->edtKh->SetSID(QStringLiteral("130"));
+        Pick(*p->edtKh, warehouse, warehouseName);
         SelectValue(*p->edtnd1, twoYearsBack.year());
         SelectValue(*p->edtyf1, twoYearsBack.month());
         SelectValue(*p->edtnd2, today.year());
