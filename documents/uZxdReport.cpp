@@ -1,6 +1,9 @@
 // The packing-list report.
 #include "documents/uZxdReport.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 namespace {
 
 report::TextObject Text(double left, double top, double width, const QString& text, bool frame = false,
@@ -31,6 +34,27 @@ const char* const kHeaderFields[][2] = {{"日期:", "日期"},           {"订�
 
 }  // namespace
 
+const QImage& PackingListMark() {
+    // The company's mark beside the title: a white medical cross on a blue disc, drawn once.
+    static const QImage mark = [] {
+        QImage img(240, 224, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1f, 0x5f, 0xa8));
+        p.drawEllipse(QRectF(12, 4, 216, 216));
+        QPainterPath cross;
+        cross.addRoundedRect(QRectF(96, 40, 48, 144), 8, 8);
+        cross.addRoundedRect(QRectF(48, 88, 144, 48), 8, 8);
+        cross.setFillRule(Qt::WindingFill);
+        p.setBrush(Qt::white);
+        p.drawPath(cross.simplified());
+        return img;
+    }();
+    return mark;
+}
+
 report::Report PackingListReport(const QString& CompanyName, const QString& MailingAddress) {
     using report::BandType;
     report::Report r;
@@ -50,6 +74,7 @@ report::Report PackingListReport(const QString& CompanyName, const QString& Mail
     logo.Top = 8;
     logo.Width = 60;
     logo.Height = 56;
+    logo.Picture = PackingListMark();
     header.AddPicture(logo);
     int i = 0;
     for (const auto& f : kHeaderFields) {
