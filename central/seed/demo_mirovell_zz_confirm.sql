@@ -1,12 +1,6 @@
 -- Demo rows of receipt confirmation, complaints, packing lists and notices (ids 41001-41999). No document
 -- here moves stock: the shipments are outside warehouses' lines to their customers already counted out.
 
--- Packing lists of the head office, as the server makes them from the ERP's lists (same ids).
-insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
-  ('41101', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41101', date(ora_sysdate(), 'start of month', '+2 days') || ' 00:00:00', '王经理', '顺丰速运', 10, 12800, 0),
-  ('41102', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41102', date(ora_sysdate(), 'start of month', '+4 days') || ' 00:00:00', '王经理', '德邦物流', 2, 4700, null),
-  ('41103', '100', 'WK01', '华东外库', 'ZX-41103', date(ora_sysdate(), 'start of month', '+1 days') || ' 00:00:00', '赵库管', '中通快递', 10, 12800, 0);
-
 -- A complaint of JXS01 about the outside warehouse's confirmed shipment, and one about the head office's.
 insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc, sfhf, clbz) values
   ('41201', '200', '100', '3', '20301', 'WK01-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '外包装破损一件', '13900000001',
@@ -43,9 +37,7 @@ insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc
   ('41202', '201', '0', '5', '20302', '0-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '少发连接棒一根', '13900000002',
    datetime(ora_sysdate(), 'start of month', '+2 days', '+9 hours'), '宁波医疗科技有限公司', '宁波管理员', 0, 0);
 
--- The head office's own packing list and notice.
-insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
-  ('41104', '0', '0', 'Orvane总部', 'ZX-41104', date(ora_sysdate(), 'start of month') || ' 00:00:00', '总仓库管', '公司自运', 6, 7680, 0);
+-- The head office's own notice.
 insert into tzd (id, bm, did, did2, lx, yyid, rq, zdrq, shrxm, wlfs, wldh)
   values ('41402', '0-TZD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '0', '200', 1, null,
           datetime(ora_sysdate(), 'start of month'), datetime(ora_sysdate(), 'start of month', '+8 hours'), '王经理', '公司自运', null);

@@ -112,6 +112,7 @@ TEST_F(PackingLists, UploadStoresThePreparedPictureAndAReuploadReplacesIt) {
 
 TEST_F(PackingLists, BackOfficeStateFilter) {
     exec("update zxd set scwjbz = 1 where id = '41103'");
+    exec("update zxd set scwjbz = null where id = '41102'");  // never uploaded, as 0 is
     login("0");
     TfrmJxsZxdList p;
     p.initialize();
