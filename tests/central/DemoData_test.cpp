@@ -147,6 +147,24 @@ TEST(DemoData, OrdersAndReturnRequestsAsTheirLinksReadThem) {
               "20202");
 }
 
+// Every demo shipment leaves stock its company holds: no company's stock goes negative, before or after a
+// recalculation of the second outside warehouse, whose opening stock its two shipments take from.
+TEST(DemoData, ShipmentsTakeStockTheirCompanyHolds) {
+    CentraldInstance centrald;
+    const char* negative = "select count(*) from kc where sl < 0";
+    const char* wk02 = "select group_concat(ckid || ',' || cpbm || ',' || ph || ',' || sl, ' | ') from kc where did = '110'";
+    EXPECT_EQ(centrald.scalar("mirovell", negative), "0");
+    EXPECT_EQ(centrald.scalar("mirovell", wk02), "110CK,S1002,P2402,7");
+    CentraldClient client(centrald.port());
+    data::Query q;
+    q.SQL = {QStringLiteral("insert into kczl_req(id, did, reqtime)values(xid.nextval,'110',sysdate)")};
+    const auto r = client.post("mirovell", "ExecSql", q);
+    ASSERT_FALSE(r.message) << r.message->toStdString();
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from kczl_req"), "0");
+    EXPECT_EQ(centrald.scalar("mirovell", wk02), "110CK,S1002,P2402,7");
+    EXPECT_EQ(centrald.scalar("mirovell", negative), "0");
+}
+
 TEST(DemoData, AServerWithoutDemoDataHasAnEmptyStore) {
     CentraldInstance::Options options;
     options.demo = false;
