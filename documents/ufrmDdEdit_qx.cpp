@@ -155,7 +155,11 @@ void TfrmDdEdit_qx::InitVoucher() {
         t.TitleAlignment = Qt::AlignCenter;
         grdmx->ColumnsChanged();
     }
-    edtshrxm->setReadOnly(Mode == 2);
+}
+
+void TfrmDdEdit_qx::SetReadOnly(bool ReadOnly) {
+    TfrmBaseVouch::SetReadOnly(ReadOnly);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{edtshrxm, edtDh, edtSj, edtYb, edtShdz}) e->setReadOnly(ReadOnly);
 }
 
 void TfrmDdEdit_qx::removeSave() {
