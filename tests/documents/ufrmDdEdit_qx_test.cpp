@@ -148,6 +148,32 @@ TEST_F(DdEditQxTest, LineChecksRefuseTheSave) {
     EXPECT_EQ(server->scalar("mirovell", "select count(*) from dd where lx=2"), QStringLiteral("0"));
 }
 
+TEST_F(DdEditQxTest, AHeadLevelOutsideWarehouseSavesWithoutTheShipmentChecks) {
+    // A shipment of the head office to D two weeks ago, still not received.
+    server->exec("mirovell", "insert into fhd (id, bm, lx, rq, did, did2, hzbz) values ('F1', 'FHD1', 1, '2026-12-01 00:00:00', '0', '200', 0);"
+                             "insert into fhdmx (id, fhdid, did, did2, xh, cpbm, sl, yssl, fksl) values ('M1', 'F1', '0', '200', 1, 'Q1', 1, 0, 0)");
+    struct Case {
+        const char* name;
+        bool outsideWarehouse;
+        const char* boxes;
+        const char* orders;
+    } cases[] = {
+        {"Dealer", false, "您还有未收货产品，请到 库存管理-->收货单 进行收货处理。\r", "0"},
+        {"HeadLevelOutsideWarehouse", true, "保存成功", "1"},
+    };
+    for (const Case& c : cases) {
+        IsOutWarehouse = c.outsideWarehouse;
+        open(0);
+        MessageRecorder boxes;
+        line("Q1", 1);
+        consignee();
+        boxes.clear();
+        editor->btnSaveClick();
+        EXPECT_EQ(boxes.texts().join(u'|'), QString::fromUtf8(c.boxes)) << c.name;
+        EXPECT_EQ(server->scalar("mirovell", "select count(*) from dd where lx=2"), QString::fromLatin1(c.orders)) << c.name;
+    }
+}
+
 TEST_F(DdEditQxTest, SavesMergedLinesUnderTheDayNumberAndStartsAnew) {
     open(0);
     MessageRecorder boxes;
