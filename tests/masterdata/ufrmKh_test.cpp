@@ -230,9 +230,9 @@ TEST_F(KhPageTest, TheOutsideWarehouseAdministrationSeesOnlyOutsideWarehouses)
     loginAs(u"1"_s, u"999"_s, u"123456"_s);
     auto tree = OpenPage<TfrmKh_Tree>();
     ASSERT_EQ(tree->tvCls->topLevelItemCount(), 1);
-    // WK01, WK02 and the outside warehouses other demo areas add, one each
+    // WK01, WK02, WK03 and the outside warehouses other demo areas add, one each
     EXPECT_EQ(tree->tvCls->topLevelItem(0)->childCount(), scalar("select count(*) from dealer where wkbz=1 and did='0'").toInt());
-    EXPECT_GE(tree->tvCls->topLevelItem(0)->childCount(), 2);
+    EXPECT_GE(tree->tvCls->topLevelItem(0)->childCount(), 3);
     auto page = OpenPage<TfrmKh>();
     page->chkJgsh->setChecked(false);
     page->btnCxClick();

@@ -343,11 +343,11 @@ TEST_F(BaseCodePickerTest, CachedPickerAppliesEachCallersKeyCaptionAndMode) {
     show("DEALER", "经销商", 2);
     p.HeadWarehousesOnly = true;  // "重新加载" takes a changed switch
     p.btnReloadClick();
-    // every outside warehouse that hangs on the head office: WK01, WK02 and those other demo areas add
+    // every outside warehouse that hangs on the head office: WK01, WK02, WK03 and those other demo areas add
     EXPECT_EQ(Column(p.rsData, "bm").join(u','),
               central->scalar("mirovell", "select group_concat(bm, ',') from (select bm from dealer where wkbz=1 and did='0' "
                                           "order by bm)"));
-    EXPECT_TRUE(Column(p.rsData, "bm").contains(QStringLiteral("WK01")) && Column(p.rsData, "bm").contains(QStringLiteral("WK02")));
+    for (const char* code : {"WK01", "WK02", "WK03"}) EXPECT_TRUE(Column(p.rsData, "bm").contains(QString::fromLatin1(code))) << code;
     FreePickers();
     EXPECT_EQ(OutsideWarehousePicker, nullptr);
 }
