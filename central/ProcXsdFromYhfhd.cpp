@@ -10,8 +10,9 @@ namespace central {
 
 namespace {
 
-// ?1 the shipment: it has no note yet.
-const char* const kNoNote = "coalesce(f.xsqrbz, 0) = 0 and coalesce(f.xsdid, '') = ''";
+// ?1 the shipment: it has no note yet and no red document reverses it.
+const char* const kNoNote = "coalesce(f.xsqrbz, 0) = 0 and coalesce(f.xsdid, '') = '' and not exists (select 1 from fhd r "
+                            "where r.chfhdid = f.id)";
 const char* const kOpen = "coalesce(m.sl, 0) - coalesce(m.fksl, 0) - coalesce(m.xssl, 0)";
 
 QString Eligible() {

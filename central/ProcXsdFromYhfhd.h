@@ -12,7 +12,8 @@ namespace central {
 // day, entered by the shipment's own operator) with one xsdmx per open line at its open quantity and
 // prices (jg, ssjg, xyjg, jgyh). Then fhdmx.xssl is the sum of the seller's note lines of each line, and
 // fhd gets xsqrbz 1, xsqrsj the server time, xsny, xsdid, xsdbm and xsslsum; the shipment's fees point
-// at the note; the note's SLSUM/JESUM. A shipment that has a note is left unchanged. No result.
+// at the note; the note's SLSUM/JESUM. A shipment that has a note is left unchanged, and so is one that a
+// red document reverses (chfhdid): its goods came back, so nothing of it is sold. No result.
 void AddXsdFromYhfhdProcedures(ProcedureRegistry& registry);
 
 }  // namespace central

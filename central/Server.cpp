@@ -1,6 +1,7 @@
 // centrald's HTTP front: URL parsing, envelopes and packets, logging.
 #include "central/Server.h"
 
+#include "central/PackingLists.h"
 #include "central/Results.h"
 #include "central/ServerHttp.h"
 #include "central/SqlScripts.h"
@@ -223,6 +224,8 @@ Server::Server(ServerOptions options)
         if (dbs_[name]->created()) executor_.recalculateStock(*dbs_[name]);
     }
     if (options_.demo && dbs_[QStringLiteral("mirovell")]->created()) seedDemoFiles(files_);
+    const QString lists = FillPackingLists(*dbs_[QStringLiteral("esapp")], *dbs_[QStringLiteral("mirovell")]);
+    if (!lists.isEmpty()) throw std::runtime_error(lists.toStdString());
 }
 
 Server::~Server() { stop(); }
@@ -291,6 +294,8 @@ void Server::routes() {
                 ExecRequest er = toExecRequest(std::move(decoded));
                 if (verb != QLatin1String("execsql") && !er.files.empty()) er.files.clear();
                 result = executor_.run(*db, er);
+                if (result.message.isEmpty() && db->name() == QLatin1String("esapp") && TouchesPackingLists(er))
+                    result.warning = FillPackingLists(*db, *database(QStringLiteral("mirovell")));
             }
         } catch (const std::bad_alloc&) {
             result.message = QString::fromUtf16(kOutOfMemory);

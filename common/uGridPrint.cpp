@@ -19,17 +19,6 @@ QString lines(const QString& s) {
     return t;
 }
 
-TextObject text(double left, double top, double w, double h, const QString& s, double size) {
-    TextObject t;
-    t.Left = left;
-    t.Top = top;
-    t.Width = w;
-    t.Height = h;
-    t.Text = s;
-    t.FontSize = size;
-    return t;
-}
-
 bool smallFont(const QString& field, GridPrintKind kind) {
     const QString f = field.toUpper();
     if (f == u"CPMC" || f == u"MC" || f == u"GG" || f == u"ZCZH") return true;
@@ -65,7 +54,7 @@ Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& opt) {
     rows.DataSet = QStringLiteral("frDBDataSet1");
     Band& sums = pg.AddBand(BandType::ReportSummary, H0 + 70, plain ? 30.0 * nF : 60);
 
-    TextObject title = text(100, 35, 300, plain ? 50 : 24, opt.Title, 12);
+    TextObject title = TextBox(100, 35, 300, plain ? 50 : 24, opt.Title, {.FontSize = 12});
     title.Name = QStringLiteral("title");
     title.Bold = true;
     title.Align = HAlign::Center;
@@ -73,7 +62,7 @@ Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& opt) {
     title.AutoWidth = true;
     header.AddText(title);
 
-    TextObject pageNo = text(100, 20, 300, 24, QStringLiteral("第[PAGE#]页/共[TOTALPAGES]页        "), 10);
+    TextObject pageNo = TextBox(100, 20, 300, 24, QStringLiteral("第[PAGE#]页/共[TOTALPAGES]页        "), {.FontSize = 10});
     pageNo.Align = HAlign::Right;
     pageNo.InBand = BandAlign::Right;
     pageNo.AutoWidth = true;
@@ -86,7 +75,7 @@ Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& opt) {
     for (const auto& c : cols) total += c.Width;
     const double X0 = total < pg.Width - 40 ? (pg.Width - total) / 2 : 20;
 
-    header.AddText(text(X0, plain ? 35 : 15, pg.Width - 40, 30.0 * nH, lines(opt.HeaderText), 10));
+    header.AddText(TextBox(X0, plain ? 35 : 15, pg.Width - 40, 30.0 * nH, lines(opt.HeaderText), {.FontSize = 10}));
 
     const double cellSize = opt.Kind == GridPrintKind::Signed ? opt.FontSize : 10;
     double x = X0;
@@ -94,22 +83,22 @@ Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& opt) {
         const ui::GridColumn& c = cols[i];
         const bool money = c.DisplayFormat == u"0.00";
 
-        TextObject t = text(x, H0, c.Width, 30, c.Title, cellSize);
+        TextObject t = TextBox(x, H0, c.Width, 30, c.Title, {.FontSize = cellSize});
         t.Bold = true;
         t.Align = HAlign::Center;
         t.Frame = FrameLines::All();
         titles.AddText(t);
 
-        TextObject d = text(x, H0 + 40, c.Width, 30,
-                            money ? QStringLiteral("[FORMATFLOAT('0.00',[%1])]").arg(c.FieldName)
-                                  : QStringLiteral("[%1]").arg(c.FieldName),
-                            smallFont(c.FieldName, opt.Kind) ? 8 : cellSize);
+        TextObject d = TextBox(x, H0 + 40, c.Width, 30,
+                               money ? QStringLiteral("[FORMATFLOAT('0.00',[%1])]").arg(c.FieldName)
+                                     : QStringLiteral("[%1]").arg(c.FieldName),
+                               {.FontSize = smallFont(c.FieldName, opt.Kind) ? 8 : cellSize});
         d.Align = (c.Alignment & Qt::AlignRight) ? HAlign::Right : HAlign::Left;
         d.HideZero = true;
         d.Frame = FrameLines::All();
         rows.AddText(d);
 
-        TextObject s = text(x, H0 + 70, c.Width, 30, QString(), 10);
+        TextObject s = TextBox(x, H0 + 70, c.Width, 30, QString(), {.FontSize = 10});
         s.Frame = FrameLines::All();
         if (i == 0 && c.Footer.ValueType == ui::FooterKind::None) {
             s.Text = QStringLiteral("合计");
@@ -125,7 +114,7 @@ Report BuildGridReport(const ui::DBGrid& Grid, const GridPrintOptions& opt) {
     }
 
     auto line = [&](double top, double h, const QString& s) {
-        TextObject t = text(X0, top, 600, h, s, 10);
+        TextObject t = TextBox(X0, top, 600, h, s, {.FontSize = 10});
         t.AutoWidth = true;
         sums.AddText(t);
     };

@@ -67,19 +67,9 @@ QStringList FhdListDeleteSql(const QString& FhdId, const QString& OrderId) {
 
 namespace {
 
-report::TextObject Text(double left, double top, double width, const QString& text, bool frame = false,
-                        report::HAlign align = report::HAlign::Left) {
-    report::TextObject t;
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.Height = 22;
-    t.Text = text;
-    t.FontSize = 9;
-    t.Align = align;
-    if (frame) t.Frame = report::FrameLines::All();
-    return t;
-}
+// The notice's looks: 9 pt one-line boxes, framed in the table.
+const report::TextLook kLabel{.FontSize = 9};
+const report::TextLook kCell{.FontSize = 9, .Framed = true};
 
 struct NoticeColumn {
     double Left, Width;
@@ -100,11 +90,8 @@ report::Report FhdNoticeReport(const QString& SupplierUnit) {
     report::Report r;
     report::Page& page = r.AddPage();
     report::Band& head = page.AddBand(BandType::PageHeader, 0, 170, QStringLiteral("PageHeader1"));
-    report::TextObject title = Text(30, 8, 734, QStringLiteral("发货通知单"), false, report::HAlign::Center);
-    title.Height = 30;
-    title.FontSize = 16;
-    title.Bold = true;
-    head.AddText(title);
+    head.AddText(report::TextBox(30, 8, 734, 30, QStringLiteral("发货通知单"),
+                                 {.FontSize = 16, .Bold = true, .Align = report::HAlign::Center}));
     const QString fields[][2] = {
         {QStringLiteral("日期:[rq]"), QStringLiteral("单号：[bm]")},
         {QStringLiteral("供货单位:") + SupplierUnit, QStringLiteral("收货方签收:")},
@@ -114,34 +101,35 @@ report::Report FhdNoticeReport(const QString& SupplierUnit) {
     };
     double top = 44;
     for (const auto& row : fields) {
-        head.AddText(Text(30, top, 367, row[0]));
-        head.AddText(Text(397, top, 367, row[1]));
+        head.AddText(report::TextBox(30, top, 367, 22, row[0], kLabel));
+        head.AddText(report::TextBox(397, top, 367, 22, row[1], kLabel));
         top += 22;
     }
-    head.AddText(Text(30, top, 734, QStringLiteral("储运条件:相对湿度不大于80%，无腐蚀气体和通风良好的室内。")));
+    head.AddText(report::TextBox(30, top, 734, 22, QStringLiteral("储运条件:相对湿度不大于80%，无腐蚀气体和通风良好的室内。"), kLabel));
 
     report::Band& titles = page.AddBand(BandType::MasterHeader, 170, 22, QStringLiteral("MasterHeader1"));
     titles.OnEveryPage = true;
     report::Band& lines = page.AddBand(BandType::MasterData, 192, 22, QStringLiteral("MasterData1"));
     lines.DataSet = QStringLiteral("frxDBDataset2");
     for (const NoticeColumn& c : kNoticeColumns) {
-        report::TextObject t = Text(c.Left, 0, c.Width, QString::fromUtf8(c.Title), true, report::HAlign::Center);
-        t.Bold = true;
-        titles.AddText(t);
-        lines.AddText(Text(c.Left, 0, c.Width, u'[' + QLatin1String(c.Field) + u']', true));
+        titles.AddText(report::TextBox(c.Left, 0, c.Width, 22, QString::fromUtf8(c.Title),
+                                       {.FontSize = 9, .Bold = true, .Framed = true, .Align = report::HAlign::Center}));
+        lines.AddText(report::TextBox(c.Left, 0, c.Width, 22, u'[' + QLatin1String(c.Field) + u']', kCell));
     }
     report::Band& total = page.AddBand(BandType::ReportSummary, 214, 22, QStringLiteral("ReportSummary1"));
     const NoticeColumn& last = kNoticeColumns[std::size(kNoticeColumns) - 1];
-    total.AddText(Text(30, 0, last.Left - 30, QStringLiteral("合计"), true));
-    total.AddText(Text(last.Left, 0, last.Width, QStringLiteral("[sum([sl])]"), true, report::HAlign::Right));
+    total.AddText(report::TextBox(30, 0, last.Left - 30, 22, QStringLiteral("合计"), kCell));
+    total.AddText(report::TextBox(last.Left, 0, last.Width, 22, QStringLiteral("[sum([sl])]"),
+                                  {.FontSize = 9, .Framed = true, .Align = report::HAlign::Right}));
 
     report::Band& foot = page.AddBand(BandType::PageFooter, 1040, 66, QStringLiteral("PageFooter1"));
-    foot.AddText(Text(30, 0, 180, QStringLiteral("发货人:")));
-    foot.AddText(Text(210, 0, 180, QStringLiteral("复核人:")));
-    foot.AddText(Text(390, 0, 190, QStringLiteral("收货时间:")));
-    foot.AddText(Text(580, 0, 184, QStringLiteral("收货人:")));
-    foot.AddText(Text(30, 22, 367, QStringLiteral("打印日期:[zdrq]")));
-    foot.AddText(Text(397, 22, 367, QStringLiteral("第[PAGE#]页/共[TOTALPAGES]页"), false, report::HAlign::Right));
+    foot.AddText(report::TextBox(30, 0, 180, 22, QStringLiteral("发货人:"), kLabel));
+    foot.AddText(report::TextBox(210, 0, 180, 22, QStringLiteral("复核人:"), kLabel));
+    foot.AddText(report::TextBox(390, 0, 190, 22, QStringLiteral("收货时间:"), kLabel));
+    foot.AddText(report::TextBox(580, 0, 184, 22, QStringLiteral("收货人:"), kLabel));
+    foot.AddText(report::TextBox(30, 22, 367, 22, QStringLiteral("打印日期:[zdrq]"), kLabel));
+    foot.AddText(report::TextBox(397, 22, 367, 22, QStringLiteral("第[PAGE#]页/共[TOTALPAGES]页"),
+                                 {.FontSize = 9, .Align = report::HAlign::Right}));
     return r;
 }
 

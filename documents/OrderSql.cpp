@@ -352,6 +352,15 @@ QString SsrqSql(const QString& Ymd) {
 
 }  // namespace
 
+std::vector<OrderLine> OrderLinesOf(data::DataSet& t) {
+    std::vector<OrderLine> lines;
+    for (t.First(); !t.Eof(); t.Next())
+        lines.push_back({t.FieldByName(u"cpbm").AsString(), t.FieldByName(u"cpmc").AsString(), t.FieldByName(u"gg").AsString(),
+                         t.FieldByName(u"jg").AsFloat(), t.FieldByName(u"ssjg").AsFloat(), t.FieldByName(u"sl").AsInteger(),
+                         t.FieldByName(u"qhsl").AsInteger()});
+    return lines;
+}
+
 void AddNewOrder(data::Query& Query, const OrderHead& h, const std::vector<OrderLine>& Lines) {
     const QString sep = QStringLiteral(",");
     for (const OrderLine& l : Lines)

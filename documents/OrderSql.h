@@ -12,6 +12,7 @@
 
 class TWebDbTool;
 namespace data {
+class DataSet;
 class Query;
 }
 
@@ -153,6 +154,8 @@ struct OrderLine {
     double Jg = 0, Ssjg = 0;
     int Sl = 0, Qhsl = 0;
 };
+// The lines of an order editor's detail table (cpbm, cpmc, gg, jg, ssjg, sl, qhsl), in their order.
+std::vector<OrderLine> OrderLinesOf(data::DataSet& Lines);
 // The editor's saves: entered lines, header, pricing, the base-stock suffix and date, the consignee memory
 // and the log line of the session's operator.
 void AddNewOrder(data::Query& Query, const OrderHead& Head, const std::vector<OrderLine>& Lines);

@@ -5,6 +5,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Report.h"
 
+// The company's mark in the page header, beside the title.
+const QImage& PackingListMark();
 // The layout; its detail band is bound to the dataset link "rsmxdata". CompanyName heads the page, the
 // note asks for the stamped copy at MailingAddress.
 report::Report PackingListReport(const QString& CompanyName, const QString& MailingAddress);

@@ -460,19 +460,6 @@ bool TfrmDdEdit::CheckVoucher() {
     return false;
 }
 
-namespace {
-
-std::vector<OrderLine> Lines(data::DataSet& t) {
-    std::vector<OrderLine> lines;
-    for (t.First(); !t.Eof(); t.Next())
-        lines.push_back({t.FieldByName(u"cpbm").AsString(), t.FieldByName(u"cpmc").AsString(), t.FieldByName(u"gg").AsString(),
-                         t.FieldByName(u"jg").AsFloat(), t.FieldByName(u"ssjg").AsFloat(), t.FieldByName(u"sl").AsInteger(),
-                         t.FieldByName(u"qhsl").AsInteger()});
-    return lines;
-}
-
-}  // namespace
-
 static OrderHead HeadOf(TfrmDdEdit& e) {
     OrderHead h;
     h.OperatorId = OperatorId;
@@ -509,7 +496,7 @@ void TfrmDdEdit::SaveNewOrder() {
     h.Id = drawn.Id;
     h.Number = drawn.Number;
     data::Query batch;
-    AddNewOrder(batch, h, Lines(*tbldtl));
+    AddNewOrder(batch, h, OrderLinesOf(*tbldtl));
     if (!SendSave(batch)) throw DbError(QString());
     VoucherId = h.Id;
 }
@@ -522,7 +509,7 @@ void TfrmDdEdit::SaveEditedOrder() {
     h.SupplierId = OrderSupplierId;
     h.SupplierIsOutWarehouse = SupplierIsOutWarehouse;
     data::Query batch;
-    AddEditedOrder(batch, h, Lines(*tbldtl));
+    AddEditedOrder(batch, h, OrderLinesOf(*tbldtl));
     if (!SendSave(batch)) throw DbError(QString());
 }
 

@@ -155,7 +155,11 @@ void TfrmDdEdit_qx::InitVoucher() {
         t.TitleAlignment = Qt::AlignCenter;
         grdmx->ColumnsChanged();
     }
-    edtshrxm->setReadOnly(Mode == 2);
+}
+
+void TfrmDdEdit_qx::SetReadOnly(bool ReadOnly) {
+    TfrmBaseVouch::SetReadOnly(ReadOnly);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{edtshrxm, edtDh, edtSj, edtYb, edtShdz}) e->setReadOnly(ReadOnly);
 }
 
 void TfrmDdEdit_qx::removeSave() {
@@ -354,19 +358,6 @@ bool TfrmDdEdit_qx::CheckVoucher() {
     return false;
 }
 
-namespace {
-
-std::vector<DeviceOrderLine> LinesOf(data::DataSet& t) {
-    std::vector<DeviceOrderLine> lines;
-    for (t.First(); !t.Eof(); t.Next())
-        lines.push_back({t.FieldByName(u"cpbm").AsString(), t.FieldByName(u"cpmc").AsString(), t.FieldByName(u"gg").AsString(),
-                         t.FieldByName(u"jg").AsFloat(), t.FieldByName(u"ssjg").AsFloat(), t.FieldByName(u"sl").AsInteger(),
-                         t.FieldByName(u"qhsl").AsInteger()});
-    return lines;
-}
-
-}  // namespace
-
 bool TfrmDdEdit_qx::btnSaveClick() {
     if (saveRemoved_ || !btnSave->isEnabled() || Mode == 2) return false;
     btnSave->setEnabled(false);
@@ -390,7 +381,7 @@ bool TfrmDdEdit_qx::btnSaveClick() {
     h.Shdz = edtShdz->text();
     h.Bz = edtBZ->text();
     h.Ddlb = edtddlb->currentIndex();
-    const std::vector<DeviceOrderLine> lines = LinesOf(*tbldtl);
+    const std::vector<DeviceOrderLine> lines = OrderLinesOf(*tbldtl);
     const bool edit = Mode == 1;
     const bool saved = SaveDocument(edit, DeviceOrderNumberRule(h.SupplierId), [&](const DrawnNumber& d) {
         h.Id = d.Id;

@@ -18,6 +18,8 @@ public:
     void InitVoucher() override;
     void LoadVoucher() override;
     bool CheckVoucher() override;
+    // The consignee fields sit in a header panel of their own; they follow the view mode with the rest.
+    void SetReadOnly(bool ReadOnly) override;
     // New lines get no defaults and no row rule: the save check decides.
     void tbldtlAfterInsert() override {}
     void tbldtlBeforePost() override {}

@@ -4,19 +4,10 @@ namespace {
 
 const QString kFont = QStringLiteral("微软雅黑");
 
-report::TextObject Text(double left, double width, const QString& text, report::HAlign align = report::HAlign::Left,
-                        bool frame = true) {
-    report::TextObject t;
-    t.Left = left;
-    t.Width = width;
-    t.Height = 22;
-    t.Text = text;
-    t.FontName = kFont;
-    t.FontSize = 9;
-    t.Align = align;
-    if (frame) t.Frame = report::FrameLines::All();
-    return t;
-}
+// The voucher's looks: 9 pt one-line boxes in the voucher's font, framed in the table.
+const report::TextLook kLabel{.FontSize = 9, .FontName = kFont};
+const report::TextLook kCell{.FontSize = 9, .Framed = true, .FontName = kFont};
+const report::TextLook kAmount{.FontSize = 9, .Framed = true, .Align = report::HAlign::Right, .FontName = kFont};
 
 struct Column {
     double Left, Width;
@@ -39,42 +30,32 @@ report::Report ConsumptionListReport() {
     report::Report r;
     report::Page& page = r.AddPage();
     report::Band& header = page.AddBand(BandType::PageHeader, 0, 80, QStringLiteral("PageHeader1"));
-    report::TextObject title = Text(30, 734, QStringLiteral("[title]"), report::HAlign::Center, false);
-    title.Top = 10;
-    title.Height = 30;
-    title.FontSize = 16;
-    title.Bold = true;
-    header.AddText(title);
-    report::TextObject ny = Text(30, 300, QStringLiteral("消耗年月:[NY]"), report::HAlign::Left, false);
-    ny.Top = 50;
-    header.AddText(ny);
-    report::TextObject rq = Text(464, 300, QStringLiteral("日期:[rq]"), report::HAlign::Right, false);
-    rq.Top = 50;
-    header.AddText(rq);
+    header.AddText(report::TextBox(30, 10, 734, 30, QStringLiteral("[title]"),
+                                   {.FontSize = 16, .Bold = true, .Align = report::HAlign::Center, .FontName = kFont}));
+    header.AddText(report::TextBox(30, 50, 300, 22, QStringLiteral("消耗年月:[NY]"), kLabel));
+    header.AddText(report::TextBox(464, 50, 300, 22, QStringLiteral("日期:[rq]"),
+                                   {.FontSize = 9, .Align = report::HAlign::Right, .FontName = kFont}));
 
     report::Band& titles = page.AddBand(BandType::MasterHeader, 80, 22, QStringLiteral("MasterHeader1"));
     titles.OnEveryPage = true;
     report::Band& data = page.AddBand(BandType::MasterData, 102, 22, QStringLiteral("MasterData1"));
     data.DataSet = QStringLiteral("frDBDataSet1");
     for (const Column& c : kColumns) {
-        report::TextObject t = Text(c.Left, c.Width, QString::fromUtf8(c.Title), report::HAlign::Center);
-        t.Bold = true;
-        titles.AddText(t);
-        data.AddText(Text(c.Left, c.Width, u'[' + QLatin1String(c.Field) + u']', c.Align));
+        titles.AddText(report::TextBox(c.Left, 0, c.Width, 22, QString::fromUtf8(c.Title),
+                                       {.FontSize = 9, .Bold = true, .Framed = true, .Align = report::HAlign::Center,
+                                        .FontName = kFont}));
+        data.AddText(report::TextBox(c.Left, 0, c.Width, 22, u'[' + QLatin1String(c.Field) + u']',
+                                     {.FontSize = 9, .Framed = true, .Align = c.Align, .FontName = kFont}));
     }
 
     report::Band& summary = page.AddBand(BandType::ReportSummary, 124, 80, QStringLiteral("ReportSummary1"));
-    summary.AddText(Text(kColumns[0].Left, 500, QStringLiteral("合计")));
-    summary.AddText(Text(kColumns[5].Left, kColumns[5].Width, QStringLiteral("[SUM([sl])]"), report::HAlign::Right));
-    summary.AddText(Text(kColumns[6].Left, kColumns[6].Width, QString()));
-    summary.AddText(Text(kColumns[7].Left, kColumns[7].Width, QStringLiteral("[FORMATFLOAT('0.00', SUM([je]))]"),
-                         report::HAlign::Right));
-    report::TextObject maker = Text(30, 300, QStringLiteral("制单:"), report::HAlign::Left, false);
-    maker.Top = 40;
-    summary.AddText(maker);
-    report::TextObject checker = Text(464, 300, QStringLiteral("审核:"), report::HAlign::Left, false);
-    checker.Top = 40;
-    summary.AddText(checker);
+    summary.AddText(report::TextBox(kColumns[0].Left, 0, 500, 22, QStringLiteral("合计"), kCell));
+    summary.AddText(report::TextBox(kColumns[5].Left, 0, kColumns[5].Width, 22, QStringLiteral("[SUM([sl])]"), kAmount));
+    summary.AddText(report::TextBox(kColumns[6].Left, 0, kColumns[6].Width, 22, QString(), kCell));
+    summary.AddText(report::TextBox(kColumns[7].Left, 0, kColumns[7].Width, 22,
+                                    QStringLiteral("[FORMATFLOAT('0.00', SUM([je]))]"), kAmount));
+    summary.AddText(report::TextBox(30, 40, 300, 22, QStringLiteral("制单:"), kLabel));
+    summary.AddText(report::TextBox(464, 40, 300, 22, QStringLiteral("审核:"), kLabel));
     return r;
 }
 

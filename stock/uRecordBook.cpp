@@ -324,20 +324,11 @@ void TfrmRecordBookList::RecordPrint(bool Preview) {
 
 namespace {
 
-report::TextObject Text(double left, double top, double width, double height, const QString& text, bool frame = false,
-                        report::HAlign align = report::HAlign::Left, double size = 10, bool bold = false) {
-    report::TextObject t;
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.Height = height;
-    t.Text = text;
-    t.Frame = frame ? report::FrameLines::All() : report::FrameLines{};
-    t.Align = align;
-    t.FontSize = size;
-    t.Bold = bold;
-    return t;
-}
+// The records' looks: 10 pt, framed in the tables, bold and centred for titles and captions.
+const report::TextLook kCell{.Framed = true};
+const report::TextLook kCaption{.Bold = true, .Framed = true, .Align = report::HAlign::Center};
+const report::TextLook kCompany{.FontSize = 12, .Bold = true, .Align = report::HAlign::Center};
+const report::TextLook kTitle{.FontSize = 16, .Bold = true, .Align = report::HAlign::Center};
 
 }  // namespace
 
@@ -348,8 +339,8 @@ report::Report InboundAcceptanceLayout() {
     page.MarginTop = 30;
     report::Band& band = page.AddBand(report::BandType::MasterData, 30, 900, QStringLiteral("MasterData1"));
     band.DataSet = kLink;
-    band.AddText(Text(40, 30, 714, 24, QStringLiteral("[gsmc]"), false, HAlign::Center, 12, true));
-    band.AddText(Text(40, 56, 714, 30, QStringLiteral("产品入库验收单"), false, HAlign::Center, 16, true));
+    band.AddText(report::TextBox(40, 30, 714, 24, QStringLiteral("[gsmc]"), kCompany));
+    band.AddText(report::TextBox(40, 56, 714, 30, QStringLiteral("产品入库验收单"), kTitle));
     double y = 96;
     const std::pair<const char16_t*, const char*> pairs[] = {
         {u"产品名称", "cpmc"}, {u"规格型号", "ggxh"}, {u"注册证号/备案凭证号", "zczh"}, {u"生产批号/序列号", "ph"},
@@ -358,33 +349,33 @@ report::Report InboundAcceptanceLayout() {
     for (size_t i = 0; i < std::size(pairs); i += 2) {
         for (size_t k = 0; k < 2; ++k) {
             const double x = 40 + 357 * double(k);
-            band.AddText(Text(x, y, 130, 26, QString::fromUtf16(pairs[i + k].first), true));
-            band.AddText(Text(x + 130, y, 227, 26, QStringLiteral("[") + QLatin1String(pairs[i + k].second) + QStringLiteral("]"), true));
+            band.AddText(report::TextBox(x, y, 130, 26, QString::fromUtf16(pairs[i + k].first), kCell));
+            band.AddText(report::TextBox(x + 130, y, 227, 26, QStringLiteral("[") + QLatin1String(pairs[i + k].second) + QStringLiteral("]"), kCell));
         }
         y += 26;
     }
     y += 10;
-    band.AddText(Text(40, y, 214, 26, QStringLiteral("检验项目"), true, HAlign::Center, 10, true));
-    band.AddText(Text(254, y, 300, 26, QStringLiteral("依据《JY-ME-03》工作程序"), true, HAlign::Center, 10, true));
-    band.AddText(Text(554, y, 200, 26, QStringLiteral("检验结果"), true, HAlign::Center, 10, true));
+    band.AddText(report::TextBox(40, y, 214, 26, QStringLiteral("检验项目"), kCaption));
+    band.AddText(report::TextBox(254, y, 300, 26, QStringLiteral("依据《JY-ME-03》工作程序"), kCaption));
+    band.AddText(report::TextBox(554, y, 200, 26, QStringLiteral("检验结果"), kCaption));
     y += 26;
     const std::pair<const char16_t*, const char*> items[] = {
         {u"外观", "wg"}, {u"包装", "bz"}, {u"标签", "bq"}, {u"产品合格证、出货检验报告", "hgz"}};
     for (const auto& [caption, prefix] : items) {
-        band.AddText(Text(40, y, 214, 26, QString::fromUtf16(caption), true));
-        band.AddText(Text(254, y, 300, 26, QStringLiteral("[") + QLatin1String(prefix) + QStringLiteral("_jyyj]"), true));
-        band.AddText(Text(554, y, 200, 26, QStringLiteral("[") + QLatin1String(prefix) + QStringLiteral("_jyjg]"), true));
+        band.AddText(report::TextBox(40, y, 214, 26, QString::fromUtf16(caption), kCell));
+        band.AddText(report::TextBox(254, y, 300, 26, QStringLiteral("[") + QLatin1String(prefix) + QStringLiteral("_jyyj]"), kCell));
+        band.AddText(report::TextBox(554, y, 200, 26, QStringLiteral("[") + QLatin1String(prefix) + QStringLiteral("_jyjg]"), kCell));
         y += 26;
     }
-    band.AddText(Text(40, y, 130, 26, QStringLiteral("合格数量"), true));
-    band.AddText(Text(170, y, 227, 26, QStringLiteral("[hgsl]"), true));
-    band.AddText(Text(397, y, 130, 26, QStringLiteral("判定"), true));
-    band.AddText(Text(527, y, 227, 26, QStringLiteral("[jyjgmc]"), true));
+    band.AddText(report::TextBox(40, y, 130, 26, QStringLiteral("合格数量"), kCell));
+    band.AddText(report::TextBox(170, y, 227, 26, QStringLiteral("[hgsl]"), kCell));
+    band.AddText(report::TextBox(397, y, 130, 26, QStringLiteral("判定"), kCell));
+    band.AddText(report::TextBox(527, y, 227, 26, QStringLiteral("[jyjgmc]"), kCell));
     y += 46;
-    band.AddText(Text(40, y, 180, 22, QStringLiteral("审核：[shr]")));
-    band.AddText(Text(220, y, 180, 22, QStringLiteral("审核日期：[shrq]")));
-    band.AddText(Text(400, y, 170, 22, QStringLiteral("验收：[ysr]")));
-    band.AddText(Text(570, y, 184, 22, QStringLiteral("验收日期：[ysrq]")));
+    band.AddText(report::TextBox(40, y, 180, 22, QStringLiteral("审核：[shr]")));
+    band.AddText(report::TextBox(220, y, 180, 22, QStringLiteral("审核日期：[shrq]")));
+    band.AddText(report::TextBox(400, y, 170, 22, QStringLiteral("验收：[ysr]")));
+    band.AddText(report::TextBox(570, y, 184, 22, QStringLiteral("验收日期：[ysrq]")));
     band.Height = y + 30 - band.Top;
     return r;
 }
@@ -394,11 +385,11 @@ report::Report ScrapNoteLayout() {
     report::Report r;
     report::Page& page = r.AddPage();
     report::Band& head = page.AddBand(report::BandType::PageHeader, 0, 130, QStringLiteral("PageHeader1"));
-    head.AddText(Text(40, 20, 714, 24, QStringLiteral("[gsmc]"), false, HAlign::Center, 12, true));
-    head.AddText(Text(40, 46, 714, 30, QStringLiteral("报废单"), false, HAlign::Center, 16, true));
-    head.AddText(Text(40, 86, 220, 22, QStringLiteral("编号：[bh]")));
-    head.AddText(Text(260, 86, 300, 22, QStringLiteral("产品名称：[cpmc]")));
-    head.AddText(Text(560, 86, 194, 22, QStringLiteral("批号：[ph]")));
+    head.AddText(report::TextBox(40, 20, 714, 24, QStringLiteral("[gsmc]"), kCompany));
+    head.AddText(report::TextBox(40, 46, 714, 30, QStringLiteral("报废单"), kTitle));
+    head.AddText(report::TextBox(40, 86, 220, 22, QStringLiteral("编号：[bh]")));
+    head.AddText(report::TextBox(260, 86, 300, 22, QStringLiteral("产品名称：[cpmc]")));
+    head.AddText(report::TextBox(560, 86, 194, 22, QStringLiteral("批号：[ph]")));
     const std::tuple<const char16_t*, const char*, double> columns[] = {
         {u"规格型号", "ggxh", 150}, {u"报废数量", "bfsl", 90}, {u"报废原因", "bfyy", 254}, {u"报废人", "bfr", 100}, {u"报废日期", "bfrq", 120}};
     report::Band& captions = page.AddBand(report::BandType::MasterHeader, 130, 24, QStringLiteral("MasterHeader1"));
@@ -406,8 +397,8 @@ report::Report ScrapNoteLayout() {
     lines.DataSet = kLink;
     double x = 40;
     for (const auto& [caption, field, width] : columns) {
-        captions.AddText(Text(x, 130, width, 24, QString::fromUtf16(caption), true, HAlign::Center, 10, true));
-        lines.AddText(Text(x, 154, width, 22, QStringLiteral("[") + QLatin1String(field) + QStringLiteral("]"), true));
+        captions.AddText(report::TextBox(x, 130, width, 24, QString::fromUtf16(caption), kCaption));
+        lines.AddText(report::TextBox(x, 154, width, 22, QStringLiteral("[") + QLatin1String(field) + QStringLiteral("]"), kCell));
         x += width;
     }
     return r;

@@ -1,5 +1,6 @@
 -- ERP database: the head office's packing lists (one head row per list, keyed by the dealer's code) and
--- their lines. id, dbm, rq and zxdh name the list's row in the main database's zxd for the dealer's upload.
+-- their lines. id, dbm, rq and zxdh name the list's row in the main database's zxd for the dealer's upload;
+-- the server makes that row from the list and the sums of its lines' 数量 and 金额.
 
 create table 装箱汇总单_主表 (
   id VARCHAR2(20) not null primary key,
@@ -30,5 +31,6 @@ create table 装箱汇总单_明细 (
   规格型号 VARCHAR2(100),
   数量 NUMBER(12),
   订单数量 NUMBER(12),
-  发货类型 VARCHAR2(50)
+  发货类型 VARCHAR2(50),
+  金额 NUMBER(16,2)
 );

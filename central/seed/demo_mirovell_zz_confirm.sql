@@ -1,11 +1,6 @@
--- Demo rows of receipt confirmation, complaints, packing lists and notices (ids 41001-41999). No document
--- here moves stock: the shipments are outside warehouses' lines to their customers already counted out.
-
--- Packing lists of the head office, as the server makes them from the ERP's lists (same ids).
-insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
-  ('41101', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41101', date(ora_sysdate(), 'start of month', '+2 days') || ' 00:00:00', '王经理', '顺丰速运', 10, 12800, 0),
-  ('41102', '200', 'JXS01', '杭州医疗器械有限公司', 'ZX-41102', date(ora_sysdate(), 'start of month', '+4 days') || ' 00:00:00', '王经理', '德邦物流', 2, 4700, null),
-  ('41103', '100', 'WK01', '华东外库', 'ZX-41103', date(ora_sysdate(), 'start of month', '+1 days') || ' 00:00:00', '赵库管', '中通快递', 10, 12800, 0);
+-- Demo rows of receipt confirmation, complaints, packing lists and notices (ids 41001-41999). The only stock
+-- they move is the second outside warehouse's (WK02, 110): its opening stock of this month (ids 49001-49199)
+-- holds what its two sales-note shipments below take.
 
 -- A complaint of JXS01 about the outside warehouse's confirmed shipment, and one about the head office's.
 insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc, sfhf, clbz) values
@@ -21,6 +16,12 @@ insert into tzd (id, bm, did, did2, lx, yyid, rq, zdrq, shrxm, wlfs, wldh)
           datetime(ora_sysdate(), 'start of month'), datetime(ora_sysdate(), 'start of month', '+9 hours'), '骨科护士站', '自送', null);
 insert into tzdmx (id, tzdid, did, xh, cpbm, ph, sl) values ('41411', '41401', '100', 1, 'S1002', 'P2402', 1);
 
+insert into ck (id, did, bm, zjm, mc, flbz, sjid, sjids, scbz, mrbz) values ('110CK', '110', 'JS01', 'JSWK', '江苏外库仓', 0, '0', '0', 0, 0);
+insert into qczb (id, did, rq, czrq, czyid, lx, bm, bz) values ('49001', '110', datetime(ora_sysdate(), 'start of month'),
+  datetime(ora_sysdate(), 'start of month'), null, 1, 'QCKC' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '启用系统时的期初库存');
+insert into qckc (id, ndyf, zbid, did, xh, ckid, cpbm, ph, xlh, txm, scrq, yxq, sl, jg, lx) values
+  ('49011', cast(strftime('%Y%m', ora_sysdate()) as integer), '49001', '110', 1, '110CK', 'S1002', 'P2402', null, null, '2024-02-01', '2029-01-31', 10, 860.5, 1);
+
 -- Sales-note shipments of the second outside warehouse to WK01 and to the head office, awaiting receipt.
 insert into fhd (id, bm, lx, rq, ny, did, did2, zdrid, zdrq, hzbz, yhbz, xsqrbz, xsqrsj, xsdid, xsdbm, qzckdh, shqrbz, wlfs, wldh)
   values ('41501', 'WK02-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', 1, datetime(ora_sysdate(), 'start of month'),
@@ -33,8 +34,9 @@ insert into fhd (id, bm, lx, rq, ny, did, did2, zdrid, zdrq, hzbz, yhbz, xsqrbz,
           'CK41502', 0, '物流托运', 'DB2000000002');
 update fhd set rrsj = zdrq where id in ('41501', '41502');
 insert into fhdmx (id, ndyf, fhdid, did, did2, xh, ckid, cpbm, ph, yxq, sl, jg, ssjg, lx) values
-  ('415011', cast(strftime('%Y%m', ora_sysdate()) as integer), '41501', '110', '100', 1, null, 'S1002', 'P2402', '2029-01-31', 2, 860.5, 757.24, 1),
-  ('415021', cast(strftime('%Y%m', ora_sysdate()) as integer), '41502', '110', '0', 1, null, 'S1002', 'P2402', '2029-01-31', 1, 860.5, 757.24, 1);
+  ('415011', cast(strftime('%Y%m', ora_sysdate()) as integer), '41501', '110', '100', 1, '110CK', 'S1002', 'P2402', '2029-01-31', 2, 860.5, 757.24, 1),
+  ('415021', cast(strftime('%Y%m', ora_sysdate()) as integer), '41502', '110', '0', 1, '110CK', 'S1002', 'P2402', '2029-01-31', 1, 860.5, 757.24, 1);
+insert into kczl_req (id, did, reqtime) values ('K49001', '110', ora_sysdate());
 update fhd set slsum = (select sum(sl) from fhdmx where fhdid = fhd.id), jesum = (select sum(sl * ssjg) from fhdmx where fhdid = fhd.id)
   where id in ('41501', '41502');
 
@@ -43,9 +45,7 @@ insert into xxfk (id, did, did2, czyid, fhdid, fhdbm, wt, lxfs, fksj, dmc, czymc
   ('41202', '201', '0', '5', '20302', '0-FHD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '少发连接棒一根', '13900000002',
    datetime(ora_sysdate(), 'start of month', '+2 days', '+9 hours'), '宁波医疗科技有限公司', '宁波管理员', 0, 0);
 
--- The head office's own packing list and notice.
-insert into zxd (id, did, dbm, dmc, zxdh, rq, shrxm, kd, slhj, jehj, scwjbz) values
-  ('41104', '0', '0', 'Orvane总部', 'ZX-41104', date(ora_sysdate(), 'start of month') || ' 00:00:00', '总仓库管', '公司自运', 6, 7680, 0);
+-- The head office's own notice.
 insert into tzd (id, bm, did, did2, lx, yyid, rq, zdrq, shrxm, wlfs, wldh)
   values ('41402', '0-TZD' || strftime('%Y%m%d', ora_sysdate(), 'start of month') || '001', '0', '200', 1, null,
           datetime(ora_sysdate(), 'start of month'), datetime(ora_sysdate(), 'start of month', '+8 hours'), '王经理', '公司自运', null);

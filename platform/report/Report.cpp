@@ -381,6 +381,21 @@ PreparedReport Report::Prepare() const {
     return out;
 }
 
+TextObject TextBox(double left, double top, double width, double height, const QString& text, const TextLook& look) {
+    TextObject t;
+    t.Left = left;
+    t.Top = top;
+    t.Width = width;
+    t.Height = height;
+    t.Text = text;
+    if (!look.FontName.isEmpty()) t.FontName = look.FontName;
+    t.FontSize = look.FontSize;
+    t.Bold = look.Bold;
+    t.Align = look.Align;
+    if (look.Framed) t.Frame = FrameLines::All();
+    return t;
+}
+
 QRectF FitPicture(const QSizeF& picture, const QRectF& box) {
     if (picture.isEmpty() || box.isEmpty()) return {};
     const QSizeF fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);

@@ -44,6 +44,19 @@ struct TextObject {
     FrameLines Frame;
 };
 
+// How the text boxes of a layout built in code look: a layout names its few looks once and places its
+// boxes with TextBox.
+struct TextLook {
+    double FontSize = 10;
+    bool Bold = false;
+    bool Framed = false;  // lines on all four sides
+    HAlign Align = HAlign::Left;
+    QString FontName = {};  // empty: the text object's default
+};
+
+// A text box at left/top of width x height showing text (which may hold [expressions]) in the look given.
+TextObject TextBox(double left, double top, double width, double height, const QString& text, const TextLook& look = {});
+
 // A picture drawn scaled into its box, its aspect kept and centred (a logo, a stamp, a product photo).
 // Either a fixed image or the image bytes (PNG, JPEG, BMP) of a field of the band's dataset.
 struct PictureObject {

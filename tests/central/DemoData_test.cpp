@@ -76,8 +76,9 @@ TEST(DemoData, TheConsumptionTemplateHasTheImportsColumns) {
 }
 
 // Goods-out documents of every kind, each as its editor saves it: number of the issuing company's code, the
-// kind's prefix and the document date; lines that repeat the header's companies, kind and month; totals of
-// the lines; and, after the server's stock recalculation, no stock below zero.
+// kind's prefix and the document date; lines that repeat the header's companies, kind and month, priced at
+// the agreed price less the unit discount a price change gave; totals of the lines; and, after the server's
+// stock recalculation, no stock below zero.
 TEST(DemoData, GoodsOutDocumentsOfEveryKindAreSavedAsTheEditorSavesThem) {
     CentraldInstance centrald;
     const auto count = [&](const QString& sql) { return centrald.scalar("mirovell", sql); };
@@ -93,7 +94,8 @@ TEST(DemoData, GoodsOutDocumentsOfEveryKindAreSavedAsTheEditorSavesThem) {
         EXPECT_EQ(count("select count(*)" + of + " and (h.ny <> cast(strftime('%Y%m', h.rq) as integer) or h.zdrid is null "
                         "or h.rrsj is null or not exists (select 1 from fhdmx m where m.fhdid = h.id))"), "0") << k.kind;
         EXPECT_EQ(count("select count(*)" + of + " and exists (select 1 from fhdmx m where m.fhdid = h.id and (m.did <> h.did "
-                        "or coalesce(m.did2, '') <> coalesce(h.did2, '') or m.lx <> h.lx or m.ndyf <> h.ny or m.xyjg <> m.ssjg))"),
+                        "or coalesce(m.did2, '') <> coalesce(h.did2, '') or m.lx <> h.lx or m.ndyf <> h.ny or "
+                        "m.xyjg - coalesce(m.jgyh, 0) <> m.ssjg))"),
                   "0") << k.kind;
         EXPECT_EQ(count("select count(*)" + of + " and (h.slsum <> (select sum(sl) from fhdmx m where m.fhdid = h.id) or "
                         "abs(h.jesum - (select sum(sl * ssjg) from fhdmx m where m.fhdid = h.id)) > 0.00001)"), "0") << k.kind;
@@ -145,6 +147,24 @@ TEST(DemoData, OrdersAndReturnRequestsAsTheirLinksReadThem) {
     EXPECT_EQ(centrald.scalar("mirovell", "select group_concat(h.thsqdid) from fhd h join thd t on t.id = h.thsqdid and t.zt >= 2 "
                                           "where h.lx = 3"),
               "20202");
+}
+
+// Every demo shipment leaves stock its company holds: no company's stock goes negative, before or after a
+// recalculation of the second outside warehouse, whose opening stock its two shipments take from.
+TEST(DemoData, ShipmentsTakeStockTheirCompanyHolds) {
+    CentraldInstance centrald;
+    const char* negative = "select count(*) from kc where sl < 0";
+    const char* wk02 = "select group_concat(ckid || ',' || cpbm || ',' || ph || ',' || sl, ' | ') from kc where did = '110'";
+    EXPECT_EQ(centrald.scalar("mirovell", negative), "0");
+    EXPECT_EQ(centrald.scalar("mirovell", wk02), "110CK,S1002,P2402,7");
+    CentraldClient client(centrald.port());
+    data::Query q;
+    q.SQL = {QStringLiteral("insert into kczl_req(id, did, reqtime)values(xid.nextval,'110',sysdate)")};
+    const auto r = client.post("mirovell", "ExecSql", q);
+    ASSERT_FALSE(r.message) << r.message->toStdString();
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from kczl_req"), "0");
+    EXPECT_EQ(centrald.scalar("mirovell", wk02), "110CK,S1002,P2402,7");
+    EXPECT_EQ(centrald.scalar("mirovell", negative), "0");
 }
 
 TEST(DemoData, AServerWithoutDemoDataHasAnEmptyStore) {

@@ -1,5 +1,5 @@
-// The device-order list: only the company's device orders, the month's first midnight included, and its
-// commands open the device-order editor.
+// The device-order list: only the company's device orders, the month's first midnight included, its
+// commands open the device-order editor, and its delete.
 #include "documents/ufrmCgDdList_qx.h"
 #include "forms/base/uFrameRegistry.h"
 #include "tests/documents/OrderFixture.h"
@@ -42,6 +42,20 @@ TEST(CgDdListQx, ListsTheDeviceOrdersAndOpensTheirEditor) {
         list.btnEditClick();
         EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("该订单已经受理,不能修改"));
         EXPECT_EQ(opened, (QStringList{"1 0 ", "1 2 X"}));
+
+        // Deleting: refused once accepted; else the order goes, recorded for the central warehouse.
+        ASSERT_TRUE(list.rsData->Locate({"id"}, {QStringLiteral("X")}));
+        boxes.clear();
+        list.btnDelClick();
+        EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("该订单已经受理,不能删除"));
+        ASSERT_TRUE(list.rsData->Locate({"id"}, {QStringLiteral("M")}));
+        boxes.clear();
+        boxes.answer({true});
+        list.btnDelClick();
+        EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("确认要删除该订单吗？"));
+        EXPECT_EQ(server->scalar("mirovell", "select (select count(*) from dd where id='M') || ' ' || (select group_concat(ddid) from "
+                                             "ddscjl) || ' ' || (select count(*) from xtrz where cz='删除采购订单' and dyid='M')"),
+                  QStringLiteral("0 M 1"));
     }
     ResetSession();
 }

@@ -1,5 +1,6 @@
 // The device-order editor headless against an in-process centrald: the line checks, the lookup of a typed
 // code, the import, the save with its merge and number, the edit refused once accepted, and the export.
+#include "common/uGridPrint.h"
 #include "documents/DdQxSql.h"
 #include "documents/ufrmDdEdit_qx.h"
 #include "server/uWebDbTool.h"
@@ -28,9 +29,9 @@ protected:
         ResetSession();
         server.reset();
     }
-    TfrmDdEdit_qx& open(int mode, const QString& id = QString()) {
+    TfrmDdEdit_qx& open(int mode, const QString& id = QString(), int lx = 1) {
         editor = std::make_unique<TfrmDdEdit_qx>();
-        editor->Lx = 1;
+        editor->Lx = lx;
         editor->Mode = mode;
         editor->VoucherId = id;
         editor->FormShow();
@@ -64,6 +65,24 @@ protected:
                                                          "printf('%.2f', ssjg) || ' ' || printf('%.2f', xyjg) r from ddmx where "
                                                          "ddid='%1' order by cpbm)")
                                               .arg(order));
+    }
+
+    // Dealer D's device order "DQ" with two lines, not yet accepted.
+    void storedOrder() {
+        server->exec("mirovell", QStringLiteral(
+            "insert into dd (id, did, sjdid, bm, tjsj, ddzt, ddlb, lx, shrxm, shrdh, shrsj, shyb, shdz, bz, jehj) values "
+            "('DQ', '200', '0', 'DD20261214001-QX', '2026-12-14 09:30:00', 0, 0, 2, '王经理', '0571-1', '139', '310052', "
+            "'杭州滨江', '急用', 240);"
+            "insert into ddmx (id, ddid, did, sjdid, bm, cpbm, cpmc, gg, sl, qhsl, jg, ssjg, xyjg) values "
+            "('L1', 'DQ', '200', '0', 'DD20261214001-QX', 'Q1', '骨钻头', '3.2mm', 2, 0, 100, 80, 80), "
+            "('L2', 'DQ', '200', '0', 'DD20261214001-QX', 'S3', '开口器', 'S', 2, 0, 40, 40, 40)"));
+    }
+    QString shownLines() {
+        QStringList got;
+        for (editor->tbldtl->First(); !editor->tbldtl->Eof(); editor->tbldtl->Next())
+            got << editor->tbldtl->FieldByName(u"cpbm").AsString() + u' ' + editor->tbldtl->FieldByName(u"cpmc").AsString() + u' ' +
+                       editor->tbldtl->FieldByName(u"sl").AsString() + u' ' + editor->tbldtl->FieldByName(u"ssjg").AsString();
+        return got.join(QStringLiteral(", "));
     }
 
     std::unique_ptr<testsupport::CentraldInstance> server;
@@ -127,6 +146,32 @@ TEST_F(DdEditQxTest, LineChecksRefuseTheSave) {
         }
     }
     EXPECT_EQ(server->scalar("mirovell", "select count(*) from dd where lx=2"), QStringLiteral("0"));
+}
+
+TEST_F(DdEditQxTest, AHeadLevelOutsideWarehouseSavesWithoutTheShipmentChecks) {
+    // A shipment of the head office to D two weeks ago, still not received.
+    server->exec("mirovell", "insert into fhd (id, bm, lx, rq, did, did2, hzbz) values ('F1', 'FHD1', 1, '2026-12-01 00:00:00', '0', '200', 0);"
+                             "insert into fhdmx (id, fhdid, did, did2, xh, cpbm, sl, yssl, fksl) values ('M1', 'F1', '0', '200', 1, 'Q1', 1, 0, 0)");
+    struct Case {
+        const char* name;
+        bool outsideWarehouse;
+        const char* boxes;
+        const char* orders;
+    } cases[] = {
+        {"Dealer", false, "您还有未收货产品，请到 库存管理-->收货单 进行收货处理。\r", "0"},
+        {"HeadLevelOutsideWarehouse", true, "保存成功", "1"},
+    };
+    for (const Case& c : cases) {
+        IsOutWarehouse = c.outsideWarehouse;
+        open(0);
+        MessageRecorder boxes;
+        line("Q1", 1);
+        consignee();
+        boxes.clear();
+        editor->btnSaveClick();
+        EXPECT_EQ(boxes.texts().join(u'|'), QString::fromUtf8(c.boxes)) << c.name;
+        EXPECT_EQ(server->scalar("mirovell", "select count(*) from dd where lx=2"), QString::fromLatin1(c.orders)) << c.name;
+    }
 }
 
 TEST_F(DdEditQxTest, SavesMergedLinesUnderTheDayNumberAndStartsAnew) {
@@ -208,6 +253,73 @@ TEST_F(DdEditQxTest, ImportSumsDuplicatesWithinTheProductLines) {
         EXPECT_EQ(got.join(QStringLiteral(", ")), QString::fromUtf8(c.expected)) << c.lines;
         EXPECT_EQ(boxes.texts().join(u'|'), QString()) << c.lines;
     }
+}
+
+TEST_F(DdEditQxTest, PrintShowsTheOrderHeaderAboveItsLines) {
+    {
+        open(0);
+        MessageRecorder boxes;
+        editor->btnPrintClick(true);
+        EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("先保存再打印"));
+    }
+    storedOrder();
+    open(1, QStringLiteral("DQ"));
+    QStringList texts;
+    bool previewed = false;
+    auto old = SetReportOutput([&](const report::PreparedReport& rep, bool preview) {
+        texts = rep.Texts(0);
+        previewed = preview;
+    });
+    editor->btnPrintClick(true);
+    SetReportOutput(old);
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(texts.contains(QStringLiteral("采购订单(器械)"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("订单日期:2026-12-14        订单号：DD20261214001-QX\n客户：D\n"
+                                              "收货人:王经理        电话:0571-1        手机：139        邮编:310052\n"
+                                              "收货地址:杭州滨江\n备注:急用")))
+        << texts.join(u'|').toStdString();
+    // The lines in their order, each cell as the grid shows it.
+    const qsizetype q1 = texts.indexOf(QStringLiteral("Q1")), s3 = texts.indexOf(QStringLiteral("S3"));
+    ASSERT_GE(q1, 0);
+    EXPECT_GT(s3, q1);
+    EXPECT_TRUE(texts.mid(q1, s3 - q1).contains(QStringLiteral("骨钻头"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.mid(s3).contains(QStringLiteral("开口器"))) << texts.join(u'|').toStdString();
+}
+
+TEST_F(DdEditQxTest, SalesSideViewShowsTheCustomerAndReadOnlyLines) {
+    storedOrder();
+    open(2, QStringLiteral("DQ"), 2);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("销售订单(器械)"));
+    EXPECT_EQ(editor->lblTitle->text(), QStringLiteral("销售订单(器械)"));
+    EXPECT_FALSE(editor->edtKh->isHidden());
+    EXPECT_EQ(editor->edtKh->text(), QStringLiteral("D"));
+    EXPECT_TRUE(editor->btnNew->isHidden());
+    EXPECT_TRUE(editor->btnDel->isHidden());
+    EXPECT_EQ(shownLines(), QStringLiteral("Q1 骨钻头 2 80, S3 开口器 2 40"));
+    for (const char16_t* f : {u"sl", u"ssjg"}) {
+        const int c = editor->grdmx->ColumnOfField(f);
+        ASSERT_GE(c, 0);
+        EXPECT_TRUE(editor->grdmx->Columns()[size_t(c)].ReadOnly) << QString::fromUtf16(f).toStdString();
+    }
+    EXPECT_TRUE(editor->grdmx->ReadOnly());
+    for (QLineEdit* e : {static_cast<QLineEdit*>(editor->edtshrxm), static_cast<QLineEdit*>(editor->edtDh),
+                         static_cast<QLineEdit*>(editor->edtSj), static_cast<QLineEdit*>(editor->edtYb),
+                         static_cast<QLineEdit*>(editor->edtShdz)})
+        EXPECT_TRUE(e->isReadOnly()) << e->text().toStdString();
+    // Viewing changes nothing: no line is added and nothing is saved.
+    MessageRecorder boxes;
+    editor->btnNewClick();
+    EXPECT_EQ(editor->tbldtl->RecordCount(), 2);
+    EXPECT_FALSE(editor->btnSaveClick());
+    EXPECT_EQ(lines(QStringLiteral("DQ")), QStringLiteral("Q1 2 80.00 80.00, S3 2 40.00 40.00"));
+
+    // The sales side's own check: a line without an actual price.
+    server->exec("mirovell", "update ddmx set ssjg=0 where id='L2'");
+    open(1, QStringLiteral("DQ"), 2);
+    consignee();
+    boxes.clear();
+    EXPECT_FALSE(editor->btnSaveClick());
+    EXPECT_EQ(boxes.texts().join(u'|'), QStringLiteral("第2行，实际价格不能为0"));
 }
 
 TEST_F(DdEditQxTest, ExportRoundsAmountsHalfToEven) {

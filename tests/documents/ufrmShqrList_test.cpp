@@ -1,5 +1,6 @@
 // The receipt-confirmation lists against centrald: the outside-warehouse flag, the receipts the server
-// books for the two receipt lists, their filters and the start-date parameter.
+// books for the two receipt lists (head-office and sales-note shipments), their filters and the start-date
+// parameter.
 #include "tests/documents/ufrmFhdEditFixture.h"
 
 #include "documents/FhdConfirmSql.h"
@@ -84,6 +85,28 @@ TEST_F(ShqrList, HeadOfficeShipmentIsReceivedOnceByTheServer) {
     WebDbTool->ExecSql(again);
     EXPECT_EQ(scalar("select count(*) from shd where fhdid='41901'"), "1");
     EXPECT_EQ(stock200(), before + 5);
+}
+
+TEST_F(ShqrList, SalesNoteShipmentIsReceivedByTheServer) {
+    shipment("41907", "100", {{3, 1, 0}, {2, 0, 0}}, "41997");  // 2 and 2 still open
+    login("JXS01");
+    const int before = stock200();
+    auto list = page<Tfrmwkfhd_shqr>("0");
+    ASSERT_TRUE(listed(*list, "41907"));
+    MessageRecorder boxes;
+    boxes.answer({true});
+    list->BtnOKClick();
+    EXPECT_EQ(boxes.texts(), QStringList{"确认要确认收货吗？"});
+    EXPECT_EQ(open("41907"), 0);
+    ASSERT_EQ(scalar("select count(*) from shd where fhdid='41907' and lx=1"), "1");
+    const QString shd = scalar("select id from shd where fhdid='41907'");
+    EXPECT_EQ(scalar("select sum(sl) from shdmx where shdid='" + shd + "'"), "4");
+    EXPECT_EQ(scalar("select (buyer_shdid = shd.id) || '/' || (buyer_shdbm = shd.bm) || '/' || (buyer_shdrq is not null) "
+                     "from fhd, shd where fhd.id='41907' and shd.id='" + shd + "'"),
+              "1/1/1");
+    EXPECT_EQ(stock200(), before + 4);
+    EXPECT_FALSE(listed(*list, "41907"));
+    EXPECT_TRUE(listed(*page<Tfrmwkfhd_shqr>("1"), "41907"));
 }
 
 TEST_F(ShqrList, ReceiptListsFilterOpenAndReceivedLines) {

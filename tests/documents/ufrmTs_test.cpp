@@ -170,10 +170,10 @@ TEST_F(Complaints, ClosedComplaintWarnsAndStillOpens) {
 
 TEST_F(Complaints, ViewerArrowsStepThroughThePictures) {
     login("JXS01");
-    const Qt::GlobalColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    const Qt::GlobalColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
     data::Query upload;
     QStringList local, server;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         local << picture(QString("p%1.png").arg(i), colours[i]);
         server << QString("D:\\QXRT_UPLOADS\\app\\t\\4193%1.png").arg(i);
         upload.SQL << TsPictureInsertSql(server.last(), local.last(), i == 0 ? "41930" : "41931");
@@ -183,7 +183,7 @@ TEST_F(Complaints, ViewerArrowsStepThroughThePictures) {
         const char* owner;
         int count;
     };
-    for (const Case c : {Case{"41930", 1}, Case{"41931", 2}}) {
+    for (const Case c : {Case{"41930", 1}, Case{"41931", 3}}) {
         SCOPED_TRACE(c.owner);
         data::Query rows;
         rows.SQL = QStringList{PicturesSql(c.owner) + " order by file_path"};

@@ -1,6 +1,7 @@
 // The outside-warehouse shipment page against centrald: it opens empty, lists one warehouse's shipments,
 // and its discount commands with their refusals, up to the sales note the server procedure makes.
 #include "controls/RzBtnEdt.h"
+#include "documents/ufrmFhdEditJg.h"
 #include "documents/ufrmWkFhdGl.h"
 
 #include <QComboBox>
@@ -156,6 +157,97 @@ TEST_F(WkFhdGlTest, ReversedShipmentNamesTheRedNumber) {
     EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton2Click, "F3"), QStringLiteral("该发货单已经被冲红，冲红单号为:FHD3-R"));
     EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton3Click, "F2"), QStringLiteral("没有设置优惠完成"));
     EXPECT_EQ(server->scalar("mirovell", "select yhwcbz from fhd where id='F3'"), QStringLiteral("1"));
+    // The red document gave the goods back: the procedure sells nothing of a reversed shipment.
+    data::Query q;
+    q.SQL = QStringList{QStringLiteral("{call qxrt.sc_xsd_from_yhfhd('F3')}")};
+    WebDbTool->ExecSql(q);
+    EXPECT_EQ(notes("F3"), QStringLiteral("0 "));
+    EXPECT_EQ(server->scalar("mirovell", "select coalesce(xsqrbz, 0) || ' ' || coalesce(xsdid, '-') || ' ' || coalesce(xssl, 0) "
+                                         "from fhd join fhdmx on fhdmx.fhdid = fhd.id where fhd.id='F3'"),
+              QStringLiteral("0 - 0"));
+}
+
+// The demo's outside warehouse WK03 as the head office sees it: today's shipments in every discount state.
+class WkFhdGlDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = StartOrderServer(QDateTime(), true);
+        ASSERT_EQ(testsupport::LoginAs(*server, QStringLiteral("0"), QStringLiteral("999"), QStringLiteral("admin888")), QString());
+        day = ServerTime.toString(QStringLiteral("yyyyMMdd"));
+        page = std::make_unique<TfrmWkFhdGl>();
+        page->initialize();
+        page->edtKh->SetSID(QStringLiteral("120"));
+        page->edtKh->setText(QStringLiteral("华南外库"));
+        page->QueryData();
+    }
+    void TearDown() override {
+        TfrmPriceEditDialog::ShowDialog = savedDialog;
+        page.reset();
+        ResetSession();
+        server.reset();
+    }
+    // Shipment WK03-FHD<day>Seq on the current row.
+    QString run(void (TfrmWkFhdGl::*h)(), const char* seq, std::initializer_list<bool> answers = {}) {
+        EXPECT_TRUE(page->rsData->Locate({"bm"}, {number("FHD", seq)})) << seq;
+        MessageRecorder boxes;
+        boxes.answer(answers);
+        (page.get()->*h)();
+        return boxes.texts().join(u'|');
+    }
+    QString number(const char* kind, const char* seq) const {
+        return QStringLiteral("WK03-") + QLatin1String(kind) + day + QLatin1String(seq);
+    }
+    QString scalar(const QString& sql) { return server->scalar("mirovell", sql); }
+
+    std::unique_ptr<testsupport::CentraldInstance> server;
+    std::unique_ptr<TfrmWkFhdGl> page;
+    QString day;
+    std::function<void(TfrmPriceEditDialog&)> savedDialog = TfrmPriceEditDialog::ShowDialog;
+};
+
+TEST_F(WkFhdGlDemoTest, ListsTheWarehousesShipmentsOfTheDayWithTheirStockBooked) {
+    QStringList rows;
+    for (page->rsData->First(); !page->rsData->Eof(); page->rsData->Next())
+        rows << page->rsData->FieldByName(u"bm2").AsString().right(3) + u' ' + page->rsData->FieldByName(u"yhlx").AsString() + u' ' +
+                    page->rsData->FieldByName(u"khmc").AsString();
+    EXPECT_EQ(rows.join(u','), QStringLiteral("001 正常 广州骨科专科医院,002 优惠-申请中 广州骨科专科医院,003 优惠-已完成 广州骨科专科医院,"
+                                              "004 正常 广州骨科专科医院,005 优惠-已完成 广州骨科专科医院,006 优惠-已完成 广州骨科专科医院"));
+    // Opening stock less what left, plus the unused screw returned and the reversed shipment's goods.
+    EXPECT_EQ(scalar("select group_concat(k, ' ') from (select cpbm || '=' || sl k from kc where did='120' order by cpbm)"),
+              QStringLiteral("B2001=7 C3001=21 S1001=14"));
+}
+
+TEST_F(WkFhdGlDemoTest, DiscountWorkflowOnTheDemoShipments) {
+    EXPECT_EQ(run(&TfrmWkFhdGl::BtnOKClick, "004"), QStringLiteral("该发货单已经返库"));
+    EXPECT_EQ(run(&TfrmWkFhdGl::BtnOKClick, "003"), QStringLiteral("该发货单已经设置为优惠发货单"));
+    EXPECT_EQ(run(&TfrmWkFhdGl::btnEditClick, "003"), QStringLiteral("该发货单已经确认销售不能修改"));
+    EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton3Click, "005"), QStringLiteral("该发货单已经被冲红，冲红单号为:") + number("FHD", "006"));
+    EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton2Click, "005"), QStringLiteral("该发货单已经被冲红，冲红单号为:") + number("FHD", "006"));
+
+    // 修改价格 on the open discounted shipment: its OA approval of 10 % priced in full.
+    QString approval;
+    TfrmPriceEditDialog::ShowDialog = [&](TfrmPriceEditDialog& d) {
+        d.FormShow();
+        approval = d.lbldjhm->text() + u' ' + d.edtOajsfs->text() + u' ' + d.edtOayhje->text();
+        d.edtJGYH->setValue(10);
+        d.Button1Click();
+        MessageRecorder boxes;
+        EXPECT_TRUE(d.BtnSaveAllClick()) << boxes.texts().join(u'|').toStdString();
+    };
+    EXPECT_EQ(run(&TfrmWkFhdGl::btnEditClick, "002"), QString());
+    EXPECT_EQ(approval, QStringLiteral("发货单号：") + number("FHD", "002") + QStringLiteral(" 按折扣计算 630.00"));
+
+    EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton1Click, "002", {true}), QStringLiteral("确认设置为优惠完成？|设置完成"));
+    const QString notes = QStringLiteral("select count(distinct x.id) || ' ' || group_concat(x.bm || ':' || m.cpbm || '=' || m.sl || '@' || m.ssjg, ' ') "
+                                         "from xsd x join xsdmx m on m.xsdid = x.id where x.fhdid='49222'");
+    const QString expected = QStringLiteral("1 %1:B2001=2@2115 %1:C3001=5@288").arg(number("XSD", "002"));
+    EXPECT_EQ(scalar(notes), expected);
+    EXPECT_EQ(run(&TfrmWkFhdGl::RzToolButton2Click, "002"), QStringLiteral("该单据已经做过销售确认"));
+    data::Query again;
+    again.SQL = QStringList{QStringLiteral("{call qxrt.sc_xsd_from_yhfhd('49222')}")};
+    WebDbTool->ExecSql(again);
+    EXPECT_EQ(scalar(notes), expected);
+    EXPECT_EQ(scalar("select count(*) from xsd where did='120'"), QStringLiteral("2"));
 }
 
 }  // namespace

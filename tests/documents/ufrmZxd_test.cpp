@@ -10,6 +10,7 @@
 #include "documents/ufrmZxdList.h"
 #include "forms/base/uPicture.h"
 #include "server/uWebDbTool.h"
+#include "tests/support/PdfText.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -111,6 +112,7 @@ TEST_F(PackingLists, UploadStoresThePreparedPictureAndAReuploadReplacesIt) {
 
 TEST_F(PackingLists, BackOfficeStateFilter) {
     exec("update zxd set scwjbz = 1 where id = '41103'");
+    exec("update zxd set scwjbz = null where id = '41102'");  // never uploaded, as 0 is
     login("0");
     TfrmJxsZxdList p;
     p.initialize();
@@ -158,9 +160,23 @@ TEST_F(PackingLists, ErpListFiltersExactlyAndPrintsThePackingList) {
                              QString("客户确认盖章"), QString("（汇总单大于1页请盖骑缝章）"), QString("确认日期")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
     EXPECT_TRUE(printed->Texts(0).contains("10"));  // the quantity sum of 4 and 6
+    // The company's mark sits in the page header, above the first label.
+    int marks = 0;
+    for (const report::PreparedObject& o : printed->Pages[0].Objects) {
+        if (o.Picture.isNull()) continue;
+        ++marks;
+        EXPECT_EQ(o.Picture, PackingListMark());
+        EXPECT_LT(o.Rect.bottom(), 74);
+    }
+    EXPECT_EQ(marks, 1);
     const QString pdf = tmp.filePath("zxd.pdf");
     ASSERT_TRUE(printed->WritePdf(pdf));
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const QString pdfText = testsupport::PdfText(pdf);
+    for (const char* s : {"装箱汇总单", "Orvane医疗科技有限公司", "装箱单号:", "订单编号:", "经销商:", "杭州医疗器械有限公司", "收货人:",
+                          "王经理", "收货地址:", "杭州市滨江区江南大道", "序号", "产品编码", "规格型号", "发货类型", "椎弓根螺钉", "正常",
+                          "总计", "备注:易碎品轻放", "物流:顺丰速运", "确认日期", "盖章后的汇总单邮寄至我公司财务部"})
+        EXPECT_TRUE(pdfText.contains(QString::fromUtf8(s))) << s << "\n" << pdfText.toStdString();
+    EXPECT_EQ(testsupport::PdfImageCount(pdf), 1);
 }
 
 }  // namespace

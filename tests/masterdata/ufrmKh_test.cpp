@@ -230,7 +230,7 @@ TEST_F(KhPageTest, TheOutsideWarehouseAdministrationSeesOnlyOutsideWarehouses)
     loginAs(u"1"_s, u"999"_s, u"123456"_s);
     auto tree = OpenPage<TfrmKh_Tree>();
     ASSERT_EQ(tree->tvCls->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->tvCls->topLevelItem(0)->childCount(), 2);  // WK01, WK02
+    EXPECT_EQ(tree->tvCls->topLevelItem(0)->childCount(), 3);  // WK01, WK02, WK03
     auto page = OpenPage<TfrmKh>();
     page->chkJgsh->setChecked(false);
     page->btnCxClick();

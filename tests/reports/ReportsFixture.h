@@ -65,10 +65,6 @@ private:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << STOCK_MOVEMENTS_SQL;
         for (const QByteArray& line : file.readAll().split('\n'))
             if (line.startsWith("insert")) exec(QString::fromUtf8(line));
-        // The receipt-confirmation demo ships from WK02, which holds no stock: its two shipments would show as
-        // negative stock that no stock row backs.
-        exec(QStringLiteral("delete from fhdmx where fhdid in ('41501', '41502')"));
-        exec(QStringLiteral("delete from fhd where id in ('41501', '41502')"));
         testsupport::CentraldClient client(central->port());
         data::Query q;
         for (const char* company : {"0", "100", "200", "201"})

@@ -343,7 +343,7 @@ TEST_F(BaseCodePickerTest, CachedPickerAppliesEachCallersKeyCaptionAndMode) {
     show("DEALER", "经销商", 2);
     p.HeadWarehousesOnly = true;  // "重新加载" takes a changed switch
     p.btnReloadClick();
-    EXPECT_EQ(Column(p.rsData, "bm").join(u','), QStringLiteral("WK01,WK02"));  // both demo warehouses hang on the head office
+    EXPECT_EQ(Column(p.rsData, "bm").join(u','), QStringLiteral("WK01,WK02,WK03"));  // the demo warehouses hang on the head office
     FreePickers();
     EXPECT_EQ(OutsideWarehousePicker, nullptr);
 }
