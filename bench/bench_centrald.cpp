@@ -17,8 +17,19 @@
 // second), a fresh zlib state per request on both sides (now one per thread, reset), column names and
 // declared types looked up with several allocations per column (now one table look-up per result), BEGIN and
 // COMMIT parsed per request (now prepared once), the peer address looked up per request (now per connection).
-// What is left: SQLite stepping about a third, the ADTG writer and reader a fifth, the loopback socket and
-// HTTP framing a fifth, deflating the client's request 4%, BEGIN/COMMIT locking 5%.
+// After that, a one-row request at 8 clients (perf --call-graph dwarf, server threads): a reply was two sends,
+// each behind a poll for writability, and every read was behind a poll (seven system calls, and the second
+// send waited on the peer: one client made 1,200 requests/s); the result's column names and declared types
+// were looked up per run (a quarter of the writer); "begin immediate" took the write lock even to read, and
+// the order database's cart clean-up made every request a write. Now a request costs a poll for its
+// arrival, one recv and one sendmsg; a kept statement keeps its result's shape; requests begin deferred and
+// the clean-up deletes only when a stale cart row exists.
+// Where the server's time goes now: the loopback send 22% (the kernel runs the client's receive and wakes
+// it inside the sendmsg), waiting for requests (poll) 8%, HTTP head parsing 4%, the executor 41%: the
+// result writer 20% (SQLite stepping a third of it, the ADTG writer's set-up a fifth), the WAL read lock and
+// commit 9%, handing the database's lock to the next waiting request (futex wake) 5%, the cart check 3%.
+// With 8 clients the requests of one database queue on its lock: the rate follows the lock's hand-offs and
+// the free cores more than the CPU per request.
 // The big SELECT at 100,000 rows: the client's DataSet filling 34% (text arenas and numbers), the Adler-32 of
 // the stored envelope on both sides 16%, the socket copies 15%, the server's writer 30% (SQLite 4%).
 #include "bench/CentraldFixture.h"

@@ -36,6 +36,31 @@ std::optional<QDateTime> Clock::parse(const QString& text) {
     return t;
 }
 
-QString Clock::text(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// Written digit by digit: every request of the order database formats a time, and the locale-aware
+// formatter costs more than the statement that uses it. Years beyond four digits go through Qt.
+QString Clock::text(const QDateTime& t) {
+    if (!t.isValid()) return {};
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    if (d.year() < 0 || d.year() > 9999) return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString out(19, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    auto put = [&p](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) p[i] = char16_t(u'0' + value % 10);
+        p += digits;
+    };
+    put(d.year(), 4);
+    *p++ = u'-';
+    put(d.month(), 2);
+    *p++ = u'-';
+    put(d.day(), 2);
+    *p++ = u' ';
+    put(tm.hour(), 2);
+    *p++ = u':';
+    put(tm.minute(), 2);
+    *p++ = u':';
+    put(tm.second(), 2);
+    return out;
+}
 
 }  // namespace central

@@ -80,6 +80,16 @@ public:
     Database& database() override { return db_; }
     void select(const QString& sql, const std::vector<data::Value>& binds) override { runPositional(sql, binds); }
     void exec(const QString& sql, const std::vector<data::Value>& binds) override { runPositional(sql, binds); }
+    bool exists(const QString& sql, const std::vector<data::Value>& binds) override {
+        bool found = false;
+        probe_ = &found;
+        struct Reset {
+            bool*& p;
+            ~Reset() { p = nullptr; }
+        } reset{probe_};
+        runPositional(sql, binds);
+        return found;
+    }
 
     // SQLite text of a client statement, with the request's parameters bound by name (":x") or by order ("?").
     // keep: whether its prepared statement is worth keeping for a later request.
@@ -129,15 +139,16 @@ private:
         // The adapter's statements are prepared without the client's limits: kept apart from the client's,
         // so that a client text never gets a statement it could not have prepared itself.
         const QByteArray key = client_ ? text : "\x01" + text;
-        if (sqlite3_stmt* kept = keep_ ? db_.takeStatement(key) : nullptr) {
-            Statement h{db_, &key, kept};
-            runOne(h.st, bind);
+        std::shared_ptr<ResultShape> shape;
+        if (sqlite3_stmt* kept = keep_ ? db_.takeStatement(key, &shape) : nullptr) {
+            Statement h{db_, &key, kept, std::move(shape)};
+            runOne(h.st, bind, &h.shape);
             return;
         }
         const char* p = text.constData();
         const char* end = p + text.size();
         while (p < end) {
-            Statement h{db_, nullptr, nullptr};
+            Statement h{db_, nullptr, nullptr, {}};
             const char* tail = nullptr;
             if (client_ && !client_->admit(p, end)) throw RefusedError(db_.dialect());
             if (sqlite3_prepare_v2(db_.handle(), p, int(end - p), &h.st, &tail) != SQLITE_OK) {
@@ -148,16 +159,22 @@ private:
             p = tail ? tail : end;
             if (!h.st) continue;  // blanks or a comment
             if (keep_ && first && isBlank(p, end)) h.keepAs = &key;  // the whole text is this one statement
-            runOne(h.st, bind);
+            runOne(h.st, bind, h.keepAs ? &h.shape : nullptr);
         }
     }
 
     template <typename Bind>
-    void runOne(sqlite3_stmt* st, Bind& bind) {
+    void runOne(sqlite3_stmt* st, Bind& bind, std::shared_ptr<ResultShape>* shape) {
         const Database::StatementTime sysdate(db_);
         bind(st);
+        if (probe_) {
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(db_.handle()));
+            *probe_ = *probe_ || rc == SQLITE_ROW;
+            return;
+        }
         if (sqlite3_column_count(st) > 0) {
-            QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_);
+            QByteArray block = writeResultSet(st, db_.catalog(), db_.dialect(), hidden_, shape);
             replyBytes_ += block.size();
             if (replyBytes_ > maxReplyBytes_)
                 throw RequestError(QStringLiteral("查询结果 %1 字节, 超过服务器上限 %2 字节, 请缩小查询范围")
@@ -184,10 +201,11 @@ private:
         Database& db;
         const QByteArray* keepAs;
         sqlite3_stmt* st;
+        std::shared_ptr<ResultShape> shape;
         ~Statement() {
             if (!st) return;
             if (keepAs)
-                db.giveStatement(*keepAs, st);
+                db.giveStatement(*keepAs, st, std::move(shape));
             else
                 sqlite3_finalize(st);
         }
@@ -201,6 +219,7 @@ private:
     int hidden_ = 0;
     bool keep_ = true;
     ClientRights* client_ = nullptr;  // set while a client statement runs
+    bool* probe_ = nullptr;           // set while exists() runs: whether a row came
     qint64 replyBytes_ = 0;
     qint64 maxReplyBytes_ = std::numeric_limits<qint64>::max();
 
@@ -253,6 +272,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
     const QString* current = nullptr;  // the statement running, for the error text
     try {
         TransactionGuard tx(db);
+        db.forgetStatementsOnSchemaChange();
         Run run(db, req.parameters, values, &result.blocks);
         run.limitReply(maxReplyBytes_);
         if (const Procedure* before = procs_.beforeRequest(db.name())) (*before)(run, {});

@@ -22,6 +22,9 @@ void AddOrderProcedures(ProcedureRegistry& registry) {
     });
     registry.setBeforeRequest(QStringLiteral("mirovell"), [](ProcedureContext& ctx, const std::vector<data::Value>&) {
         const data::Value hourAgo(Clock::text(ctx.database().now().addSecs(-3600)));
+        // A cart is stale only when one of its rows is: nearly every request finds none, and a read leaves
+        // the request's transaction without a write.
+        if (!ctx.exists(QStringLiteral("select 1 from gwc where zhhdsj <= ?1 limit 1"), {hourAgo})) return;
         ctx.exec(QStringLiteral("delete from gwc where did in (select did from gwc group by did having max(zhhdsj) <= ?1)"),
                  {hourAgo});
     });

@@ -24,6 +24,8 @@ public:
     virtual Database& database() = 0;
     virtual void select(const QString& sqliteSql, const std::vector<data::Value>& binds = {}) = 0;
     virtual void exec(const QString& sqliteSql, const std::vector<data::Value>& binds = {}) = 0;
+    // Whether the query yields a row; nothing goes to the reply.
+    virtual bool exists(const QString& sqliteSql, const std::vector<data::Value>& binds = {}) = 0;
 };
 
 // Arguments: the call's argument values in order (quoted literals unquoted, numerals as text, NULL as Null).

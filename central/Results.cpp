@@ -400,10 +400,36 @@ QByteArray takeResultRoom(size_t bytes) {
     return room;
 }
 
-QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns) {
+// What a statement's columns are before its rows: names as the client sees them and declared types.
+struct ResultShape {
+    int reprepared = 0;  // SQLite's count of re-preparations when the shape was taken
+    quint64 generation = 0;
+    int hiddenColumns = 0;
+    DbDialect dialect = DbDialect::Oracle;
+    std::vector<OutColumn> cols;
+    std::vector<QString> names;
+    bool allDeclared = true;
+
+    bool fits(sqlite3_stmt* st, const Catalog& catalog, DbDialect d, int hidden) const {
+        return reprepared == sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) &&
+               generation == catalog.generation() && hiddenColumns == hidden && dialect == d;
+    }
+};
+
+namespace {
+
+std::shared_ptr<ResultShape> describeColumns(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect,
+                                             int hiddenColumns) {
+    auto shape = std::make_shared<ResultShape>();
+    shape->reprepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    shape->generation = catalog.generation();
+    shape->hiddenColumns = hiddenColumns;
+    shape->dialect = dialect;
     const int n = std::max(0, sqlite3_column_count(st) - hiddenColumns);
-    std::vector<OutColumn> cols(static_cast<size_t>(n));
-    std::vector<QString> names(static_cast<size_t>(n));
+    std::vector<OutColumn>& cols = shape->cols;
+    std::vector<QString>& names = shape->names;
+    cols.resize(size_t(n));
+    names.resize(size_t(n));
     bool allDeclared = true;
     // Most columns of a result come from one table: it is looked up once.
     const char* lastTable = nullptr;
@@ -438,6 +464,23 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
         case ColumnKind::Blob: o.kind = OutKind::Blob; break;
         }
     }
+    shape->allDeclared = allDeclared;
+    return shape;
+}
+
+}  // namespace
+
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns,
+                          std::shared_ptr<ResultShape>* kept) {
+    std::shared_ptr<ResultShape> shape = kept ? *kept : nullptr;
+    if (!shape || !shape->fits(st, catalog, dialect, hiddenColumns)) {
+        shape = describeColumns(st, catalog, dialect, hiddenColumns);
+        if (kept) *kept = shape;
+    }
+    const std::vector<QString>& names = shape->names;
+    std::vector<OutColumn> cols = shape->cols;  // widths grow with this result's values
+    const int n = int(cols.size());
+    const bool allDeclared = shape->allDeclared;
     if (allDeclared) return streamRows(st, cols, names);
 
     // Rows are taken in full first: computed columns get their type from their values.

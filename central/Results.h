@@ -7,6 +7,7 @@
 #include "central/Store.h"
 
 #include <QByteArray>
+#include <memory>
 #include <stdexcept>
 
 struct sqlite3_stmt;
@@ -22,7 +23,11 @@ public:
 // Steps st (already bound) to its end and returns the recordset bytes. Column names are upper-cased for the
 // Oracle dialect, as Oracle reports unquoted identifiers. The last hiddenColumns columns are left out.
 // Big recordsets are written into the room of earlier ones (see keepResultRoom).
-QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns = 0);
+// kept, when given, holds what was learnt of the statement's columns (names, declared types) by an earlier
+// run of the same prepared statement; it is used while the statement and the catalog are unchanged, and
+// renewed otherwise.
+QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns = 0,
+                          std::shared_ptr<ResultShape>* kept = nullptr);
 
 // A block whose reply has gone out, kept for the room of the next big result: memory the process holds is
 // written at memory speed, fresh memory costs a page fault per 4 KiB. Only a big block held by nobody else

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/uio.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,11 +57,16 @@ void addressOf(int fd, bool peer, std::string& ip, int& port) {
 }
 
 // A socket read under a per-read timeout, the request's total deadline and its byte budget, buffered so
-// that pipelined requests are not lost between two of them.
+// that pipelined requests are not lost between two of them. A reply's head and body are gathered and go out
+// in one send when the request is done (flush()); a large body goes out with what was gathered in one
+// sendmsg. The socket is tried first and waited for only when it is not ready: a request costs a poll for
+// its arrival, one recv and one send.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(int fd, const std::atomic<socket_t>& listening, int readTimeoutMs, int writeTimeoutMs)
-        : fd_(fd), listening_(listening), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {}
+        : fd_(fd), listening_(listening), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {
+        out_.reserve(kGatherBytes);
+    }
 
     void beginRequest(int deadlineMs, size_t budget) {
         deadline_ = Clock::now() + std::chrono::milliseconds(deadlineMs);
@@ -69,19 +75,17 @@ public:
     bool buffered() const { return off_ < len_; }
 
     bool is_readable() const override { return buffered() || waitReadable() > 0; }
-    bool is_writable() const override {
-        for (int waited = 0; waited < writeTimeoutMs_; waited += kSliceMs) {
-            if (stopped()) return false;
-            const int rc = waitFor(fd_, POLLOUT, std::min(kSliceMs, writeTimeoutMs_ - waited));
-            if (rc != 0) return rc > 0;
-        }
-        return false;
-    }
+    bool is_writable() const override { return waitWritable(); }
     ssize_t read(char* ptr, size_t size) override {
         if (size == 0) return 0;
         if (!buffered()) {
-            if (budget_ == 0 || waitReadable() <= 0) return -1;
-            const ssize_t n = ::recv(fd_, buffer_, std::min(sizeof buffer_, budget_), 0);
+            // What was gathered goes out before waiting for the peer (an interim "100 Continue" reply).
+            if (!flush() || budget_ == 0) return -1;
+            ssize_t n = recvSome();
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (waitReadable() <= 0) return -1;
+                n = recvSome();
+            }
             if (n <= 0) return n;
             off_ = 0;
             len_ = size_t(n);
@@ -93,16 +97,68 @@ public:
         return ssize_t(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!is_writable()) return -1;
-        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        if (out_.size() + size <= kGatherBytes) {
+            out_.append(ptr, size);
+            return ssize_t(size);
+        }
+        if (!sendAll(ptr, size)) return -1;
+        return ssize_t(size);
     }
+    // Sends what was gathered; false when the peer is gone or does not take it in time.
+    bool flush() { return out_.empty() || sendAll(nullptr, 0); }
+
     // Asked for on every request; a connection's addresses do not change, so they are looked up once.
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addresses(peer_, true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { addresses(local_, false, ip, port); }
     socket_t socket() const override { return fd_; }
 
 private:
+    static constexpr size_t kGatherBytes = size_t{1} << 16;
+
+    ssize_t recvSome() {
+        ssize_t n;
+        do n = ::recv(fd_, buffer_, std::min(sizeof buffer_, budget_), MSG_DONTWAIT);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+    // The gathered bytes, then size bytes at ptr, all of them; the gathered ones are dropped either way.
+    bool sendAll(const char* ptr, size_t size) {
+        size_t head = out_.size();
+        size_t headDone = 0;
+        size_t done = 0;
+        bool ok = true;
+        while (headDone < head || done < size) {
+            iovec iov[2];
+            int n = 0;
+            if (headDone < head) iov[n++] = {out_.data() + headDone, head - headDone};
+            if (done < size) iov[n++] = {const_cast<char*>(ptr) + done, size - done};
+            msghdr msg{};
+            msg.msg_iov = iov;
+            msg.msg_iovlen = size_t(n);
+            const ssize_t sent = ::sendmsg(fd_, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0) {
+                if (errno == EINTR) continue;
+                if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable()) continue;
+                ok = false;
+                break;
+            }
+            size_t taken = size_t(sent);
+            const size_t fromHead = std::min(taken, head - headDone);
+            headDone += fromHead;
+            done += taken - fromHead;
+        }
+        out_.clear();
+        return ok;
+    }
     bool stopped() const { return listening_.load() == INVALID_SOCKET; }
+    bool waitWritable() const {
+        for (int waited = 0; waited < writeTimeoutMs_; waited += kSliceMs) {
+            if (stopped()) return false;
+            const int rc = waitFor(fd_, POLLOUT, std::min(kSliceMs, writeTimeoutMs_ - waited));
+            if (rc != 0) return rc > 0;
+        }
+        return false;
+    }
     // Readable within the per-read timeout and the deadline, whichever ends first.
     int waitReadable() const {
         const auto until = std::min(deadline_, Clock::now() + std::chrono::milliseconds(readTimeoutMs_));
@@ -138,6 +194,7 @@ private:
     char buffer_[16384];
     size_t off_ = 0;
     size_t len_ = 0;
+    std::string out_;  // the reply gathered so far
 };
 
 // The bytes of one connection in memory, for serveBytes.
@@ -261,6 +318,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
         strm.beginRequest(limits_.requestDeadlineMs, limits_.maxBodyBytes + kHeadAllowance);
         bool closed = false;
         ret = process_request(strm, count == 1, closed, nullptr);
+        if (!strm.flush()) ret = false;
         if (!ret || closed || state.closeAfterReply) break;
     }
     tCurrent = nullptr;

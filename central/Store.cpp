@@ -186,36 +186,31 @@ Database::~Database() {
     if (db_) sqlite3_close(db_);
 }
 
-sqlite3_stmt* Database::takeStatement(const QByteArray& sqliteText) {
+sqlite3_stmt* Database::takeStatement(const QByteArray& sqliteText, std::shared_ptr<ResultShape>* shape) {
     auto it = statements_.find(sqliteText);
     if (it == statements_.end() || it->busy) return nullptr;
     it->busy = true;
+    if (shape) *shape = it->shape;
     return it->st;
 }
 
-void Database::giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st) {
+void Database::giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st, std::shared_ptr<ResultShape> shape) {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     auto it = statements_.find(sqliteText);
     if (it != statements_.end()) {
         if (it->st == st) {
             it->busy = false;
+            if (shape) it->shape = std::move(shape);
             return;
         }
         sqlite3_finalize(st);  // a second copy, made while the kept one was in use
         return;
     }
     if (statements_.size() >= kMaxStatements) {
-        for (auto i = statements_.begin(); i != statements_.end();) {
-            if (i->busy) {
-                ++i;
-                continue;
-            }
-            sqlite3_finalize(i->st);
-            i = statements_.erase(i);
-        }
+        dropIdleStatements();
     }
-    statements_.insert(sqliteText, CachedStatement{st, false});
+    statements_.insert(sqliteText, CachedStatement{st, false, std::move(shape)});
 }
 
 void Database::registerFunctions() {
@@ -237,7 +232,9 @@ void Database::confine() {
 
 namespace {
 
-constexpr const char* kControlSql[] = {"begin immediate", "commit", "rollback"};
+// Deferred: a request that only reads takes no write lock. Only this connection writes (its mutex orders
+// the requests), so a read never has to give way to another writer when it turns into a write.
+constexpr const char* kControlSql[] = {"begin", "commit", "rollback", "pragma schema_version"};
 
 }  // namespace
 
@@ -248,6 +245,26 @@ sqlite3_stmt* Database::control(Control which) {
         throw SchemaError(std::string(sqlite3_errmsg(db_)) + " in: " + kControlSql[int(which)]);
     }
     return st;
+}
+
+void Database::dropIdleStatements() {
+    for (auto i = statements_.begin(); i != statements_.end();) {
+        if (i->busy) {
+            ++i;
+            continue;
+        }
+        sqlite3_finalize(i->st);
+        i = statements_.erase(i);
+    }
+}
+
+void Database::forgetStatementsOnSchemaChange() {
+    sqlite3_stmt* st = control(Control::SchemaVersion);
+    const int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_reset(st);
+    if (version == schemaVersion_) return;
+    dropIdleStatements();
+    schemaVersion_ = version;
 }
 
 TransactionGuard::TransactionGuard(sqlite3* db) : db_(db) {

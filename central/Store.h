@@ -18,6 +18,7 @@ namespace central {
 
 enum class DbDialect { Oracle, SqlServer };
 class TranslationCache;
+struct ResultShape;  // Results.h
 
 class Database {
 public:
@@ -44,11 +45,16 @@ public:
     // Prepared statements of single-statement SQLite texts run before, so that the requests that repeat
     // them (logins, pickers, lists) skip SQLite's parser and planner. take() hands one out (nullptr when
     // there is none free); give() returns it, reset and unbound, or keeps a new one. Under mutex().
-    sqlite3_stmt* takeStatement(const QByteArray& sqliteText);
-    void giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st);
-    // "begin immediate", "commit" and "rollback", prepared once: every request runs two of them. Under mutex().
-    enum class Control { Begin, Commit, Rollback };
+    // A kept statement comes with the shape of its result, when it has one (writeResultSet).
+    sqlite3_stmt* takeStatement(const QByteArray& sqliteText, std::shared_ptr<ResultShape>* shape = nullptr);
+    void giveStatement(const QByteArray& sqliteText, sqlite3_stmt* st, std::shared_ptr<ResultShape> shape = {});
+    // "begin", "commit" and "rollback", prepared once: every request runs two of them. Under mutex().
+    enum class Control { Begin, Commit, Rollback, SchemaVersion };
     sqlite3_stmt* control(Control which);
+    // Kept statements describe their columns as they were prepared, until SQLite prepares them again on
+    // their next step: after a schema change made outside the requests (a script, another connection) they
+    // are dropped, so that the next request prepares and describes them afresh. Under mutex().
+    void forgetStatementsOnSchemaChange();
     // The adapter's translations of the client statements seen before (Dialect.h). Under mutex().
     TranslationCache& translations() { return *translations_; }
 
@@ -87,6 +93,7 @@ public:
 private:
     void registerFunctions();
     void confine();
+    void dropIdleStatements();
     Rights rights_;
     QString name_;
     DbDialect dialect_;
@@ -98,9 +105,11 @@ private:
     struct CachedStatement {
         sqlite3_stmt* st = nullptr;
         bool busy = false;
+        std::shared_ptr<ResultShape> shape;
     };
     QHash<QByteArray, CachedStatement> statements_;
-    sqlite3_stmt* controls_[3] = {nullptr, nullptr, nullptr};
+    sqlite3_stmt* controls_[4] = {nullptr, nullptr, nullptr, nullptr};
+    int schemaVersion_ = -1;
     std::unique_ptr<TranslationCache> translations_;
     const Clock& clock_;
     mutable QDateTime pinned_;

@@ -150,6 +150,8 @@ private:
 
     // Reads what the socket has, at most max bytes, into dst; 0 at the end of the stream.
     qsizetype readSome(char* dst, qsizetype max) {
+        // Right after the request the reply cannot be there yet: wait first rather than read for nothing.
+        if (!replyStarted_) wait(POLLIN);
         for (;;) {
             const ssize_t n = ::recv(fd_, dst, static_cast<size_t>(max), 0);
             if (n >= 0) {

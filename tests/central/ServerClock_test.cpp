@@ -109,6 +109,21 @@ TEST(Clock, RunsOnFromTheSetStartOrStandsStill) {
     EXPECT_LT(later, start.addSecs(60));
 }
 
+TEST(Clock, WritesTheStoredForm) {
+    struct Case {
+        QDateTime time;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2025, 1, 31), QTime(23, 59, 59, 999)), "2025-01-31 23:59:59"},
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0)), "2024-02-29 00:00:00"},
+        {QDateTime(QDate(812, 7, 4), QTime(5, 6, 7)), "0812-07-04 05:06:07"},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 8 * 3600), "9999-12-31 23:59:59"},
+        {QDateTime(), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(central::Clock::text(c.time), QString::fromLatin1(c.text)) << c.text;
+}
+
 TEST(Clock, ReadsOnlyTheCommandLinesForm) {
     struct Case {
         const char* text;

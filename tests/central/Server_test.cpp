@@ -286,3 +286,38 @@ TEST_F(ServerTest, RepeatedStatementsAnswerFromTheDataOfTheMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kept statement's columns are learnt once; a table that gains a column or a narrowed declared length is
+// reported as it now stands by the next run of the same text.
+TEST_F(ServerTest, KeptStatementsFollowTheirTablesChanges) {
+    const QString wide = "select * from tzgg where id = 9101";
+    const QString narrow = "select extinfo from xtrz";
+    ASSERT_FALSE(run("ExecSql", {"insert into tzgg (id, did, bt, scbz) values (9101, '0', 'x', 0)"}).message);
+    auto fields = [&](const QString& sql) {
+        const auto r = run("opensql", {sql});
+        EXPECT_FALSE(r.message) << r.message->toStdString();
+        data::DataSet ds;
+        if (r.blocks.size() == 1) load(r.blocks[0], ds);
+        std::vector<data::FieldDef> defs;
+        for (int i = 0; i < ds.FieldCount(); ++i) defs.push_back(ds.FieldDefAt(i));
+        return defs;
+    };
+    const auto before = fields(wide);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(fields(wide).size(), before.size());  // now from the kept statement
+    centrald.exec("mirovell", "alter table tzgg add column extra_note text");
+    const auto after = fields(wide);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back().name, "EXTRA_NOTE");
+
+    centrald.exec("mirovell", "delete from xtrz");
+    ASSERT_EQ(fields(narrow).size(), 1u);
+    ASSERT_FALSE(run("ExecSql", {"alter table xtrz modify (extinfo varchar2(20))"}).message);
+    const auto narrowed = fields(narrow);
+    ASSERT_EQ(narrowed.size(), 1u);
+    EXPECT_EQ(narrowed[0].maxLength, 20u);
+}
+
+}  // namespace
