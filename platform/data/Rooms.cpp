@@ -19,7 +19,7 @@ constexpr qsizetype kMinRoom = qsizetype{1} << 20;
 constexpr size_t kMaxRooms = 4;
 constexpr qsizetype kMaxRoomBytes = qsizetype{1} << 30;  // the biggest reply body there can be
 
-constexpr size_t kMaxKeptBlocks = 64;
+constexpr size_t kMaxKeptBlocks = 256;  // a dataset of 20 columns holds some 60 big vectors
 constexpr size_t kMaxKeptBlockBytes = size_t{512} << 20;
 constexpr size_t kHugePage = size_t{2} << 20;
 
