@@ -30,8 +30,19 @@
 // commit 9%, handing the database's lock to the next waiting request (futex wake) 5%, the cart check 3%.
 // With 8 clients the requests of one database queue on its lock: the rate follows the lock's hand-offs and
 // the free cores more than the CPU per request.
-// The big SELECT at 100,000 rows: the client's DataSet filling 34% (text arenas and numbers), the Adler-32 of
-// the stored envelope on both sides 16%, the socket copies 15%, the server's writer 30% (SQLite 4%).
+// The big SELECT at 100,000 rows, before big buffers were kept: the client's DataSet filling 34% (text arenas
+// and numbers), the Adler-32 of the stored envelope on both sides 16%, the socket copies 15%, the server's
+// writer 30% (SQLite 4%). What grew with the rows was fresh memory: glibc hands blocks over 32 MiB back to the
+// system when freed, so at 1,000,000 rows every request faulted in about a gigabyte page by page (the writer's
+// block, which the room cap of 256 MiB never kept; the client's body; the dataset's columns, whose room a
+// reload freed as the load began): kernel page faults were most of the time. Now the writer, the client's
+// body and the column vectors take kept buffers (platform/data/Rooms), fresh big blocks are marked for huge
+// pages, and the client moves and sums each stored block in one pass. The sizes are needed up front (the
+// envelope's plain length, the block length, the row count, Content-Length), so the block is built whole;
+// rows of table columns still go from SQLite straight into the writer. At 1,000,000 rows now (perf, the
+// machine loaded): the loopback socket's copy into the client's body about a fifth, the Adler-32 passes a
+// fifth (memory-bound there: 20 GB/s on a buffer in cache), SQLite stepping a tenth, the writer's numbers
+// and dates and the dataset's appends a tenth each.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"

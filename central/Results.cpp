@@ -1,6 +1,7 @@
 // ADTG result sets from SQLite rows.
 #include "central/Results.h"
 
+#include "platform/data/Rooms.h"
 #include "platform/data/Value.h"
 #include "platform/text/Gbk.h"
 #include "platform/wire/Recordset.h"
@@ -8,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -18,20 +19,6 @@
 namespace central {
 
 namespace {
-
-constexpr qsizetype kMinRoom = qsizetype{1} << 20;
-constexpr size_t kMaxRooms = 4;
-constexpr qsizetype kMaxRoomBytes = qsizetype{256} << 20;
-
-struct Rooms {
-    std::mutex mutex;
-    std::vector<QByteArray> kept;
-};
-
-Rooms& rooms() {
-    static Rooms r;
-    return r;
-}
 
 constexpr uint16_t kAdVarChar = 0x81;
 constexpr uint16_t kAdNumeric = 0x83;
@@ -338,6 +325,10 @@ QString casedName(const char* name, Case to)
     return out;
 }
 
+// A streamed result does not know its size: it takes the biggest kept room, so that it grows into fresh
+// memory (or takes a body's room the client wants back) as seldom as can be.
+QByteArray biggestRoom(size_t) { return takeResultRoom(std::numeric_limits<size_t>::max()); }
+
 void step(sqlite3_stmt* st, bool* row) {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StatementError(sqlite3_errmsg(sqlite3_db_handle(st)));
@@ -354,7 +345,7 @@ QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std:
         defs.push_back(fieldDef(names[c], cols[c]));
     }
     wire::AdtgWriter w(defs);
-    w.setRoomSource(takeResultRoom);
+    w.setRoomSource(biggestRoom);
     QByteArray gbk;
     for (bool row = false; step(st, &row), row;) {
         w.beginRow();
@@ -376,29 +367,9 @@ QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std:
 
 }  // namespace
 
-void keepResultRoom(QByteArray&& block) {
-    if (block.capacity() < kMinRoom || !block.isDetached()) return;
-    Rooms& r = rooms();
-    const std::lock_guard lock(r.mutex);
-    qsizetype total = block.capacity();
-    for (const QByteArray& k : r.kept) total += k.capacity();
-    if (r.kept.size() < kMaxRooms && total <= kMaxRoomBytes) r.kept.push_back(std::move(block));
-}
+void keepResultRoom(QByteArray&& block) { data::KeepRoom(std::move(block)); }
 
-QByteArray takeResultRoom(size_t bytes) {
-    Rooms& r = rooms();
-    const std::lock_guard lock(r.mutex);
-    if (r.kept.empty()) return {};
-    auto best = r.kept.end(), biggest = r.kept.begin();
-    for (auto it = r.kept.begin(); it != r.kept.end(); ++it) {
-        if (it->capacity() > biggest->capacity()) biggest = it;
-        if (size_t(it->capacity()) >= bytes && (best == r.kept.end() || it->capacity() < best->capacity())) best = it;
-    }
-    const auto pick = best != r.kept.end() ? best : biggest;
-    QByteArray room = std::move(*pick);
-    r.kept.erase(pick);
-    return room;
-}
+QByteArray takeResultRoom(size_t bytes) { return data::TakeRoom(bytes); }
 
 // What a statement's columns are before its rows: names as the client sees them and declared types.
 struct ResultShape {

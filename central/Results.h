@@ -29,11 +29,9 @@ public:
 QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect dialect, int hiddenColumns = 0,
                           std::shared_ptr<ResultShape>* kept = nullptr);
 
-// A block whose reply has gone out, kept for the room of the next big result: memory the process holds is
-// written at memory speed, fresh memory costs a page fault per 4 KiB. Only a big block held by nobody else
-// is kept, up to a few and 256 MiB in all.
+// A block whose reply has gone out, kept for the room of the next big result (data::KeepRoom, Rooms.h).
 void keepResultRoom(QByteArray&& block);
-// A kept buffer with room for at least bytes (the smallest such), else the biggest kept, else an empty one.
+// A kept buffer for a big result (data::TakeRoom).
 QByteArray takeResultRoom(size_t bytes);
 
 }  // namespace central

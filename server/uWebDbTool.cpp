@@ -1,6 +1,7 @@
 // TWebDbTool: requests, reply checks, result loading and the diagnostic files of a failed request.
 #include "server/uWebDbTool.h"
 
+#include "platform/data/Rooms.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/wire/Recordset.h"
@@ -97,9 +98,21 @@ void TWebDbTool::LoadBlock(QByteArrayView plain, int N, data::DataSet& DataSet) 
     if (const auto block = wire::ResultBlock(plain, N)) wire::LoadRecordset(*block, DataSet);
 }
 
-TWebDbTool::TWebDbTool(const QString& Url) : url_(Url) { http_.setTimeoutMs(kReadTimeoutMs); }
+void TWebDbTool::UseKeptRooms(net::HttpClient& http) {
+    http.roomSource = [](qint64 length) { return data::TakeFittingRoom(size_t(length)); };
+}
 
-TWebDbTool::~TWebDbTool() = default;
+void TWebDbTool::GiveBackRoom(QByteArray& reply) {
+    data::KeepRoom(std::move(reply));
+    reply = QByteArray();
+}
+
+TWebDbTool::TWebDbTool(const QString& Url) : url_(Url) {
+    http_.setTimeoutMs(kReadTimeoutMs);
+    UseKeptRooms(http_);
+}
+
+TWebDbTool::~TWebDbTool() { GiveBackRoom(reply_); }
 
 void TWebDbTool::OpenSql(data::Query& DataSet) { Exchange(DataSet, QStringLiteral("opensql"), true); }
 void TWebDbTool::OpenQuery(data::Query& DataSet) { Exchange(DataSet, QStringLiteral("openQuery"), true); }
@@ -110,7 +123,7 @@ void TWebDbTool::Exchange(data::Query& q, const QString& verb, bool open) {
     q.Close();
     request_ = wire::CompressEnvelope(wire::PackRequest(q, {}, open));
     const QString url = ComposeUrl(url_, "do=" + verb);
-    reply_.clear();
+    GiveBackRoom(reply_);
     try {
         Post(url, request_, reply_);
         reply_ = wire::UnpackEnvelope(std::move(reply_));

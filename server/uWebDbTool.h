@@ -91,6 +91,9 @@ public:
     // DecodeError when the packet is too short for its message.
     static void CheckReply(QByteArrayView plain);
     static void LoadBlock(QByteArrayView plain, int N, data::DataSet& DataSet);
+    // Reply bodies of known length are read into kept big buffers; a spent reply is given back for the next.
+    static void UseKeptRooms(net::HttpClient& http);
+    static void GiveBackRoom(QByteArray& reply);
     static void WriteReplyLog(QByteArrayView reply);   // log_<yyyyMMdd_hhmmss>[_N].txt, secrets masked
     static void WriteSqlLog(const QStringList& sql);   // sql_<yyyyMMdd_hhmmss>[_N].txt, GBK lines, secrets masked
 

@@ -29,6 +29,7 @@ TWebDbTool2::TWebDbTool2(const QString& Url)
     http_->setTimeoutMs(kTimeoutMs);
     http_->setNoCache(true);
     http_->onProgress = [this](qint64, qint64) { return !abort_.load(); };
+    TWebDbTool::UseKeptRooms(*http_);
     form_->Tool = this;
 }
 
@@ -37,6 +38,7 @@ TWebDbTool2::~TWebDbTool2() {
     abort_ = true;
     if (worker_) worker_->wait();
     form_->Tool = nullptr;
+    TWebDbTool::GiveBackRoom(reply_);
 }
 
 void TWebDbTool2::OpenSql(data::Query& DataSet) {
@@ -46,7 +48,7 @@ void TWebDbTool2::OpenSql(data::Query& DataSet) {
     }
     DataSet.Close();
     request_.clear();
-    reply_.clear();
+    TWebDbTool::GiveBackRoom(reply_);
     try {
         request_ = wire::CompressEnvelope(wire::PackRequest(DataSet, {}, true));
     } catch (const std::exception& e) {

@@ -155,6 +155,19 @@ void Column::clear() {
     overlay.clear();
 }
 
+void Column::truncate(size_t rows) {
+    constexpr size_t kSmall = 4096;
+    if (flags.capacity() > 2 * rows + kSmall) return clear();
+    flags.clear();
+    i64.clear();
+    f64.clear();
+    dec.clear();
+    decScale.clear();
+    arena.clear();
+    ends.clear();
+    overlay.clear();
+}
+
 void Column::takeRoom(Column& old) {
     if (old.kind != kind) return;
     auto take = [](auto& to, auto& from) {

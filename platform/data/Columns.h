@@ -2,6 +2,7 @@
 // offsets for texts and blobs, which keep their wire bytes until read.
 #pragma once
 
+#include "platform/data/Rooms.h"
 #include "platform/data/Value.h"
 
 #include <string>
@@ -44,13 +45,16 @@ std::string comparisonBytes(const QString& s);
 struct Column {
     FieldDef def;
     Kind kind;
-    std::vector<uint8_t> flags;
-    std::vector<int64_t> i64;
-    std::vector<double> f64;
-    std::vector<__int128> dec;
-    std::vector<int8_t> decScale;
-    std::vector<char> arena;
-    std::vector<uint32_t> ends;  // end offset of each cell in the arena; a cell starts where the previous ends
+    // Big results are loaded again and again: their vectors take kept blocks (Rooms.h).
+    template <class T>
+    using Cells = std::vector<T, RoomAllocator<T>>;
+    Cells<uint8_t> flags;
+    Cells<int64_t> i64;
+    Cells<double> f64;
+    Cells<__int128> dec;
+    Cells<int8_t> decScale;
+    Cells<char> arena;
+    Cells<uint32_t> ends;  // end offset of each cell in the arena; a cell starts where the previous ends
     std::unordered_map<uint32_t, Value> overlay;
 
     explicit Column(FieldDef d) : def(std::move(d)), kind(kindOf(def.type)) {}
@@ -59,6 +63,8 @@ struct Column {
     void reserve(size_t n);
     void reserveArena(size_t bytes);
     void clear();
+    // Drops the values but keeps the room, unless it is far more than rows values need.
+    void truncate(size_t rows);
     // Takes the room (not the values) of a column of the same kind, for a reload of the same shape.
     void takeRoom(Column& old);
     void popBack();

@@ -222,6 +222,13 @@ struct DataSet::Impl {
     }
     void clearRows() {
         for (auto& c : cols) c.clear();
+        clearIndexes();
+    }
+    void clearRows(size_t keepRoomFor) {
+        for (auto& c : cols) c.truncate(keepRoomFor);
+        clearIndexes();
+    }
+    void clearIndexes() {
         physRows = 0;
         base.clear();
         view.clear();
@@ -750,7 +757,8 @@ bool DataSet::ControlsDisabled() const { return d->disabled > 0; }
 DataSet::Loader DataSet::BeginLoad(size_t rowHint) {
     if (d->state == DataSetState::Edit || d->state == DataSetState::Insert) Cancel();
     if (d->cols.empty()) throw DataSetError("No fields defined");
-    d->clearRows();
+    // The room the fields took from the last load (or still hold) is kept for this one.
+    d->clearRows(rowHint);
     d->active = false;
     d->loading = true;
     d->fromRecordset = true;

@@ -48,8 +48,9 @@ struct Reply {
 // or received for timeoutMs ends the exchange as timed out.
 class Exchange {
 public:
-    Exchange(int fd, long timeoutMs, const std::function<bool(qint64, qint64)>& progress)
-        : fd_(fd), timeoutMs_(timeoutMs), progress_(progress) {}
+    Exchange(int fd, long timeoutMs, const std::function<bool(qint64, qint64)>& progress,
+             const std::function<QByteArray(qint64)>& roomSource)
+        : fd_(fd), timeoutMs_(timeoutMs), progress_(progress), roomSource_(roomSource) {}
 
     bool replyStarted() const { return replyStarted_; }
 
@@ -245,6 +246,13 @@ private:
     }
 
     void readFixed(QByteArray& body, qsizetype length) {
+        if (roomSource_ && body.isEmpty()) {
+            QByteArray room = roomSource_(length);
+            if (room.capacity() >= length && room.isDetached()) {
+                body = std::move(room);
+                body.truncate(0);  // keeps the room
+            }
+        }
         body.reserve(length);
         appendBody(body, length);
     }
@@ -283,6 +291,7 @@ private:
     int fd_;
     long timeoutMs_;
     const std::function<bool(qint64, qint64)>& progress_;
+    const std::function<QByteArray(qint64)>& roomSource_;
     Clock::time_point lastActivity_ = Clock::now();
     QByteArray pending_;  // read but not yet consumed
     qint64 bodyDone_ = 0;
@@ -457,7 +466,7 @@ QByteArray HttpClient::perform(const QString& url, const QByteArrayView* postBod
     for (int attempt = 0;; ++attempt) {
         const bool reused = fd_ >= 0;
         if (!reused) connectTo(t, url);
-        Exchange exchange(fd_, timeoutMs_, onProgress);
+        Exchange exchange(fd_, timeoutMs_, onProgress, roomSource);
         try {
             exchange.send(head, postBody ? *postBody : QByteArrayView());
             Reply reply = exchange.receive();

@@ -64,6 +64,9 @@ public:
     // Called during the transfer with the reply bytes received so far and the announced total (0 while
     // unknown). Return false to abort the request (HttpError "aborted").
     std::function<bool(qint64 done, qint64 total)> onProgress;
+    // Gives the buffer a reply body of a known length is read into, its bytes overwritten (a big body then
+    // lands in memory the process holds instead of fresh pages); one with less room is not used.
+    std::function<QByteArray(qint64 length)> roomSource;
 
     // The request line's URL bytes for a URL text (exposed for tests).
     static QByteArray wireUrl(const QString& url);

@@ -15,6 +15,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace wire {
 
@@ -111,8 +112,9 @@ z_stream& threadDeflater(qsizetype plainSize) {
 // Walks the stored-block stream that StoreEnvelope writes (what centrald sends on loopback), handing each
 // block to take(bytes, length, offset in the plain body, adler so far), which returns the sum after the block.
 // False for any other stream or any fault (the caller then hands it to inflate for its verdict and message).
+// With checkSum false only the framing is checked (the payload is never read).
 template <class Take>
-bool walkStored(const uint8_t* in, size_t n, size_t length, Take&& take) {
+bool walkStored(const uint8_t* in, size_t n, size_t length, Take&& take, bool checkSum = true) {
     if (n < 2) return false;
     const unsigned cmf = in[0], flg = in[1];
     if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || (flg & 0x20) || ((cmf << 8) | flg) % 31 != 0) return false;
@@ -133,6 +135,7 @@ bool walkStored(const uint8_t* in, size_t n, size_t length, Take&& take) {
         done += len;
     }
     if (done != length || n - pos != 4) return false;
+    if (!checkSum) return true;
     const uint32_t want = uint32_t(in[pos]) << 24 | uint32_t(in[pos + 1]) << 16 | uint32_t(in[pos + 2]) << 8 | in[pos + 3];
     return adler == want;
 }
@@ -305,22 +308,59 @@ QByteArray DecompressEnvelope(QByteArrayView body) {
     }
 }
 
-// A valid stored stream is checked whole (structure and checksum) before a byte moves, so that a damaged one
-// reaches DecompressEnvelope untouched; then each block slides down over the framing before it.
+// Each block slides down over the framing before it and is summed while it is still in cache: one pass over
+// the body. A stream that turns out damaged (or is no stored stream) is first put back as it arrived, block
+// by block in reverse, so that DecompressEnvelope gives its verdict on the bytes that came.
 QByteArray UnpackEnvelope(QByteArray&& body) {
     const int64_t length = plainLength(body);
-    const auto* in = reinterpret_cast<const uint8_t*>(body.constData() + 8);
     const size_t n = size_t(body.size() - 8);
-    if (!walkStored(in, n, size_t(length), [](const uint8_t* p, size_t len, size_t, uint32_t adler) {
-            return adlerOf(p, len, adler);
-        }))
-        return DecompressEnvelope(QByteArrayView(body));
     char* out = body.data();  // a shared body is copied here, never changed under its other owners
-    walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
-               [out](const uint8_t* p, size_t len, size_t at, uint32_t adler) {
-                   std::memmove(out + at, p, len);  // never over framing not yet read: at < p - out
-                   return adler;
-               });
+    struct Moved {
+        size_t from, to, len;
+        char head[5];
+    };
+    // The framing first: it tells how many blocks there are to remember.
+    size_t blocks = 0;
+    if (!walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
+                    [&blocks](const uint8_t*, size_t, size_t, uint32_t adler) {
+                        ++blocks;
+                        return adler;
+                    },
+                    false))
+        return DecompressEnvelope(QByteArrayView(body));
+    if (blocks > size_t(length) / 4096 + 2) {
+        // Many small blocks: checked whole first, then moved, without a list that could outgrow the body.
+        if (!walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
+                        [](const uint8_t* p, size_t len, size_t, uint32_t adler) { return adlerOf(p, len, adler); }))
+            return DecompressEnvelope(QByteArrayView(body));
+        walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
+                   [out](const uint8_t* p, size_t len, size_t at, uint32_t adler) {
+                       std::memmove(out + at, p, len);
+                       return adler;
+                   });
+        body.truncate(qsizetype(length));
+        return std::move(body);
+    }
+    std::vector<Moved> moved;
+    moved.reserve(blocks);
+    char start[10];
+    std::memcpy(start, out, std::min<size_t>(10, size_t(body.size())));
+    const bool ok = walkStored(reinterpret_cast<const uint8_t*>(out + 8), n, size_t(length),
+                               [out, &moved](const uint8_t* p, size_t len, size_t at, uint32_t adler) {
+                                   Moved m{size_t(reinterpret_cast<const char*>(p) - out), at, len, {}};
+                                   std::memcpy(m.head, out + m.from - 5, 5);
+                                   moved.push_back(m);
+                                   std::memmove(out + at, p, len);  // never over framing not yet read: at < p - out
+                                   return adlerOf(out + at, len, adler);
+                               });
+    if (!ok) {
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            std::memmove(out + it->from, out + it->to, it->len);
+            std::memcpy(out + it->from - 5, it->head, 5);
+        }
+        std::memcpy(out, start, std::min<size_t>(10, size_t(body.size())));
+        return DecompressEnvelope(QByteArrayView(body));
+    }
     body.truncate(qsizetype(length));
     return std::move(body);
 }

@@ -340,6 +340,9 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
         {{T::String, T::Decimal, T::Integer, T::String}, 300, 70},  // other kinds, one more field
         {{T::Decimal}, 0, 1},
         {{T::Integer, T::String, T::Decimal}, 2500, 9},
+        {{T::Integer, T::String, T::Decimal}, 60000, 11},  // columns on kept big blocks
+        {{T::Integer, T::String, T::Decimal}, 59000, 13},  // into their room
+        {{T::Integer, T::String, T::Decimal}, 3, 17},      // far less: the room is let go
     };
     DataSet reused;
     for (const Load& l : loads) {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -307,3 +308,41 @@ TEST(HttpClient, RefusesUrlsItCannotServe) {
 }
 
 }  // namespace
+
+// A reply body of known length is read into the room the source gives when it is big enough, whatever the
+// room held; a room too small, or still shared, is left alone and the body is read as without one.
+TEST(HttpClient, ReadsABodyIntoTheRoomItIsGiven) {
+    HttpPeer peer;
+    const QByteArray reply = binary(3 * 1024 * 1024 + 5);
+    peer.setHandler([&](const PeerRequest&) { return PeerReply{200, reply}; });
+    struct Case {
+        const char* name;
+        qsizetype room;
+        bool shared;
+        bool used;
+    };
+    const Case cases[] = {
+        {"room enough", reply.size() + 4096, false, true},
+        {"exactly the body", reply.size(), false, true},
+        {"too small", reply.size() - 1, false, false},
+        {"held elsewhere", reply.size() * 2, true, false},
+        {"none", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        QByteArray room(c.room, 'r');
+        const QByteArray held = room;
+        if (!c.shared) room.detach();
+        const char* given = room.constData();
+        qint64 asked = -1;
+        HttpClient http;
+        http.roomSource = [&](qint64 length) {
+            asked = length;
+            return std::exchange(room, QByteArray());
+        };
+        const QByteArray got = http.post(peer.baseUrl() + "/ro?do=opensql", "select 1");
+        EXPECT_EQ(got, reply) << c.name;
+        EXPECT_EQ(asked, reply.size()) << c.name;
+        EXPECT_EQ(got.constData() == given, c.used) << c.name;
+        EXPECT_EQ(held, QByteArray(c.room, 'r')) << c.name << ": a shared room was written over";
+    }
+}

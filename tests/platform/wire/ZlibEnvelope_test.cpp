@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <zlib.h>
 
 using wire::DecodeFault;
@@ -140,6 +141,41 @@ TEST(ZlibEnvelope, UnpackInPlaceReadsWhatDecompressReads) {
         EXPECT_EQ(wire::UnpackEnvelope(std::move(shared)), plain);
         EXPECT_EQ(env, kept);  // the other owner's bytes stay as they were
     }
+}
+
+// An envelope of stored blocks of a few bytes each, as a writer that flushes often makes them.
+QByteArray smallBlockEnvelope(const QByteArray& plain) {
+    z_stream zs{};
+    EXPECT_EQ(deflateInit(&zs, 0), Z_OK);
+    QByteArray out(qsizetype(plain.size() * 8 + 64), Qt::Uninitialized);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(out.size());
+    for (qsizetype at = 0; at < plain.size(); at += 7) {
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData() + at));
+        zs.avail_in = uInt(std::min<qsizetype>(7, plain.size() - at));
+        EXPECT_EQ(deflate(&zs, Z_FULL_FLUSH), Z_OK);
+    }
+    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+    out.truncate(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return withLength(plain.size(), out);
+}
+
+// Many tiny blocks go the careful way; good or damaged, the result is what inflate says, and a refused body
+// is left as it arrived.
+TEST(ZlibEnvelope, UnpackOfManySmallStoredBlocks) {
+    QByteArray plain;
+    for (int i = 0; i < 5000; ++i) plain.append(static_cast<char>(i * 13 % 251));
+    const QByteArray good = smallBlockEnvelope(plain);
+    QByteArray damaged = good;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x40);
+    QByteArray body = good;
+    body.detach();
+    EXPECT_EQ(wire::UnpackEnvelope(std::move(body)), plain);
+    body = damaged;
+    body.detach();
+    EXPECT_THROW(wire::UnpackEnvelope(std::move(body)), wire::DecodeError);
+    EXPECT_EQ(body, damaged);
 }
 
 // Stored envelopes are unpacked without inflate; damaged ones must still fail as inflate fails them, and the
