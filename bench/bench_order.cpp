@@ -5,6 +5,12 @@
 //   (goal at most 2x);
 // - saving a 500-line order with kits (entered lines, header, the pricing block), against SQLite executing
 //   the translated batch in-process in one transaction (goal at most 2x).
+// Where the time goes now (callgrind, client thread): the first paint spends about as much as the load
+// itself on copying the 20,000 rows into the in-memory table (texts go over in their GBK bytes, numbers are
+// converted, the shortage is worked out per row), then the group bar's buttons, the dictionary request
+// and the paint of the visible rows; the server's work on the request is the same on both sides. A
+// keystroke costs about what the DataSet's own filter costs: the page's filter compares the loaded GBK
+// bytes of each row with the typed code (no text decoded), and the grid takes one reset.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "app/session/Session.h"

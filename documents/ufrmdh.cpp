@@ -10,6 +10,7 @@
 #include "documents/ufrmGwc.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/ufrmBaseVouch.h"
+#include "platform/text/Gbk.h"
 #include "platform/ui/GroupBar.h"
 #include "server/uWebDbTool.h"
 
@@ -122,6 +123,9 @@ void Tfrmdh::initialize() {
         if (!bhlb.FieldByName(u"bhlb").AsString().isEmpty()) edtBhlb->addItem(bhlb.FieldByName(u"bhlb").AsString());
     SetupGridFromDict(QStringLiteral("DH_LIST"), *tblmain, *grd, *PopupMenu1);
     ShowOrderStockColumns(*grd, *PopupMenu1);
+    iKcsl_ = tblmain->FieldIndex(u"kcsl");
+    iDgsl_ = tblmain->FieldIndex(u"dgsl");
+    iQhsl_ = tblmain->FieldIndex(u"qhsl");
     tblmain->EmptyTable();
     CopyRowsByName(products, *tblmain);
     grd->SetDataSet(tblmain);
@@ -160,33 +164,50 @@ void Tfrmdh::dofilter(ui::GroupBarGroup* group, ui::GroupBarItem* item, bool Fro
 }
 
 void Tfrmdh::refilter() {
-    tblmain->SetFiltered(false);
-    tblmain->SetFiltered(true);
+    terms_ = filterTerms();
+    if (tblmain->Filtered()) tblmain->Refilter();
+    else tblmain->SetFiltered(true);
+}
+
+std::vector<Tfrmdh::FilterTerm> Tfrmdh::filterTerms() const {
+    std::vector<FilterTerm> terms;
+    auto add = [&](QStringView field, const QString& text, bool contains) {
+        terms.push_back({tblmain->FieldByName(field).Index(), text, text::tryToGbk(text), contains});
+    };
+    const QString dl = edtDl->currentText();
+    if (!Passes(dl)) add(dl == QStringView(kInstrumentClass) ? u"cplb" : u"dl", dl, false);
+    const QString xl = edtXl->currentText();
+    if (!Passes(xl)) add(u"xl", xl, false);
+    const QString bhlb = edtBhlb->currentText();
+    if (!Passes(bhlb)) add(u"bhlb", bhlb, false);
+    if (!edtCpbm->text().isEmpty()) add(u"bm", edtCpbm->text(), true);
+    if (!edtCpmc->text().isEmpty()) add(u"mc", edtCpmc->text(), true);
+    const QString pp = edtPP->currentText();
+    if (!Passes(pp)) add(u"pp", pp, false);
+    return terms;
 }
 
 bool Tfrmdh::tblmainFilterRecord(data::DataSet& ds) {
-    const QString dl = edtDl->currentText();
-    if (!Passes(dl)) {
-        if (dl == QStringView(kInstrumentClass)) {
-            if (ds.FieldByName(u"cplb").AsString() != dl) return false;
-        } else if (ds.FieldByName(u"dl").AsString() != dl) {
-            return false;
+    for (const FilterTerm& t : terms_) {
+        const data::Field f = ds.Fields(t.Field);
+        // Compared in the loaded bytes: decoding every row's text on each keystroke costs more than the filter.
+        if (const auto bytes = f.GbkBytes()) {
+            if (!t.Gbk) return false;  // a GBK text holds no character that GBK cannot
+            const std::string_view g(t.Gbk->constData(), static_cast<size_t>(t.Gbk->size()));
+            if (t.Contains ? !data::GbkContains(*bytes, g) : *bytes != g) return false;
+            continue;
         }
+        const QString v = f.AsString();
+        if (t.Contains ? !v.contains(t.Text) : v != t.Text) return false;
     }
-    const QString xl = edtXl->currentText();
-    if (!Passes(xl) && ds.FieldByName(u"xl").AsString() != xl) return false;
-    const QString bhlb = edtBhlb->currentText();
-    if (!Passes(bhlb) && ds.FieldByName(u"bhlb").AsString() != bhlb) return false;
-    if (!edtCpbm->text().isEmpty() && !ds.FieldByName(u"bm").AsString().contains(edtCpbm->text())) return false;
-    if (!edtCpmc->text().isEmpty() && !ds.FieldByName(u"mc").AsString().contains(edtCpmc->text())) return false;
-    const QString pp = edtPP->currentText();
-    return Passes(pp) || ds.FieldByName(u"pp").AsString() == pp;
+    return true;
 }
 
 void Tfrmdh::tblmainBeforePost(data::DataSet& ds) {
-    const int stock = ds.FieldByName(u"kcsl").AsInteger();
-    const int ordered = ds.FieldByName(u"dgsl").AsInteger();
-    ds.FieldByName(u"qhsl").SetInteger(OrderShortage(stock, ordered));
+    const auto field = [&ds](int index, QStringView name) { return index >= 0 ? ds.Fields(index) : ds.FieldByName(name); };
+    const int stock = field(iKcsl_, u"kcsl").AsInteger();
+    const int ordered = field(iDgsl_, u"dgsl").AsInteger();
+    field(iQhsl_, u"qhsl").SetInteger(OrderShortage(stock, ordered));
 }
 
 void Tfrmdh::Button2Click() {

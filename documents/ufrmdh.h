@@ -8,6 +8,8 @@
 #include "platform/ui/DBGrid.h"
 
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -50,7 +52,18 @@ public:
     QMenu* PopupMenu1;
 
 private:
+    // One condition of the page's filter: the row's text in Field equals Text, or contains it.
+    struct FilterTerm {
+        int Field;
+        QString Text;
+        std::optional<QByteArray> Gbk;  // Text in GBK, for rows that hold their texts so; none when GBK cannot
+        bool Contains;
+    };
     void refilter();
+    // Reads the controls once per refilter rather than once per row.
+    std::vector<FilterTerm> filterTerms() const;
+    std::vector<FilterTerm> terms_;
+    int iKcsl_ = -1, iDgsl_ = -1, iQhsl_ = -1;  // the shortage's fields, found once per load
 };
 
 inline constexpr char16_t kInstrumentClass[] = u"器械产品";

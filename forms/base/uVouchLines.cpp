@@ -289,7 +289,7 @@ void CopyRowsByName(data::DataSet& From, data::DataSet& To) {
     for (int r = 0; r < From.RecordCount(); ++r) {
         To.Append();
         for (int f = 0; f < To.FieldCount(); ++f)
-            if (map[size_t(f)] >= 0 && !From.IsNullAt(r, map[size_t(f)])) To.Fields(f).SetValue(From.ValueAt(r, map[size_t(f)]));
+            if (map[size_t(f)] >= 0 && !From.IsNullAt(r, map[size_t(f)])) To.Fields(f).Assign(From, r, map[size_t(f)]);
         try {
             To.Post();
         } catch (const data::Abort&) {

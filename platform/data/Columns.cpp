@@ -121,6 +121,14 @@ bool likeGbk(std::string_view text, std::string_view pat) {
     return p == pat.size();
 }
 
+bool containsGbk(std::string_view text, std::string_view needle) {
+    if (needle.empty()) return true;
+    const size_t n = needle.size();
+    for (size_t t = 0; t + n <= text.size(); t += gbkCharLen(text, t))
+        if (text[t] == needle[0] && std::memcmp(text.data() + t, needle.data(), n) == 0) return true;
+    return false;
+}
+
 std::string comparisonBytes(const QString& s) {
     if (auto g = text::tryToGbk(s)) return g->toStdString();
     return s.toUtf8().toStdString();
@@ -238,6 +246,19 @@ void Column::pushBytes(const char* p, size_t n, bool utf16) {
     flags.push_back(utf16 && kind == Kind::Text ? kUtf16 : 0);
     if (n) arena.insert(arena.end(), p, p + n);
     ends.push_back(static_cast<uint32_t>(arena.size()));
+}
+
+bool Column::copyBytes(uint32_t r, const Column& from, uint32_t fr) {
+    if ((kind != Kind::Text && kind != Kind::Bytes) || from.kind != kind) return false;
+    if (from.flags[fr] & (kNull | kOverlay)) return false;
+    if (r + 1 != rows() || flags[r] != kNull || ends[r] != arena.size() || (r ? ends[r - 1] : 0) != ends[r]) return false;
+    const std::string_view b = from.arenaBytes(fr);
+    if (arena.size() + b.size() > std::numeric_limits<uint32_t>::max())
+        throw DataSetError("Field '" + def.name.toStdString() + "': more than 4 GiB of text");
+    arena.insert(arena.end(), b.begin(), b.end());
+    ends[r] = static_cast<uint32_t>(arena.size());
+    flags[r] = from.flags[fr] & kUtf16;
+    return true;
 }
 
 void Column::pushOddScale(__int128 m, int scale) {

@@ -41,6 +41,8 @@ int compareGbkFold(std::string_view a, std::string_view b);
 bool likeGbk(std::string_view text, std::string_view pattern);
 // GBK bytes of a text for comparisons (UTF-8 when GBK cannot hold it).
 std::string comparisonBytes(const QString& s);
+// Whether GBK text holds needle (GBK too) starting at a character, letters compared with their case.
+bool containsGbk(std::string_view text, std::string_view needle);
 
 struct Column {
     FieldDef def;
@@ -108,6 +110,15 @@ struct Column {
     int compareRows(uint32_t a, uint32_t b) const;   // Null first
     // GBK bytes of a text or blob cell; `scratch` holds them when they had to be converted.
     std::string_view textKey(uint32_t r, std::string& scratch) const;
+
+    // The bytes of a text cell held as loaded GBK (not Null, not edited, not UTF-16); nullopt otherwise.
+    std::optional<std::string_view> gbkBytes(uint32_t r) const {
+        if (kind != Kind::Text || flags[r] != 0) return std::nullopt;
+        return arenaBytes(r);
+    }
+    // Copies the bytes of cell fr of a column of the same kind into row r, when r is the last row and still
+    // Null without bytes of its own (a row being filled); false, with nothing changed, otherwise.
+    bool copyBytes(uint32_t r, const Column& from, uint32_t fr);
 
     struct Raw {
         uint8_t flags = 0;

@@ -326,6 +326,30 @@ QByteArray Field::AsBytes() const {
 
 void Field::SetValue(const Value& v) const { ds_->d->setValue(index_, v); }
 
+std::optional<std::string_view> Field::GbkBytes() const {
+    const int64_t row = ds_->d->currentRow();
+    const Column& c = ds_->d->col(index_);
+    if (row < 0) return std::nullopt;
+    return c.gbkBytes(static_cast<uint32_t>(row));
+}
+
+void Field::Assign(const DataSet& From, int Row, int FromField) const {
+    DataSet::Impl& d = *ds_->d;
+    d.requireEditing();
+    const int64_t row = d.currentRow();
+    const int64_t from = From.d->visibleRow(Row);
+    if (row >= 0 && from >= 0 && FromField >= 0 && FromField < From.FieldCount() &&
+        d.col(index_).copyBytes(static_cast<uint32_t>(row), From.d->cols[static_cast<size_t>(FromField)],
+                                static_cast<uint32_t>(from))) {
+        d.modified = true;
+        if (!d.quiet()) emit ds_->rowChanged(d.cur);
+        return;
+    }
+    SetValue(From.ValueAt(Row, FromField));
+}
+
+bool GbkContains(std::string_view text, std::string_view needle) { return detail::containsGbk(text, needle); }
+
 // ---- DataSet --------------------------------------------------------------------------------------
 
 DataSet::DataSet(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
@@ -908,7 +932,7 @@ void DataSet::Loader::appendBytes(int field, const char* bytes, size_t len) {
 void DataSet::Loader::appendValue(int field, const Value& v) { ds_->d->loadCol(field).pushValue(v); }
 
 void DataSet::Loader::endRow() {
-    Impl& d = *ds_->d;
+    DataSet::Impl& d = *ds_->d;
     if (!d.loading) throw DataSetError("Loader used outside BeginLoad/EndLoad");
     const uint32_t n = ++d.physRows;
     for (const auto& c : d.cols)

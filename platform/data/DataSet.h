@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -47,6 +48,9 @@ public:
     QDateTime AsDateTime() const;
     QDate AsDate() const { return AsDateTime().date(); }
     QByteArray AsBytes() const;
+    // The text's GBK bytes as they came from the recordset, read without decoding; nullopt when the text is
+    // held otherwise (Null, edited, UTF-16): read AsString then.
+    std::optional<std::string_view> GbkBytes() const;
 
     // Setters: only in Edit or Insert state (DataSetError otherwise). Values convert to the field's type.
     void SetValue(const Value& v) const;
@@ -56,11 +60,17 @@ public:
     void SetBoolean(bool v) const { SetValue(v); }
     void SetDateTime(const QDateTime& v) const { SetValue(v); }
     void Clear() const { SetValue(Null{}); }
+    // SetValue(From.ValueAt(Row, FromField)), with a text of a row being filled copied in its bytes, undecoded.
+    void Assign(const DataSet& From, int Row, int FromField) const;
 
 private:
     DataSet* ds_;
     int index_;
 };
+
+// Whether the GBK bytes of a text (GbkBytes) hold needle's GBK bytes, matched at character starts, letters
+// with their case: QString::contains on the decoded texts.
+bool GbkContains(std::string_view text, std::string_view needle);
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 

@@ -374,6 +374,30 @@ private:
     DBGrid* grid_;
 };
 
+// Row headers show no text, so every section asks the style for the same size: the hint is taken once
+// rather than from the first and last hundred rows after every reset of the rows (each keystroke of a filter).
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionsClickable(true);  // as the table's own header
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override {
+        if (count() == 0) return QHeaderView::sizeHint();
+        if (!hint_.isValid()) hint_ = QHeaderView::sizeHint();
+        return hint_;
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) hint_ = QSize();
+        return QHeaderView::event(e);
+    }
+
+private:
+    mutable QSize hint_;
+};
+
 constexpr int kFooterHeight = 22;
 
 }  // namespace
@@ -381,6 +405,7 @@ constexpr int kFooterHeight = 22;
 // ---- grid ----------------------------------------------------------------------------------------------
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    setVerticalHeader(new RowHeader(this));
     model_ = new DataSetModel(this);
     setModel(model_);
     setItemDelegate(new GridDelegate(this));

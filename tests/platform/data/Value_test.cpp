@@ -3,6 +3,7 @@
 
 #include "QtPrint.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -75,6 +76,28 @@ TEST(Decimal, DoubleConversions) {
     EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::infinity(), 2), std::invalid_argument);
     EXPECT_DOUBLE_EQ(dec("12.34").toDouble(), 12.34);
     EXPECT_DOUBLE_EQ(dec("-0.1").toDouble(), -0.1);
+}
+
+// The double of a decimal is the one nearest to it, whichever way it is computed: the same as reading its text.
+TEST(Decimal, ToDoubleIsTheNearestDouble) {
+    const char* const cases[] = {"0",
+                                 "-0.00",
+                                 "0.1",
+                                 "-0.3",
+                                 "1.005",
+                                 "12345.6789",
+                                 "9007199254740991",       // 2^53 - 1
+                                 "9007199254740993",       // 2^53 + 1: not a double, rounds to even
+                                 "900719925474.0993",
+                                 "0.0000000000000000000001",  // scale 22
+                                 "0.00000000000000000000001", // scale 23
+                                 "-123456789.0123456789012",
+                                 "99999999999999999999999999999999999999",
+                                 "0.12345678901234567890123456789012345678"};
+    for (const char* c : cases) {
+        const double expected = std::strtod(c, nullptr);
+        EXPECT_EQ(dec(c).toDouble(), expected) << c;
+    }
 }
 
 TEST(ValueConversion, TextToNumbersBooleansAndDates) {
