@@ -321,3 +321,22 @@ TEST_F(ServerTest, KeptStatementsFollowTheirTablesChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before each request of the order database, a cart whose every row is over an hour old is emptied; a cart
+// with one recent row stays whole.
+TEST_F(ServerTest, StaleCartsAreEmptiedBeforeARequestAndLiveOnesKept) {
+    const QString old = "strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime', '-2 hours')";
+    const QString recent = "strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime', '-1 minutes')";
+    centrald.exec("mirovell", "insert into gwc (id, did, cpbm, sl, jg, zhhdsj) values "
+                              "('9901', '900', 'A1', 1, 1, " + old + "), ('9902', '900', 'A2', 1, 1, " + old + "), "
+                              "('9903', '901', 'A1', 1, 1, " + old + "), ('9904', '901', 'A2', 1, 1, " + recent + "), "
+                              "('9905', '902', 'A1', 1, 1, " + recent + ")");
+    ASSERT_FALSE(run("opensql", {"select 1 from dual"}).message);
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from gwc where did = '900'"), "0");
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from gwc where did = '901'"), "2");
+    EXPECT_EQ(centrald.scalar("mirovell", "select count(*) from gwc where did = '902'"), "1");
+}
+
+}  // namespace
