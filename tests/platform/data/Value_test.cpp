@@ -3,6 +3,7 @@
 
 #include "QtPrint.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -75,6 +76,18 @@ TEST(Decimal, DoubleConversions) {
     EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::infinity(), 2), std::invalid_argument);
     EXPECT_DOUBLE_EQ(dec("12.34").toDouble(), 12.34);
     EXPECT_DOUBLE_EQ(dec("-0.1").toDouble(), -0.1);
+}
+
+TEST(Decimal, ToDoubleIsTheCorrectlyRoundedValueOfItsText) {
+    // Either side of the bounds of the quick conversion: 2^53 and 1e22.
+    const char* cases[] = {"0", "-0.000", "0.1", "-0.1", "12.34", "1234.5600", "0.3", "2.675", "-1024.5",
+                           "9007199254740992", "-9007199254740992", "9007199254740993", "-9007199254740993",
+                           "90071992547409.93", "0.0000000000000000000001", "0.00000000000000000000001",
+                           "1.0000000000000000000001", "123456789012345678901234567.89", "0.1000000000000000055511151231257827"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(dec(text).toDouble(), std::strtod(text, nullptr));
+    }
 }
 
 TEST(ValueConversion, TextToNumbersBooleansAndDates) {
