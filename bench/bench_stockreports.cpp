@@ -4,13 +4,22 @@
 //   SQLite stepping the same SELECT, translated beforehand;
 // - the current-stock composition (stock and goods in transit per warehouse, product and batch) through
 //   centrald, against SQLite stepping the same SELECT.
-// Goal for both: at most 2x.
+// Goal for both: at most 2x. The ledger's table is the page's (the dictionary's fields) and its pass is the
+// page's own (LoadStockLedger).
+// Where the ledger's time goes now (perf, one repetition): the server's half is SQLite stepping the SELECT
+// (the sort of the union by product, date and id; the same work as the other side) and the result writer,
+// whose own time is mostly first touches of its fresh cell buffer; the client's half is the recordset
+// reader (numbers arrive as decimals) and the copy into the page's table, which now carries the cells over
+// in their stored form and builds values only for the fields the balance pass reads or sets. The composition
+// is dominated by the SELECT itself (1,000 rows come back), so it stays near 1x.
 #include "bench/BenchServer.h"
 #include "bench/RatioReporter.h"
 #include "central/Store.h"
 #include "common/StockLegs.h"
 #include "forms/base/ufrmBaseCx.h"
+#include "common/uColumnDict.h"
 #include "reports/JxcSql.h"
+#include "reports/ufrmJxcMxb.h"
 #include "server/uWebDbTool.h"
 
 #include <benchmark/benchmark.h>
@@ -74,30 +83,18 @@ Fixture& fixture()
     return f;
 }
 
-// The ledger's table: the fields the page shows, the balances run per product as the page runs them.
-void FillLedger(data::Query& rows, data::DataSet& table)
+// The ledger's table as the page makes it, from the dictionary's fields.
+void DefineLedgerTable(data::DataSet& table)
 {
-    if (table.FieldCount() == 0)
-        for (const char* name : {"cpbm", "rq", "lx", "rksl", "rkje", "cksl", "ckje", "qmsl", "qmje"}) {
-            data::FieldDef def;
-            def.name = QString::fromLatin1(name);
-            def.type = QByteArray(name).startsWith("q") || QByteArray(name).startsWith("r") || QByteArray(name).startsWith("c")
-                           ? data::FieldType::Float
-                           : data::FieldType::String;
-            if (def.name == u"cpbm" || def.name == u"rq" || def.name == u"lx") def.type = data::FieldType::String;
-            def.size = 50;
-            table.AddField(def);
-        }
-    QString product;
-    double q = 0, a = 0;
-    LoadRowsByName(rows, table, [&](std::vector<data::Value>& v) {
-        const QString code = data::valueToString(v[0]);
-        if (code != product) product = code, q = 0, a = 0;
-        q += data::valueToDouble(v[7]) + data::valueToDouble(v[3]) - data::valueToDouble(v[5]);
-        a += data::valueToDouble(v[8]) + data::valueToDouble(v[4]) - data::valueToDouble(v[6]);
-        v[7] = q;
-        v[8] = a;
-    });
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(fixture().bench.direct,
+                       "select fldname, fldtype, maxlength, nullable from dict where dictkey = 'JXCMXB' order by xh", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        AddFieldDef(table, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), sqlite3_column_int(st, 2),
+                    sqlite3_column_int(st, 3) == 0);
+    sqlite3_finalize(st);
 }
 
 void Centrald(benchmark::State& state, const QString& sql, bool ledger)
@@ -105,11 +102,12 @@ void Centrald(benchmark::State& state, const QString& sql, bool ledger)
     TWebDbTool tool(fixture().url());
     data::Query q;
     data::DataSet table;
+    if (ledger) DefineLedgerTable(table);
     for (auto _ : state) {
         q.Close();
         q.SQL = QStringList{sql};
         tool.OpenSql(q);
-        if (ledger) FillLedger(q, table);
+        if (ledger) LoadStockLedger(q, table);
         benchmark::DoNotOptimize(q.RecordCount());
     }
     state.counters["rows"] = q.RecordCount();

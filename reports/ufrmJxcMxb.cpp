@@ -71,33 +71,34 @@ void TfrmJxcMxb::QueryData()
     rsData->SQL = QStringList{StockLedgerSql(f)};
     WebDbTool->OpenSql(*rsData);
 
-    // The running balance per product: from the opening row, or from 0 for a product without one; the
-    // product's code, name, size (规格) and model show on its first row only.
-    const int iCp = tblmain->FieldIndex(u"cpbm"), iLx = tblmain->FieldIndex(u"lx");
-    const int iQmsl = tblmain->FieldIndex(u"qmsl"), iQmje = tblmain->FieldIndex(u"qmje");
-    const int iRksl = tblmain->FieldIndex(u"rksl"), iRkje = tblmain->FieldIndex(u"rkje");
-    const int iCksl = tblmain->FieldIndex(u"cksl"), iCkje = tblmain->FieldIndex(u"ckje");
-    const int blanks[] = {iCp, tblmain->FieldIndex(u"cpmc"), tblmain->FieldIndex(u"gg"), tblmain->FieldIndex(u"xh")};
+    LoadStockLedger(*rsData, *tblmain);
+    grd->ColumnsChanged();
+}
+
+void LoadStockLedger(data::DataSet& rows, data::DataSet& table)
+{
+    const int iCp = table.FieldIndex(u"cpbm"), iLx = table.FieldIndex(u"lx");
+    const int iQmsl = table.FieldIndex(u"qmsl"), iQmje = table.FieldIndex(u"qmje");
+    const int iRksl = table.FieldIndex(u"rksl"), iRkje = table.FieldIndex(u"rkje");
+    const int iCksl = table.FieldIndex(u"cksl"), iCkje = table.FieldIndex(u"ckje");
+    const int blanks[] = {iCp, table.FieldIndex(u"cpmc"), table.FieldIndex(u"gg"), table.FieldIndex(u"xh")};
     QString product;
     double qty = 0, amount = 0;
-    auto num = [](const std::vector<data::Value>& v, int i) { return i >= 0 ? data::valueToDouble(v[i]) : 0.0; };
-    LoadRowsByName(*rsData, *tblmain, [&](std::vector<data::Value>& v) {
-        const QString code = iCp >= 0 ? data::valueToString(v[iCp]) : QString();
+    LoadRowsByName(rows, table, [&](LoadedRow& row) {
+        const QString code = row.Text(iCp);
         if (code != product) {
-            const bool opening = iLx >= 0 && data::valueToString(v[iLx]) == u"期初"_s;
-            qty = opening ? num(v, iQmsl) : 0;
-            amount = opening ? num(v, iQmje) : 0;
+            const bool opening = row.Text(iLx) == u"期初"_s;
+            qty = opening ? row.Number(iQmsl) : 0;
+            amount = opening ? row.Number(iQmje) : 0;
             product = code;
         } else {
-            for (int i : blanks)
-                if (i >= 0) v[i] = QString();
+            for (int i : blanks) row.Set(i, QString());
         }
-        qty += num(v, iRksl) - num(v, iCksl);
-        amount += num(v, iRkje) - num(v, iCkje);
-        if (iQmsl >= 0) v[iQmsl] = qty;
-        if (iQmje >= 0) v[iQmje] = amount;
+        qty += row.Number(iRksl) - row.Number(iCksl);
+        amount += row.Number(iRkje) - row.Number(iCkje);
+        row.Set(iQmsl, qty);
+        row.Set(iQmje, amount);
     });
-    grd->ColumnsChanged();
 }
 
 void TfrmJxcMxb::grdDblClick()

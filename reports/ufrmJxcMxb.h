@@ -10,6 +10,10 @@ class QLabel;
 class TRzButtonEdit;
 class TRzEdit;
 
+// Fills the ledger's table from the query's rows with the running balance per product: from the opening row,
+// or from 0 for a product without one; the product's code, name, size (规格) and model show on its first row only.
+void LoadStockLedger(data::DataSet& rows, data::DataSet& table);
+
 class TfrmJxcMxb : public TfrmBaseCx {
     Q_OBJECT
 public:

@@ -99,12 +99,12 @@ void TfrmJxcTjb::QueryData()
     const auto at = [this](QStringView name) { return tblmain->FieldIndex(name); };
     const int qc = at(u"qcsl"), qcje = at(u"qcje"), rk = at(u"rksl"), rkje = at(u"rkje"), ck = at(u"cksl"),
               ckje = at(u"ckje"), qm = at(u"qmsl"), qmje = at(u"qmje"), qmjg = at(u"qmjg");
-    LoadRowsByName(*rsData, *tblmain, [&](std::vector<data::Value>& v) {
-        const double q = data::valueToDouble(v[qc]) + data::valueToDouble(v[rk]) - data::valueToDouble(v[ck]);
-        const double a = data::valueToDouble(v[qcje]) + data::valueToDouble(v[rkje]) - data::valueToDouble(v[ckje]);
-        v[qm] = q;
-        v[qmje] = a;
-        v[qmjg] = q != 0 ? a / q : 0.0;
+    LoadRowsByName(*rsData, *tblmain, [&](LoadedRow& row) {
+        const double q = row.Number(qc) + row.Number(rk) - row.Number(ck);
+        const double a = row.Number(qcje) + row.Number(rkje) - row.Number(ckje);
+        row.Set(qm, q);
+        row.Set(qmje, a);
+        row.Set(qmjg, q != 0 ? a / q : 0.0);
     });
     grd->ColumnsChanged();
 }

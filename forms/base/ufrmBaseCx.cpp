@@ -185,7 +185,37 @@ QString TfrmBaseCx::ComboValue(const QComboBox& box)
     return box.currentText();
 }
 
-void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<void(std::vector<data::Value>&)>& pass)
+data::Value LoadedRow::Value(int field) const
+{
+    if (field < 0 || size_t(field) >= changed_.size()) return data::Null{};
+    if (changed_[size_t(field)]) return values_[size_t(field)];
+    const int source = (*source_)[size_t(field)];
+    return source >= 0 ? from_->ValueAt(row_, source) : data::Value{};
+}
+
+void LoadedRow::Set(int field, data::Value v)
+{
+    if (field < 0 || size_t(field) >= changed_.size()) return;
+    if (!changed_[size_t(field)]) touched_.push_back(field);
+    changed_[size_t(field)] = 1;
+    values_[size_t(field)] = std::move(v);
+}
+
+namespace {
+
+// The loader's typed appends for what a pass sets most (numbers and texts); they convert as appendValue does.
+void appendSet(data::DataSet::Loader& load, int field, const data::Value& v)
+{
+    if (const double* d = std::get_if<double>(&v)) return load.appendDouble(field, *d);
+    if (const QString* s = std::get_if<QString>(&v))
+        return load.appendText(field, reinterpret_cast<const char*>(s->utf16()), size_t(s->size()) * 2,
+                               data::DataSet::TextEncoding::Utf16);
+    load.appendValue(field, v);
+}
+
+}  // namespace
+
+void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<void(LoadedRow&)>& pass)
 {
     const int n = to.FieldCount();
     std::vector<int> source(n, -1);
@@ -203,11 +233,22 @@ void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<
     if (to.FieldCount() == 0)
         for (const data::FieldDef& def : defs) to.AddField(def);
     data::DataSet::Loader load = to.BeginLoad(size_t(rows));
-    std::vector<data::Value> values(n);
+    LoadedRow row;
+    row.from_ = &from;
+    row.source_ = &source;
+    row.values_.resize(size_t(n));
+    row.changed_.assign(size_t(n), 0);
     for (int r = 0; r < rows; ++r) {
-        for (int i = 0; i < n; ++i) values[i] = source[i] >= 0 ? from.ValueAt(r, source[i]) : data::Value{};
-        if (pass) pass(values);
-        for (int i = 0; i < n; ++i) load.appendValue(i, values[i]);
+        row.row_ = r;
+        if (pass) pass(row);
+        for (int i = 0; i < n; ++i) {
+            if (row.changed_[size_t(i)])
+                appendSet(load, i, row.values_[size_t(i)]);
+            else
+                load.appendCell(i, from, r, source[i]);
+        }
+        for (int i : row.touched_) row.changed_[size_t(i)] = 0;
+        row.touched_.clear();
         load.endRow();
     }
     to.EndLoad();

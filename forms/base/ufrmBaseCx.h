@@ -75,8 +75,26 @@ private:
     void downloadRegisteredReports();
 };
 
+// One row of a query on its way into a table, by the table's field index (-1 reads Null, and is never set).
+// A pass reads the fields it needs and sets those it changes; the others are copied as stored.
+class LoadedRow {
+public:
+    data::Value Value(int field) const;
+    double Number(int field) const { return data::valueToDouble(Value(field)); }
+    QString Text(int field) const { return data::valueToString(Value(field)); }
+    void Set(int field, data::Value v);
+
+private:
+    friend void LoadRowsByName(data::DataSet&, data::DataSet&, const std::function<void(LoadedRow&)>&);
+    const data::DataSet* from_ = nullptr;
+    const std::vector<int>* source_ = nullptr;  // query field of each table field
+    int row_ = 0;
+    std::vector<data::Value> values_;  // the values set, where changed_ says so
+    std::vector<char> changed_;
+    std::vector<int> touched_;
+};
+
 // Empties the in-memory table and fills it with the query's rows, fields matched by name (a field the query
-// lacks stays Null). pass may change each row's values (in the table's field order) before it is stored.
+// lacks stays Null). pass may change each row's values before it is stored.
 // The table's controls stay disabled while it loads, so a grid repaints once.
-void LoadRowsByName(data::DataSet& from, data::DataSet& to,
-                    const std::function<void(std::vector<data::Value>&)>& pass = {});
+void LoadRowsByName(data::DataSet& from, data::DataSet& to, const std::function<void(LoadedRow&)>& pass = {});

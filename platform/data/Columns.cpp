@@ -295,6 +295,33 @@ void Column::pushValue(const Value& v) {
     store(static_cast<uint32_t>(rows() - 1), n);
 }
 
+void Column::pushCell(const Column& src, uint32_t r) {
+    const uint8_t f = src.flags[r];
+    if (f & kOverlay) return pushValue(src.value(r));
+    if (f & kNull) return pushNull();
+    const FieldType from = src.def.type, to = def.type;
+    const bool sameShape = from == to && (kind != Kind::Dec || (src.def.precision == def.precision && src.def.scale == def.scale));
+    if (sameShape) {
+        switch (kind) {
+        case Kind::I64: return pushI64(src.i64[r]);
+        case Kind::F64: return pushF64(src.f64[r]);
+        case Kind::Dec: return pushDec(src.dec[r], src.decScale[r]);
+        case Kind::Text:
+        case Kind::Bytes: {
+            const std::string_view b = src.arenaBytes(r);
+            return pushBytes(b.data(), b.size(), f & kUtf16);
+        }
+        }
+    }
+    if (from == FieldType::DateTime && to == FieldType::Date) {
+        const int64_t v = src.i64[r];
+        return pushI64(v / kMsPerDay - (v % kMsPerDay < 0 ? 1 : 0));
+    }
+    if (from == FieldType::Date && to == FieldType::DateTime) return pushI64(src.i64[r] * kMsPerDay);
+    if (to == FieldType::Float && isNumeric(from)) return pushF64(numericOf(src, r).toDouble());
+    pushValue(src.value(r));
+}
+
 Value Column::normalize(const Value& v) const {
     if (data::isNull(v)) return Null{};
     const auto* s = std::get_if<QString>(&v);

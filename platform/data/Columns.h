@@ -95,6 +95,9 @@ struct Column {
     void pushBytes(const char* p, size_t n, bool utf16);
     // Converts any value to the field's type first (DataSetError naming the field when it cannot).
     void pushValue(const Value& v);
+    // Appends cell r of another column as pushValue(src.value(r)) would, but without building the value when
+    // the stored form carries over: the same type, a date-time into a date (and back), a number into a float.
+    void pushCell(const Column& src, uint32_t r);
 
     bool isNull(uint32_t r) const { return flags[r] & kNull; }
     Value value(uint32_t r) const;

@@ -931,6 +931,13 @@ void DataSet::Loader::appendBytes(int field, const char* bytes, size_t len) {
 
 void DataSet::Loader::appendValue(int field, const Value& v) { ds_->d->loadCol(field).pushValue(v); }
 
+void DataSet::Loader::appendCell(int field, const DataSet& from, int row, int fromField) {
+    Column& c = ds_->d->loadCol(field);
+    const int64_t r = from.d->visibleRow(row);
+    if (r < 0 || fromField < 0 || fromField >= from.FieldCount()) return c.pushNull();
+    c.pushCell(from.d->cols[static_cast<size_t>(fromField)], static_cast<uint32_t>(r));
+}
+
 void DataSet::Loader::endRow() {
     DataSet::Impl& d = *ds_->d;
     if (!d.loading) throw DataSetError("Loader used outside BeginLoad/EndLoad");

@@ -201,6 +201,9 @@ public:
         void appendText(int field, const char* bytes, size_t len, TextEncoding enc);  // bytes copied
         void appendBytes(int field, const char* bytes, size_t len);
         void appendValue(int field, const Value& v);  // slow path
+        // The value of another dataset's visible row and field (Null when out of range), as appendValue
+        // would store it, copied in its stored form where the types allow (texts stay undecoded).
+        void appendCell(int field, const DataSet& from, int row, int fromField);
         void endRow();
 
     private:

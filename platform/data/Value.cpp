@@ -123,13 +123,14 @@ QString Decimal::toString() const {
 }
 
 double Decimal::toDouble() const {
-    // Both operands exact (below 2^53, at most 10^22): the quotient is rounded once, as strtod rounds.
+    // A mantissa of at most 53 bits and a power of ten up to 1e22 are both exact doubles, so their quotient
+    // is the correctly rounded value (the fast path of decimal reading).
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr i128 kExact = i128(1) << 53;
-    if (scale >= 0 && scale <= 22 && mantissa < kExact && mantissa > -kExact)
+    if (scale >= 0 && scale <= 22 && mantissa <= kExact && mantissa >= -kExact)
         return static_cast<double>(static_cast<int64_t>(mantissa)) / kPow10[scale];
-    // Otherwise strtod of the exact text.
+    // Otherwise strtod of the exact text rounds correctly, which dividing two doubles does not.
     const QByteArray t = toString().toLatin1();
     return std::strtod(t.constData(), nullptr);
 }

@@ -359,3 +359,81 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
             }
     }
 }
+
+// A cell copied in its stored form reads as the same value taken through ValueAt and appendValue, for
+// every pair of types a report's table meets, whatever the source's view order and edits.
+TEST(DataSetLoad, CopiedCellsReadAsTheirValues) {
+    using T = FieldType;
+    struct Pair {
+        T from, to;
+    };
+    const Pair pairs[] = {
+        {T::Integer, T::Integer}, {T::Integer, T::Float},   {T::Integer, T::String},  {T::Float, T::Float},
+        {T::Float, T::Decimal},   {T::Decimal, T::Decimal}, {T::Decimal, T::Float},   {T::Decimal, T::Currency},
+        {T::Currency, T::Float},  {T::Currency, T::Currency}, {T::String, T::String}, {T::String, T::Integer},
+        {T::String, T::Memo},     {T::DateTime, T::DateTime}, {T::DateTime, T::Date}, {T::Date, T::DateTime},
+        {T::Date, T::Date},       {T::DateTime, T::String}, {T::Boolean, T::Boolean}, {T::Blob, T::Blob},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(static_cast<int>(p.from) * 100 + static_cast<int>(p.to));
+        DataSet src;
+        FieldDef f = def("v", p.from, 30);
+        if (p.from == T::Decimal) f.precision = 12, f.scale = 3;
+        src.AddField(f);
+        auto l = src.BeginLoad(6);
+        const bool textTarget = p.to == T::String || p.to == T::Memo || p.to == T::Blob;
+        const QByteArray gbk = textTarget ? text::toGbk(u"\u4e2d7") : QByteArray("17");
+        const QString utf16 = textTarget ? QString::fromUtf16(u"\u00e9 9") : QStringLiteral("-19");
+        for (int r = 0; r < 6; ++r) {
+            if (r == 5) {
+                l.appendNull(0);
+            } else if (p.from == T::String && r % 2) {
+                l.appendText(0, reinterpret_cast<const char*>(utf16.utf16()), size_t(utf16.size()) * 2,
+                             DataSet::TextEncoding::Utf16);
+            } else if (p.from == T::String || p.from == T::Blob) {
+                const QByteArray t = r == 0 ? gbk : QByteArray::number(r * 7);
+                l.appendText(0, t.constData(), size_t(t.size()), DataSet::TextEncoding::Gbk);
+            } else if (p.from == T::DateTime) {
+                l.appendDateTime(0, 1899 + r * 40, 12, 30, r == 1 ? 23 : 0, r == 1 ? 59 : 0, r == 1 ? 59 : 0, r == 1 ? 999 : 0);
+            } else if (p.from == T::Date) {
+                l.appendDate(0, 2024, 2, 28 + r % 2);
+            } else if (p.from == T::Decimal || p.from == T::Currency) {
+                l.appendDecimal(0, Decimal{r * 12345 - 20000, p.from == T::Currency ? 4 : 3});
+            } else if (p.from == T::Float) {
+                l.appendDouble(0, 0.1 * r - 0.25);
+            } else {
+                l.appendInt(0, r * 3 - 5);
+            }
+            l.endRow();
+        }
+        src.EndLoad();
+        src.SetRecNo(3);
+        src.Edit();
+        src.Fields(0).SetValue(src.ValueAt(0, 0));  // an edited cell
+        src.Post();
+        src.SetSort(QStringLiteral("v DESC"));
+
+        DataSet viaValue, viaCell;
+        for (DataSet* ds : {&viaValue, &viaCell}) {
+            FieldDef t = def("v", p.to, 30);
+            if (p.to == T::Decimal) t.precision = 12, t.scale = 3;
+            ds->AddField(t);
+        }
+        auto a = viaValue.BeginLoad(7);
+        auto b = viaCell.BeginLoad(7);
+        for (int r = 0; r < 7; ++r) {  // the last row is past the source's end
+            a.appendValue(0, src.ValueAt(r, 0));
+            b.appendCell(0, src, r, 0);
+            a.endRow();
+            b.endRow();
+        }
+        viaValue.EndLoad();
+        viaCell.EndLoad();
+        for (int r = 0; r < 7; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(viaCell.IsNullAt(r, 0), viaValue.IsNullAt(r, 0));
+            EXPECT_EQ(viaCell.StringAt(r, 0), viaValue.StringAt(r, 0));
+            EXPECT_EQ(viaCell.ValueAt(r, 0), viaValue.ValueAt(r, 0));
+        }
+    }
+}

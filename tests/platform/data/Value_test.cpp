@@ -79,24 +79,22 @@ TEST(Decimal, DoubleConversions) {
 }
 
 // The double of a decimal is the one nearest to it, whichever way it is computed: the same as reading its text.
+// Cases lie either side of the bounds of the quick conversion: 2^53 and 1e22.
 TEST(Decimal, ToDoubleIsTheNearestDouble) {
-    const char* const cases[] = {"0",
-                                 "-0.00",
-                                 "0.1",
-                                 "-0.3",
-                                 "1.005",
-                                 "12345.6789",
-                                 "9007199254740991",       // 2^53 - 1
-                                 "9007199254740993",       // 2^53 + 1: not a double, rounds to even
-                                 "900719925474.0993",
-                                 "0.0000000000000000000001",  // scale 22
-                                 "0.00000000000000000000001", // scale 23
-                                 "-123456789.0123456789012",
-                                 "99999999999999999999999999999999999999",
-                                 "0.12345678901234567890123456789012345678"};
+    const char* const cases[] = {"0", "-0.00", "-0.000", "0.1", "-0.1", "-0.3", "0.3", "12.34", "1234.5600", "2.675",
+                                 "-1024.5", "1.005", "12345.6789",
+                                 "9007199254740991",   // 2^53 - 1
+                                 "9007199254740992", "-9007199254740992",
+                                 "9007199254740993",   // 2^53 + 1: not a double, rounds to even
+                                 "-9007199254740993", "900719925474.0993", "90071992547409.93",
+                                 "0.0000000000000000000001",   // scale 22
+                                 "0.00000000000000000000001",  // scale 23
+                                 "1.0000000000000000000001", "-123456789.0123456789012",
+                                 "123456789012345678901234567.89", "99999999999999999999999999999999999999",
+                                 "0.12345678901234567890123456789012345678", "0.1000000000000000055511151231257827"};
     for (const char* c : cases) {
-        const double expected = std::strtod(c, nullptr);
-        EXPECT_EQ(dec(c).toDouble(), expected) << c;
+        SCOPED_TRACE(c);
+        EXPECT_EQ(dec(c).toDouble(), std::strtod(c, nullptr));
     }
 }
 
