@@ -7,6 +7,7 @@
 #include "common/uGridPrint.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uGridEvents.h"
 #include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
@@ -47,7 +48,7 @@ TfrmBtbEdit::TfrmBtbEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     bind(edtFhd, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFhdButtonClick);
     bind(edtFj1, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFj1ButtonClick);
     bind(edtFj2, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFj2ButtonClick);
-    connect(grdmx, &ui::DBGrid::ColExit, this, [this](int c) { RunHandler([&] { grdmxColExit(c); }); });
+    OnColExit(grdmx, this, [this](int c) { RunHandler([&] { grdmxColExit(c); }); });
     // A typed doctor is no picked one.
     connect(edtYs, &QLineEdit::textEdited, this, [this] { edtYs->SetSID(QString()); });
     // After the base's reaction to a date change: an edited registration keeps its stored number.

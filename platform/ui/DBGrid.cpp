@@ -653,9 +653,6 @@ void DBGrid::syncCursorFromDataSet(int row) {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (!syncing_ && previous.isValid() && current.isValid() && previous.row() == current.row() &&
-        previous.column() != current.column())
-        emit ColExit(previous.column());
     if (syncing_ || !ds_ || !ds_->Active() || !current.isValid()) return;
     if (ds_->RecNo() == current.row() + 1) return;
     syncing_ = true;

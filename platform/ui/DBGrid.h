@@ -140,8 +140,6 @@ signals:
     void EditButtonClick(int column);
     void CellDblClick(int column);
     void TitleClicked(int column);
-    // The cursor left a column for another column of the same row (the cell's typed value already written).
-    void ColExit(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -4,11 +4,9 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/QtApp.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
-#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -180,44 +178,6 @@ TEST_F(GridTest, EnterMovesToTheNextVisibleCellThenTheNextRow) {
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(grid.currentIndex().row(), 1);
     EXPECT_EQ(grid.currentIndex().column(), 0);
-}
-
-TEST_F(GridTest, ColumnExitReportsTheLeftColumnOfTheSameRowOnly) {
-    struct Case {
-        const char* name;
-        int fromRow, fromCol, toRow, toCol;
-        std::vector<int> exits;
-    };
-    const Case cases[] = {
-        {"along the row", 1, 3, 1, 2, {3}},
-        {"to another row", 1, 3, 2, 3, {}},
-        {"to another row and column", 1, 3, 2, 1, {}},
-        {"the same cell again", 1, 3, 1, 3, {}},
-    };
-    for (const Case& c : cases) {
-        grid.setCurrentIndex(grid.model()->index(c.fromRow, c.fromCol));
-        std::vector<int> exits;
-        auto conn = QObject::connect(&grid, &ui::DBGrid::ColExit, [&](int column) { exits.push_back(column); });
-        grid.setCurrentIndex(grid.model()->index(c.toRow, c.toCol));
-        QObject::disconnect(conn);
-        EXPECT_EQ(exits, c.exits) << c.name;
-    }
-}
-
-TEST_F(GridTest, ColumnExitSeesTheValueTypedIntoTheOpenEditor) {
-    grid.show();
-    const QModelIndex qty = grid.model()->index(0, 3);
-    grid.setCurrentIndex(qty);
-    grid.edit(qty);
-    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(qty) ? grid.indexWidget(qty) : QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("9"));
-    qint64 seen = -1;
-    QObject::connect(&grid, &ui::DBGrid::ColExit, [&](int) { seen = ds.FieldByName(u"sl").AsInteger(); });
-    grid.setCurrentIndex(grid.model()->index(0, 2));
-    EXPECT_EQ(seen, 9);
-    EXPECT_EQ(ds.State(), data::DataSetState::Edit);
-    ds.Cancel();
 }
 
 TEST_F(GridTest, FindsAndSearchesIncrementally) {
