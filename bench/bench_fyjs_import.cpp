@@ -4,6 +4,7 @@
 // Every run imports into a sheet of its own, so no two runs send the same insert texts.
 // Goal: centrald at most 2x SQLite.
 #include "bench/CentraldFixture.h"
+#include "bench/DirectSql.h"
 #include "bench/RatioReporter.h"
 #include "central/sql/SqlAdapter.h"
 #include "finance/FyjsSql.h"
@@ -104,24 +105,6 @@ void BM_FollowUpImportCentrald(benchmark::State& state)
 }
 BENCHMARK(BM_FollowUpImportCentrald)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
 
-int runDirect(const QByteArray& text)
-{
-    sqlite3* db = fixture().direct;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", text.constData(), sqlite3_errmsg(db));
-        return -1;
-    }
-    const int n = sqlite3_column_count(st);
-    int rows = 0, rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++rows;
-        for (int c = 0; c < n; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? rows : -1;
-}
-
 void BM_FollowUpImportSqlite(benchmark::State& state)
 {
     sqlite3* db = fixture().direct;
@@ -129,10 +112,10 @@ void BM_FollowUpImportSqlite(benchmark::State& state)
     for (auto _ : state) {
         const Import& im = imports()[size_t(variant++ % kVariants)];
         for (const QByteArray& c : im.checksSqlite)
-            if (runDirect(c) < 0) state.SkipWithError("check failed");
+            if (RunDirect(db, c) < 0) state.SkipWithError("check failed");
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
         for (const QByteArray& r : im.requestsSqlite)
-            if (runDirect(r) < 0) state.SkipWithError("statement failed");
+            if (RunDirect(db, r) < 0) state.SkipWithError("statement failed");
         sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     }
 }

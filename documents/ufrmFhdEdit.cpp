@@ -10,12 +10,11 @@
 #include "documents/ufrmSelectDhrxx.h"
 #include "forms/base/uBaseForms.h"
 #include "forms/base/uFrameRegistry.h"
-#include "forms/base/uVouchGuard.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
 #include "forms/base/ufrmSelectShrxx.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,18 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-
-TRzButtonEdit* ButtonEdit(QWidget* parent, const QString& name) {
-    auto* e = new TRzButtonEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-TRzEdit* PlainEdit(QWidget* parent, const QString& name) {
-    auto* e = new TRzEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 QComboBox* YesNo(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
@@ -72,9 +59,7 @@ TfrmFhdEdit::TfrmFhdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     layoutHeader();
     tbldtl->AfterInsert = [this](data::DataSet&) { tbldtlAfterInsert(); };
     tbldtl->BeforePost = [this](data::DataSet&) { tbldtlBeforePost(); };
-    auto bind = [this](auto* sender, auto signal, void (TfrmFhdEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmFhdEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmFhdEdit::btnSaveClick);
     bind(btnNew, &QPushButton::clicked, &TfrmFhdEdit::btnNewClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmFhdEdit::btnPrintPreviewClick);
@@ -110,60 +95,44 @@ TfrmFhdEdit::~TfrmFhdEdit() {
 }
 
 void TfrmFhdEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
     // The base's first row is laid out again in the editor's grid; its widgets stay children of the page.
-    QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
-    auto labelOf = [&](const char16_t* text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == QString::fromUtf16(text)) return l;
-        return new QLabel(QString::fromUtf16(text), page);
-    };
-    lblRq = labelOf(u"单据日期");
-    lblBz = labelOf(u"备    注");
-    auto* grid = new QGridLayout(page);
+    HeaderLayout h(TabSheet1);
+    QWidget* page = h.page();
+    lblRq = h.Label(QStringLiteral("单据日期"));
+    lblBz = h.Label(QStringLiteral("备    注"));
+    QGridLayout* grid = h.grid();
     // Rows keep a fixed pitch (applyKind), so a kind without a row moves the rows below up by exactly one.
     grid->setVerticalSpacing(0);
     headerGrid_ = grid;
-    edtlx = new QGroupBox(page);
-    edtlx->setObjectName(QStringLiteral("edtlx"));
-    auto* lxRow = new QHBoxLayout(edtlx);
-    rbDealer = new QRadioButton(QStringLiteral("经销商"), edtlx);
-    rbHospital = new QRadioButton(QStringLiteral("医院"), edtlx);
+    edtlx = RadioGroupBox(page, QString(), QStringLiteral("edtlx"),
+                          {{&rbDealer, QStringLiteral("经销商")}, {&rbHospital, QStringLiteral("医院")}});
     rbDealer->setChecked(true);
-    auto* group = new QButtonGroup(edtlx);
-    group->addButton(rbDealer, 0);
-    group->addButton(rbHospital, 1);
-    lxRow->addWidget(rbDealer);
-    lxRow->addWidget(rbHospital);
     edtlxItems = FhdRadioItems(2);
 
     lblKh = new QLabel(QStringLiteral("经销商"), page);
-    edtKh = ButtonEdit(page, QStringLiteral("edtKh"));
+    edtKh = h.Make<TRzButtonEdit>(QStringLiteral("edtKh"));
     lblDd = new QLabel(QStringLiteral("销售订单"), page);
-    edtDd = ButtonEdit(page, QStringLiteral("edtDd"));
+    edtDd = h.Make<TRzButtonEdit>(QStringLiteral("edtDd"));
     lblThsqd = new QLabel(QStringLiteral("退货申请单"), page);
-    edtThsqd = ButtonEdit(page, QStringLiteral("edtThsqd"));
+    edtThsqd = h.Make<TRzButtonEdit>(QStringLiteral("edtThsqd"));
     lblBum = new QLabel(QStringLiteral("部门"), page);
-    edtBum = ButtonEdit(page, QStringLiteral("edtBum"));
+    edtBum = h.Make<TRzButtonEdit>(QStringLiteral("edtBum"));
     lblRy = new QLabel(QStringLiteral("业务员"), page);
-    edtRy = ButtonEdit(page, QStringLiteral("edtRy"));
+    edtRy = h.Make<TRzButtonEdit>(QStringLiteral("edtRy"));
     lblGhdw = new QLabel(QStringLiteral("供货单位"), page);
-    edtGhdw = PlainEdit(page, QStringLiteral("edtGhdw"));
+    edtGhdw = h.Make<TRzEdit>(QStringLiteral("edtGhdw"));
     lblDxny = new QLabel(QStringLiteral("年度月份"), page);
-    edtDxnd = new QSpinBox(page);
-    edtDxnd->setObjectName(QStringLiteral("edtDxnd"));
+    edtDxnd = h.Make<QSpinBox>(QStringLiteral("edtDxnd"));
     edtDxnd->setRange(2000, 2100);
     edtDxnd->setSuffix(QStringLiteral("年"));
-    edtDxyf = new QSpinBox(page);
-    edtDxyf->setObjectName(QStringLiteral("edtDxyf"));
+    edtDxyf = h.Make<QSpinBox>(QStringLiteral("edtDxyf"));
     edtDxyf->setRange(1, 12);
     edtDxyf->setSuffix(QStringLiteral("月"));
     chkDxLsb = new QCheckBox(QStringLiteral("零 消 耗"), page);
     lbldx = new QLabel(QStringLiteral("2月份24日后、其他月份27日后只能上传\"零消耗\""), page);
     grpMrck = new QGroupBox(QStringLiteral("发货仓库(导入/扫描时自动填入)"), page);
     auto* ckRow = new QHBoxLayout(grpMrck);
-    edtMrck = ButtonEdit(grpMrck, QStringLiteral("edtMrck"));
+    edtMrck = h.Make<TRzButtonEdit>(QStringLiteral("edtMrck"), false, grpMrck);
     ckRow->addWidget(edtMrck);
     lblSfdld = new QLabel(QStringLiteral("是否带镙钉"), page);
     edtSfdld = YesNo(page, QStringLiteral("edtSfdld"));
@@ -177,7 +146,7 @@ void TfrmFhdEdit::layoutHeader() {
 
     grid->addWidget(lblRq, 0, 0);
     grid->addWidget(edtRq, 0, 1);
-    grid->addWidget(labelOf(u"单据号码"), 0, 2);
+    grid->addWidget(h.Label(QStringLiteral("单据号码")), 0, 2);
     grid->addWidget(edtBm, 0, 3);
     grid->addWidget(edtlx, 0, 4, 1, 2);
     grid->addWidget(lblKh, 0, 6);
@@ -207,7 +176,7 @@ void TfrmFhdEdit::layoutHeader() {
     grid->addWidget(lbldx, 2, 4, 1, 4);
     grid->addWidget(lblBz, 3, 0);
     grid->addWidget(edtBZ, 3, 1, 1, 5);
-    grid->addWidget(labelOf(u"扫码添加"), 3, 6);
+    grid->addWidget(h.Label(QStringLiteral("扫码添加")), 3, 6);
     grid->addWidget(edtTXM, 3, 7);
     grid->addWidget(lblScanInfo, 3, 8, 1, 2);
     auto* importRow = new QHBoxLayout;
@@ -220,17 +189,17 @@ void TfrmFhdEdit::layoutHeader() {
 
     TabWl = new QWidget(pgmain);
     auto* wl = new QGridLayout(TabWl);
-    edtshrxm = ButtonEdit(TabWl, QStringLiteral("edtshrxm"));
-    edtshrdh = PlainEdit(TabWl, QStringLiteral("edtshrdh"));
-    edtshrsj = PlainEdit(TabWl, QStringLiteral("edtshrsj"));
-    edtshyb = PlainEdit(TabWl, QStringLiteral("edtshyb"));
-    edtshdz = PlainEdit(TabWl, QStringLiteral("edtshdz"));
+    edtshrxm = h.Make<TRzButtonEdit>(QStringLiteral("edtshrxm"), false, TabWl);
+    edtshrdh = h.Make<TRzEdit>(QStringLiteral("edtshrdh"), false, TabWl);
+    edtshrsj = h.Make<TRzEdit>(QStringLiteral("edtshrsj"), false, TabWl);
+    edtshyb = h.Make<TRzEdit>(QStringLiteral("edtshyb"), false, TabWl);
+    edtshdz = h.Make<TRzEdit>(QStringLiteral("edtshdz"), false, TabWl);
     edtWlfs = new QComboBox(TabWl);
     edtWlfs->setObjectName(QStringLiteral("edtWlfs"));
     edtWlfs->setEditable(true);
     if (edtWlfs->lineEdit()) edtWlfs->lineEdit()->setMaxLength(40);
-    edtWldh = PlainEdit(TabWl, QStringLiteral("edtWldh"));
-    edtDhr = ButtonEdit(TabWl, QStringLiteral("edtDhr"));
+    edtWldh = h.Make<TRzEdit>(QStringLiteral("edtWldh"), false, TabWl);
+    edtDhr = h.Make<TRzButtonEdit>(QStringLiteral("edtDhr"), false, TabWl);
     edtDhr->setReadOnly(false);
     AddRow(wl, 0, {{QStringLiteral("收货人"), edtshrxm}, {QStringLiteral("电话"), edtshrdh}, {QStringLiteral("手机"), edtshrsj}},
            TabWl);
@@ -273,12 +242,11 @@ void TfrmFhdEdit::layoutHeader() {
 
     TabSs = new QWidget(pgmain);
     auto* ss = new QGridLayout(TabSs);
-    edtYY = ButtonEdit(TabSs, QStringLiteral("edtYY"));
-    edtYs = PlainEdit(TabSs, QStringLiteral("edtYs"));
-    edtBr = PlainEdit(TabSs, QStringLiteral("edtBr"));
-    edtSsrq = new TRzDateTimeEdit(TabSs);
-    edtSsrq->setObjectName(QStringLiteral("edtSsrq"));
-    edtZyh = PlainEdit(TabSs, QStringLiteral("edtZyh"));
+    edtYY = h.Make<TRzButtonEdit>(QStringLiteral("edtYY"), false, TabSs);
+    edtYs = h.Make<TRzEdit>(QStringLiteral("edtYs"), false, TabSs);
+    edtBr = h.Make<TRzEdit>(QStringLiteral("edtBr"), false, TabSs);
+    edtSsrq = h.Make<TRzDateTimeEdit>(QStringLiteral("edtSsrq"), false, TabSs);
+    edtZyh = h.Make<TRzEdit>(QStringLiteral("edtZyh"), false, TabSs);
     AddRow(ss, 0, {{QStringLiteral("医院"), edtYY}, {QStringLiteral("医生"), edtYs}, {QStringLiteral("病人"), edtBr}}, TabSs);
     AddRow(ss, 1, {{QStringLiteral("手术日期"), edtSsrq}, {QStringLiteral("住院号"), edtZyh}}, TabSs);
 

@@ -6,7 +6,7 @@
 #include "common/Settings.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uVouchGuard.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
 
@@ -14,13 +14,6 @@
 #include <QHBoxLayout>
 
 namespace {
-
-template <class Edit>
-Edit* Named(QWidget* parent, const char* name) {
-    auto* e = new Edit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
 
 void SetTitleColour(QLabel* title, bool red) {
     QPalette pal = title->palette();
@@ -37,9 +30,7 @@ TfrmShdEdit::TfrmShdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     lblTitle->setText(QStringLiteral("收货单"));
     layoutHeader();
     tbldtl->BeforePost = [this](data::DataSet&) { tbldtlBeforePost(); };
-    auto bind = [this](auto* sender, auto signal, void (TfrmShdEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmShdEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmShdEdit::btnSaveClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmShdEdit::btnPrintPreviewClick);
     bind(btnPrint, &QPushButton::clicked, &TfrmShdEdit::btnPrintClick);
@@ -57,66 +48,48 @@ TfrmShdEdit::~TfrmShdEdit() {
 }
 
 void TfrmShdEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
-    QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
-    auto labelOf = [&](const char16_t* text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == QString::fromUtf16(text)) return l;
-        return new QLabel(QString::fromUtf16(text), page);
-    };
-    auto* grid = new QGridLayout(page);
+    HeaderLayout h(TabSheet1);
+    QWidget* page = h.page();
+    QGridLayout* grid = h.grid();
     lblkh = new QLabel(QStringLiteral("供货商"), page);
-    edtKh = Named<TRzButtonEdit>(page, "edtKh");
+    edtKh = h.Make<TRzButtonEdit>(QStringLiteral("edtKh"));
     lblFhd = new QLabel(QStringLiteral("卖家发货单"), page);
-    edtFhd = Named<TRzButtonEdit>(page, "edtFhd");
+    edtFhd = h.Make<TRzButtonEdit>(QStringLiteral("edtFhd"));
     lblXsd = new QLabel(QStringLiteral("卖家销售单"), page);
-    edtXsd = Named<TRzButtonEdit>(page, "edtXsd");
+    edtXsd = h.Make<TRzButtonEdit>(QStringLiteral("edtXsd"));
     lblfhrq = new QLabel(QStringLiteral("发货日期"), page);
-    edtfhrq = Named<TRzDateTimeEdit>(page, "edtfhrq");
+    edtfhrq = h.Make<TRzDateTimeEdit>(QStringLiteral("edtfhrq"));
     lblfhfs = new QLabel(QStringLiteral("发货方式"), page);
-    edtfhfs = Named<TRzEdit>(page, "edtfhfs");
-    edtkddh = Named<TRzEdit>(page, "edtkddh");
+    edtfhfs = h.Make<TRzEdit>(QStringLiteral("edtfhfs"));
+    edtkddh = h.Make<TRzEdit>(QStringLiteral("edtkddh"));
     lblYsry = new QLabel(QStringLiteral("验收人员"), page);
-    edtYsry = Named<TRzButtonEdit>(page, "edtYsry");
-    edtscqy = Named<TRzEdit>(page, "edtscqy");
-    edtScxkzh = Named<TRzEdit>(page, "edtScxkzh");
-    lbltxm = labelOf(u"扫码添加");
+    edtYsry = h.Make<TRzButtonEdit>(QStringLiteral("edtYsry"));
+    edtscqy = h.Make<TRzEdit>(QStringLiteral("edtscqy"));
+    edtScxkzh = h.Make<TRzEdit>(QStringLiteral("edtScxkzh"));
+    lbltxm = h.Label(QStringLiteral("扫码添加"));
     lbltxm->setText(QStringLiteral("扫码确认"));
-    RzLabel1 = new QLabel(QStringLiteral("提醒：该收货单签收(含逾期自动确认)则代表您已到明细货物，且核对无误、无睱。"), page);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzLabel1 = h.Make<QLabel>(QStringLiteral("RzLabel1"));
+    RzLabel1->setText(QStringLiteral("提醒：该收货单签收(含逾期自动确认)则代表您已到明细货物，且核对无误、无睱。"));
     QPalette red = RzLabel1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     RzLabel1->setPalette(red);
-    btnShuo = new QPushButton(QStringLiteral("全部收货"), page);
-    btnShuo->setObjectName(QStringLiteral("btnShuo"));
-    btnImport_txm = new QPushButton(QStringLiteral("按条码导入"), page);
-    btnImport_txm->setObjectName(QStringLiteral("btnImport_txm"));
+    btnShuo = h.Make<QPushButton>(QStringLiteral("btnShuo"));
+    btnShuo->setText(QStringLiteral("全部收货"));
+    btnImport_txm = h.Make<QPushButton>(QStringLiteral("btnImport_txm"));
+    btnImport_txm->setText(QStringLiteral("按条码导入"));
 
-    grid->addWidget(labelOf(u"单据日期"), 0, 0);
-    grid->addWidget(edtRq, 0, 1);
-    grid->addWidget(labelOf(u"单据号码"), 0, 2);
-    grid->addWidget(edtBm, 0, 3);
-    grid->addWidget(lblFhd, 0, 4);
-    grid->addWidget(edtFhd, 0, 5);
-    grid->addWidget(lblkh, 0, 6);
-    grid->addWidget(edtKh, 0, 7, 1, 3);
-    grid->addWidget(lblXsd, 1, 0);
-    grid->addWidget(edtXsd, 1, 1);
-    grid->addWidget(lblfhrq, 1, 2);
-    grid->addWidget(edtfhrq, 1, 3);
-    grid->addWidget(lblfhfs, 1, 4);
-    grid->addWidget(edtfhfs, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("快递单号"), page), 1, 6);
-    grid->addWidget(edtkddh, 1, 7);
-    grid->addWidget(lblYsry, 2, 0);
-    grid->addWidget(edtYsry, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("生产企业"), page), 2, 2);
-    grid->addWidget(edtscqy, 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("生产许可证号"), page), 2, 4);
-    grid->addWidget(edtScxkzh, 2, 5);
-    grid->addWidget(labelOf(u"备    注"), 3, 0);
-    grid->addWidget(edtBZ, 3, 1, 1, 5);
+    h.Put(0, 0, QStringLiteral("单据日期"), edtRq);
+    h.Put(0, 2, QStringLiteral("单据号码"), edtBm);
+    h.Put(0, 4, lblFhd, edtFhd);
+    h.Put(0, 6, lblkh, edtKh, 3);
+    h.Put(1, 0, lblXsd, edtXsd);
+    h.Put(1, 2, lblfhrq, edtfhrq);
+    h.Put(1, 4, lblfhfs, edtfhfs);
+    h.Put(1, 6, QStringLiteral("快递单号"), edtkddh);
+    h.Put(2, 0, lblYsry, edtYsry);
+    h.Put(2, 2, QStringLiteral("生产企业"), edtscqy);
+    h.Put(2, 4, QStringLiteral("生产许可证号"), edtScxkzh);
+    h.Put(3, 0, QStringLiteral("备    注"), edtBZ, 5);
     grid->addWidget(lbltxm, 3, 6);
     grid->addWidget(edtTXM, 3, 7);
     grid->addWidget(lblScanInfo, 3, 8, 1, 2);

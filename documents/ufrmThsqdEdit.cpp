@@ -9,24 +9,17 @@
 #include "documents/ufrmSelectKcsp.h"
 #include "documents/ufrmTip10s.h"
 #include "forms/base/uBaseForms.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/uDocNumber.h"
-#include "forms/base/uVouchGuard.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectShrxx.h"
 #include "platform/workbook/Workbook.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
-
-TRzEdit* Edit(QWidget* parent, const QString& name) {
-    auto* e = new TRzEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 const auto Str = &RowFieldText;
 const auto Num = &RowFieldNumber;
@@ -42,9 +35,7 @@ TfrmThsqdEdit::TfrmThsqdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     btnImport_txm = AddToolbarButton(QStringLiteral("条码导入"), QStringLiteral("btnImport_txm"));
     // The toolbar reads 新增 删行 保存 预览 打印 导入 导出 条码导入 下载质检报告 关闭.
     tbldtl->AfterInsert = [this](data::DataSet&) { tbldtlAfterInsert(); };
-    auto bind = [this](auto* sender, auto signal, void (TfrmThsqdEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmThsqdEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmThsqdEdit::btnSaveClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmThsqdEdit::btnPrintPreviewClick);
     bind(btnPrint, &QPushButton::clicked, &TfrmThsqdEdit::btnPrintClick);
@@ -57,51 +48,29 @@ TfrmThsqdEdit::TfrmThsqdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
 }
 
 void TfrmThsqdEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
-    const QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
+    HeaderLayout h(TabSheet1);
+    QWidget* page = h.page();
     // The base's captions become this editor's.
-    for (QLabel* l : baseLabels) {
-        if (l->text() == QStringLiteral("单据日期")) l->setText(QStringLiteral("申请日期"));
-        else if (l->text() == QStringLiteral("单据号码")) l->setText(QStringLiteral("申请单号"));
-        else if (l->text() == QStringLiteral("备    注")) l->setText(QStringLiteral("退货原因"));
-    }
-    auto labelOf = [&](const QString& text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == text) return l;
-        return new QLabel(text, page);
-    };
-    edtThlx = new QGroupBox(QStringLiteral("退货类型"), page);
-    edtThlx->setObjectName(QStringLiteral("edtThlx"));
-    auto* types = new QHBoxLayout(edtThlx);
-    rbThlx1 = new QRadioButton(QStringLiteral("不同规格换货"), edtThlx);
-    rbThlx2 = new QRadioButton(QStringLiteral("相同规格换货"), edtThlx);
-    auto* group = new QButtonGroup(edtThlx);
-    group->addButton(rbThlx1, 0);
-    group->addButton(rbThlx2, 1);
+    h.Rename(QStringLiteral("单据日期"), QStringLiteral("申请日期"));
+    h.Rename(QStringLiteral("单据号码"), QStringLiteral("申请单号"));
+    h.Rename(QStringLiteral("备    注"), QStringLiteral("退货原因"));
+    edtThlx = RadioGroupBox(page, QStringLiteral("退货类型"), QStringLiteral("edtThlx"),
+                            {{&rbThlx1, QStringLiteral("不同规格换货")}, {&rbThlx2, QStringLiteral("相同规格换货")}});
     rbThlx1->setChecked(true);
-    types->addWidget(rbThlx1);
-    types->addWidget(rbThlx2);
-    Button1 = new QPushButton(QStringLiteral("从库存选择商品"), page);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = h.Make<QPushButton>(QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("从库存选择商品"));
     grpMrck = new QGroupBox(QStringLiteral("发货仓库(导入/扫描时自动填入)"), page);
     auto* ck = new QHBoxLayout(grpMrck);
-    edtMrck = new TRzButtonEdit(grpMrck);
-    edtMrck->setObjectName(QStringLiteral("edtMrck"));
-    edtMrck->setReadOnly(true);
+    edtMrck = h.Make<TRzButtonEdit>(QStringLiteral("edtMrck"), true, grpMrck);
     ck->addWidget(edtMrck);
 
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(labelOf(QStringLiteral("申请日期")), 0, 0);
-    grid->addWidget(edtRq, 0, 1);
-    grid->addWidget(labelOf(QStringLiteral("申请单号")), 0, 2);
-    grid->addWidget(edtBm, 0, 3);
+    QGridLayout* grid = h.grid();
+    h.Put(0, 0, QStringLiteral("申请日期"), edtRq);
+    h.Put(0, 2, QStringLiteral("申请单号"), edtBm);
     grid->addWidget(edtThlx, 0, 4, 2, 1);
     grid->addWidget(grpMrck, 0, 5, 2, 1);
-    grid->addWidget(labelOf(QStringLiteral("退货原因")), 1, 0);
-    grid->addWidget(edtBZ, 1, 1, 1, 3);
-    grid->addWidget(labelOf(QStringLiteral("扫码添加")), 2, 0);
-    grid->addWidget(edtTXM, 2, 1);
+    h.Put(1, 0, QStringLiteral("退货原因"), edtBZ, 3);
+    h.Put(2, 0, QStringLiteral("扫码添加"), edtTXM);
     grid->addWidget(lblScanInfo, 2, 2, 1, 2);
     grid->addWidget(Button1, 2, 4);
     grid->setColumnStretch(3, 1);
@@ -109,12 +78,11 @@ void TfrmThsqdEdit::layoutHeader() {
     tabShrxx = new QWidget(pgmain);
     tabShrxx->setObjectName(QStringLiteral("tabShrxx"));
     auto* s = new QGridLayout(tabShrxx);
-    edtshrxm = new TRzButtonEdit(tabShrxx);
-    edtshrxm->setObjectName(QStringLiteral("edtshrxm"));
-    edtDh = Edit(tabShrxx, QStringLiteral("edtDh"));
-    edtSj = Edit(tabShrxx, QStringLiteral("edtSj"));
-    edtYb = Edit(tabShrxx, QStringLiteral("edtYb"));
-    edtShdz = Edit(tabShrxx, QStringLiteral("edtShdz"));
+    edtshrxm = h.Make<TRzButtonEdit>(QStringLiteral("edtshrxm"), false, tabShrxx);
+    edtDh = h.Make<TRzEdit>(QStringLiteral("edtDh"), false, tabShrxx);
+    edtSj = h.Make<TRzEdit>(QStringLiteral("edtSj"), false, tabShrxx);
+    edtYb = h.Make<TRzEdit>(QStringLiteral("edtYb"), false, tabShrxx);
+    edtShdz = h.Make<TRzEdit>(QStringLiteral("edtShdz"), false, tabShrxx);
     s->addWidget(new QLabel(QStringLiteral("收 货 人"), tabShrxx), 0, 0);
     s->addWidget(edtshrxm, 0, 1);
     s->addWidget(new QLabel(QStringLiteral("电      话"), tabShrxx), 0, 2);

@@ -7,24 +7,14 @@
 #include "common/upublic.h"
 #include "documents/uBrand.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uVouchGuard.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QVBoxLayout>
 
 namespace {
-
-TRzButtonEdit* ButtonEdit(QWidget* parent, const char* name) {
-    auto* e = new TRzButtonEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    return e;
-}
 
 void PickInto(TfrmSelectBaseCode*& Cache, const char* TableKey, const char* Caption, uint8_t Mode, TRzCustomEdit& Edit) {
     TfrmSelectBaseCode& p = EnsurePicker(Cache);
@@ -43,9 +33,7 @@ TfrmXsdEdit::TfrmXsdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     setWindowTitle(QStringLiteral("销售单"));
     lblTitle->setText(QStringLiteral("销售确认单"));
     layoutHeader();
-    auto bind = [this](auto* sender, auto signal, void (TfrmXsdEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmXsdEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmXsdEdit::btnSaveClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmXsdEdit::btnPrintPreviewClick);
     bind(btnPrint, &QPushButton::clicked, &TfrmXsdEdit::btnPrintClick);
@@ -66,59 +54,34 @@ TfrmXsdEdit::~TfrmXsdEdit() {
 }
 
 void TfrmXsdEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
-    QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
-    auto labelOf = [&](const char16_t* text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == QString::fromUtf16(text)) return l;
-        return new QLabel(QString::fromUtf16(text), page);
-    };
-    auto* grid = new QGridLayout(page);
-    edtlx = new QGroupBox(QStringLiteral("发货类型"), page);
-    edtlx->setObjectName(QStringLiteral("edtlx"));
-    auto* lxRow = new QHBoxLayout(edtlx);
-    rbDealer = new QRadioButton(QStringLiteral("发给经销商"), edtlx);
-    rbHospital = new QRadioButton(QStringLiteral("发给医院"), edtlx);
+    HeaderLayout h(TabSheet1);
+    QWidget* page = h.page();
+    edtlx = RadioGroupBox(page, QStringLiteral("发货类型"), QStringLiteral("edtlx"),
+                          {{&rbDealer, QStringLiteral("发给经销商")}, {&rbHospital, QStringLiteral("发给医院")}});
     rbDealer->setChecked(true);
-    auto* group = new QButtonGroup(edtlx);
-    group->addButton(rbDealer, 0);
-    group->addButton(rbHospital, 1);
-    lxRow->addWidget(rbDealer);
-    lxRow->addWidget(rbHospital);
     lblkh = new QLabel(QStringLiteral("经销商"), page);
-    edtKh = ButtonEdit(page, "edtKh");
-    edtFhd = ButtonEdit(page, "edtFhd");
-    edtBum = ButtonEdit(page, "edtBum");
-    edtRy = ButtonEdit(page, "edtRy");
-    edtYY = ButtonEdit(page, "edtYY");
-    lblSsts = new QLabel(QStringLiteral("手术台数"), page);
-    lblSsts->setObjectName(QStringLiteral("lblSsts"));
-    edtssts = new TRzEdit(page);
-    edtssts->setObjectName(QStringLiteral("edtssts"));
+    edtKh = h.Make<TRzButtonEdit>(QStringLiteral("edtKh"), true);
+    edtFhd = h.Make<TRzButtonEdit>(QStringLiteral("edtFhd"), true);
+    edtBum = h.Make<TRzButtonEdit>(QStringLiteral("edtBum"), true);
+    edtRy = h.Make<TRzButtonEdit>(QStringLiteral("edtRy"), true);
+    edtYY = h.Make<TRzButtonEdit>(QStringLiteral("edtYY"), true);
+    lblSsts = h.Make<QLabel>(QStringLiteral("lblSsts"));
+    lblSsts->setText(QStringLiteral("手术台数"));
+    edtssts = h.Make<TRzEdit>(QStringLiteral("edtssts"));
     edtssts->setValidator(new QIntValidator(0, 99999, edtssts));
 
-    grid->addWidget(labelOf(u"单据日期"), 0, 0);
-    grid->addWidget(edtRq, 0, 1);
-    grid->addWidget(labelOf(u"单据号码"), 0, 2);
-    grid->addWidget(edtBm, 0, 3);
-    grid->addWidget(edtlx, 0, 4, 1, 2);
-    grid->addWidget(lblkh, 0, 6);
-    grid->addWidget(edtKh, 0, 7);
-    grid->addWidget(new QLabel(QStringLiteral("对应发货单"), page), 1, 0);
-    grid->addWidget(edtFhd, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("部    门"), page), 1, 2);
-    grid->addWidget(edtBum, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("业务员"), page), 1, 4);
-    grid->addWidget(edtRy, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("医    院"), page), 1, 6);
-    grid->addWidget(edtYY, 1, 7);
-    grid->addWidget(labelOf(u"备    注"), 2, 0);
-    grid->addWidget(edtBZ, 2, 1, 1, 3);
-    grid->addWidget(lblSsts, 2, 4);
-    grid->addWidget(edtssts, 2, 5);
+    h.Put(0, 0, QStringLiteral("单据日期"), edtRq);
+    h.Put(0, 2, QStringLiteral("单据号码"), edtBm);
+    h.grid()->addWidget(edtlx, 0, 4, 1, 2);
+    h.Put(0, 6, lblkh, edtKh);
+    h.Put(1, 0, QStringLiteral("对应发货单"), edtFhd);
+    h.Put(1, 2, QStringLiteral("部    门"), edtBum);
+    h.Put(1, 4, QStringLiteral("业务员"), edtRy);
+    h.Put(1, 6, QStringLiteral("医    院"), edtYY);
+    h.Put(2, 0, QStringLiteral("备    注"), edtBZ, 3);
+    h.Put(2, 4, lblSsts, edtssts);
     // The note offers no scanning.
-    for (QWidget* w : std::initializer_list<QWidget*>{labelOf(u"扫码添加"), edtTXM, lblScanInfo}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{h.Label(QStringLiteral("扫码添加")), edtTXM, lblScanInfo}) w->setVisible(false);
 
     TabFy = new QWidget(pgmain);
     auto* fy = new QVBoxLayout(TabFy);

@@ -164,6 +164,18 @@ QString BtbBatchCountSql(const BtbImportRow& r) {
            q(r.Txm.mid(4, 2)) + u"  and txm="_s + q(r.TxmRaw) + u" and nvl(cdbz, '0')='0' and rownum=1"_s;
 }
 
+std::vector<CountCheck> BtbImportChecks(const std::vector<BtbImportRow>& Rows) {
+    std::vector<ImportCheckRow> rows;
+    for (const BtbImportRow& r : Rows) rows.push_back({r.Row, r.Cpbm, r.Yymc});
+    std::vector<CountCheck> checks = ImportCountChecks(rows, FollowUpHospitalCount);
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        QString& batch = checks[i / kImportCheckGroup].BatchSql;
+        if (i % kImportCheckGroup != 0) batch += u" union all "_s;
+        batch += BtbBatchCountSql(Rows[i]);
+    }
+    return checks;
+}
+
 QString BtbImportDeleteSql(const QString& DealerId) { return u"delete from btb_imp where did="_s + q(DealerId); }
 
 QString BtbImportInsertSql(const QString& DealerId, const QString& OperatorId, const QString& OperatorName,

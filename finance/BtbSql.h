@@ -3,6 +3,7 @@
 // small rules beside them. Every value goes through QuotedStr or SqlNum.
 #pragma once
 
+#include "finance/FyjsSql.h"
 #include "forms/base/uVouchSql.h"
 
 #include <QDate>
@@ -103,6 +104,8 @@ QString BtbImportRowError(const BtbImportRow& Row);
 QString BtbImportDate(const QString& Text);
 // The batch-or-barcode count of a row: by batch, by barcode (shorter than 11), or by its year and month parts.
 QString BtbBatchCountSql(const BtbImportRow& Row);
+// The check requests of the rows, one per group of kImportCheckGroup: products, live hospitals, batches or barcodes.
+std::vector<CountCheck> BtbImportChecks(const std::vector<BtbImportRow>& Rows);
 QString BtbImportDeleteSql(const QString& DealerId);
 QString BtbImportInsertSql(const QString& DealerId, const QString& OperatorId, const QString& OperatorName,
                            const BtbImportRow& Row);

@@ -7,30 +7,17 @@
 #include "common/uGridPrint.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uVouchGuard.h"
+#include "forms/base/uGridEvents.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
 #include "server/uWebDbTool.h"
 
-#include <QGridLayout>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TRzButtonEdit* ButtonEdit(QWidget* parent, const QString& name) {
-    auto* e = new TRzButtonEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
-TRzEdit* PlainEdit(QWidget* parent, const QString& name) {
-    auto* e = new TRzEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 void Pick(TfrmSelectBaseCode*& Cache, const QString& TableKey, const QString& Caption, uint8_t Mode, TRzCustomEdit& Edit,
           const QString& HospitalId = QString()) {
@@ -50,9 +37,7 @@ TfrmBtbEdit::TfrmBtbEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     setWindowTitle(u"手术报台表"_s);
     lblTitle->setText(u"手术报台表"_s);
     layoutHeader();
-    auto bind = [this](auto* sender, auto signal, void (TfrmBtbEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmBtbEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmBtbEdit::btnSaveClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmBtbEdit::btnPrintPreviewClick);
     bind(btnPrint, &QPushButton::clicked, &TfrmBtbEdit::btnPrintClick);
@@ -63,6 +48,7 @@ TfrmBtbEdit::TfrmBtbEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     bind(edtFhd, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFhdButtonClick);
     bind(edtFj1, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFj1ButtonClick);
     bind(edtFj2, &TRzButtonEdit::ButtonClick, &TfrmBtbEdit::edtFj2ButtonClick);
+    OnColExit(grdmx, this, [this](int c) { RunHandler([&] { grdmxColExit(c); }); });
     // A typed doctor is no picked one.
     connect(edtYs, &QLineEdit::textEdited, this, [this] { edtYs->SetSID(QString()); });
     // After the base's reaction to a date change: an edited registration keeps its stored number.
@@ -72,38 +58,25 @@ TfrmBtbEdit::TfrmBtbEdit(QWidget* parent) : TfrmBaseVouch(parent) {
 }
 
 void TfrmBtbEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
-    const QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
-    auto labelOf = [&](const QString& text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == text) return l;
-        return new QLabel(text, page);
-    };
-    labelOf(u"单据日期"_s)->setText(u"手术日期"_s);
-    edtYY = ButtonEdit(page, u"edtYY"_s);
-    edtYs = ButtonEdit(page, u"edtYs"_s);
-    edtBr = PlainEdit(page, u"edtBr"_s);
-    edtZyh = PlainEdit(page, u"edtZyh"_s);
-    edtFphm = PlainEdit(page, u"edtFphm"_s);
-    edtFj1 = ButtonEdit(page, u"edtFj1"_s);
-    edtFj2 = ButtonEdit(page, u"edtFj2"_s);
-    edtBuM = ButtonEdit(page, u"edtBuM"_s);
-    edtRy = ButtonEdit(page, u"edtRy"_s);
-    edtFhd = ButtonEdit(page, u"edtFhd"_s);
-
-    auto* grid = new QGridLayout(page);
+    HeaderLayout h(TabSheet1);
+    h.Rename(u"单据日期"_s, u"手术日期"_s);
+    edtYY = h.Make<TRzButtonEdit>(u"edtYY"_s, true);
+    edtYs = h.Make<TRzButtonEdit>(u"edtYs"_s, true);
+    edtBr = h.Make<TRzEdit>(u"edtBr"_s);
+    edtZyh = h.Make<TRzEdit>(u"edtZyh"_s);
+    edtFphm = h.Make<TRzEdit>(u"edtFphm"_s);
+    edtFj1 = h.Make<TRzButtonEdit>(u"edtFj1"_s, true);
+    edtFj2 = h.Make<TRzButtonEdit>(u"edtFj2"_s, true);
+    edtBuM = h.Make<TRzButtonEdit>(u"edtBuM"_s, true);
+    edtRy = h.Make<TRzButtonEdit>(u"edtRy"_s, true);
+    edtFhd = h.Make<TRzButtonEdit>(u"edtFhd"_s, true);
     const std::vector<std::pair<QString, QWidget*>> cells{
         {u"手术日期"_s, edtRq},     {u"单据号码"_s, edtBm},  {u"备    注"_s, edtBZ},    {u"医院"_s, edtYY},
         {u"医生"_s, edtYs},         {u"病人姓名"_s, edtBr},  {u"住院号"_s, edtZyh},     {u"发票号码"_s, edtFphm},
         {u"电子档附件1"_s, edtFj1}, {u"电子档附件2"_s, edtFj2}, {u"部    门"_s, edtBuM}, {u"业 务 员"_s, edtRy},
         {u"销售单"_s, edtFhd},      {u"扫码添加"_s, edtTXM}};
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int row = int(i / 4), col = int(i % 4) * 2;
-        grid->addWidget(labelOf(cells[i].first), row, col);
-        grid->addWidget(cells[i].second, row, col + 1);
-    }
-    grid->addWidget(lblScanInfo, 3, 4, 1, 4);
+    for (size_t i = 0; i < cells.size(); ++i) h.Put(int(i / 4), int(i % 4) * 2, cells[i].first, cells[i].second);
+    h.grid()->addWidget(lblScanInfo, 3, 4, 1, 4);
 }
 
 // ---- set-up and loading ---------------------------------------------------------------------------------
@@ -163,11 +136,23 @@ void TfrmBtbEdit::LoadSalesNoteLines(const QString& NoteId) {
     LoadLines(*rs, false);
 }
 
-void TfrmBtbEdit::tbldtlBeforePost() {
-    TfrmBaseVouch::tbldtlBeforePost();
+void TfrmBtbEdit::recomputeAmount() {
     if (tbldtl->FieldIndex(u"je") < 0 || tbldtl->FieldIndex(u"jg") < 0) return;
     tbldtl->FieldByName(u"je").SetFloat(
         BtbAmount(int(tbldtl->FieldByName(u"sl").AsInteger()), tbldtl->FieldByName(u"jg").AsFloat()));
+}
+
+void TfrmBtbEdit::tbldtlBeforePost() {
+    TfrmBaseVouch::tbldtlBeforePost();
+    recomputeAmount();
+}
+
+void TfrmBtbEdit::grdmxColExit(int Column) {
+    if (Loading || !tbldtl->Active() || tbldtl->State() == data::DataSetState::Browse) return;
+    const auto& cols = grdmx->Columns();
+    if (Column < 0 || Column >= int(cols.size())) return;
+    const QString& f = cols[size_t(Column)].FieldName;
+    if (f.compare(u"sl"_s, Qt::CaseInsensitive) == 0 || f.compare(u"jg"_s, Qt::CaseInsensitive) == 0) recomputeAmount();
 }
 
 // ---- pickers --------------------------------------------------------------------------------------------

@@ -21,6 +21,8 @@ public:
     void LoadVoucher() override;
     bool CheckVoucher() override;
     void tbldtlBeforePost() override;
+    // Leaving the quantity or price cell of a line being edited brings its amount up to date.
+    void grdmxColExit(int Column);
 
     // Every line of the sales note at its full quantity replaces the lines.
     void LoadSalesNoteLines(const QString& NoteId);
@@ -51,6 +53,7 @@ public:
 
 private:
     void layoutHeader();
+    void recomputeAmount();
     void choosePicture(TRzButtonEdit* Edit, bool& Changed);
     // The quantities above the open rest of their sales-note lines, one text line each; empty when none.
     QString overRegistered();

@@ -198,17 +198,7 @@ BtbImportRow TfrmBtbImp::readRow(const workbook::Sheet& Sheet, int Row, QString&
 
 bool TfrmBtbImp::checkGroup(const std::vector<BtbImportRow>& Rows)
 {
-    if (Rows.empty())
-        return true;
-    std::vector<ImportCheckRow> rows;
-    QStringList batches;
-    for (const BtbImportRow& r : Rows) {
-        rows.push_back({r.Row, r.Cpbm, r.Yymc});
-        batches << BtbBatchCountSql(r);
-    }
-    std::vector<CountCheck> checks = ImportCountChecks(rows, FollowUpHospitalCount);
-    checks.front().BatchSql = batches.join(u" union all "_s);
-    return RunCountChecks(checks, true, nullptr);
+    return Rows.empty() || RunCountChecks(BtbImportChecks(Rows), true, nullptr);
 }
 
 bool TfrmBtbImp::importFile(const QString& Path)

@@ -5,23 +5,15 @@
 #include "common/uGridPrint.h"
 #include "common/upublic.h"
 #include "forms/base/uBaseForms.h"
-#include "forms/base/uVouchGuard.h"
+#include "forms/base/uHeaderLayout.h"
 #include "forms/base/ufrmSelectBaseCode.h"
 #include "forms/base/ufrmSelectDj.h"
 #include "server/uWebDbTool.h"
 #include "stock/QualitySql.h"
 
-#include <QGridLayout>
 #include <QHash>
 
 namespace {
-
-template <class Edit>
-Edit* Named(QWidget* parent, const char* name) {
-    auto* e = new Edit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
 
 const QStringList& InspectionFields() {
     static const QStringList f{QStringLiteral("baoz"), QStringLiteral("wg"), QStringLiteral("hgz"), QStringLiteral("ysjg")};
@@ -47,9 +39,7 @@ TfrmYsdEdit::TfrmYsdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
     setWindowTitle(QStringLiteral("质量验收单"));
     lblTitle->setText(QStringLiteral("质量验收单"));
     layoutHeader();
-    auto bind = [this](auto* sender, auto signal, void (TfrmYsdEdit::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
-    };
+    auto bind = [this](auto* sender, auto signal, void (TfrmYsdEdit::*handler)()) { BindHandler(this, sender, signal, handler); };
     bind(btnSave, &QPushButton::clicked, &TfrmYsdEdit::btnSaveClick);
     bind(btnPrintPreview, &QPushButton::clicked, &TfrmYsdEdit::btnPrintPreviewClick);
     bind(btnPrint, &QPushButton::clicked, &TfrmYsdEdit::btnPrintClick);
@@ -68,45 +58,26 @@ TfrmYsdEdit::TfrmYsdEdit(QWidget* parent) : TfrmBaseVouch(parent) {
 TfrmYsdEdit::~TfrmYsdEdit() { delete ShipmentPicker; }
 
 void TfrmYsdEdit::layoutHeader() {
-    QWidget* page = TabSheet1;
-    QList<QLabel*> baseLabels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    delete page->layout();
-    auto labelOf = [&](const QString& text) -> QLabel* {
-        for (QLabel* l : baseLabels)
-            if (l->text() == text) return l;
-        return new QLabel(text, page);
-    };
-    edtFhd = Named<TRzButtonEdit>(page, "edtFhd");
-    edtKh = Named<TRzEdit>(page, "edtKh");
-    edtKh->setReadOnly(true);
-    edtDhRq = Named<TRzDateTimeEdit>(page, "edtDhRq");
-    edtBum = Named<TRzButtonEdit>(page, "edtBum");
-    edtRy = Named<TRzButtonEdit>(page, "edtRy");
-    edtYsry = Named<TRzButtonEdit>(page, "edtYsry");
-    for (TRzButtonEdit* e : {edtFhd, edtBum, edtRy, edtYsry}) e->setReadOnly(true);
+    HeaderLayout h(TabSheet1);
+    edtFhd = h.Make<TRzButtonEdit>(QStringLiteral("edtFhd"), true);
+    edtKh = h.Make<TRzEdit>(QStringLiteral("edtKh"), true);
+    edtDhRq = h.Make<TRzDateTimeEdit>(QStringLiteral("edtDhRq"));
+    edtBum = h.Make<TRzButtonEdit>(QStringLiteral("edtBum"), true);
+    edtRy = h.Make<TRzButtonEdit>(QStringLiteral("edtRy"), true);
+    edtYsry = h.Make<TRzButtonEdit>(QStringLiteral("edtYsry"), true);
     // Base controls this form does not show.
-    for (QWidget* w : std::initializer_list<QWidget*>{edtBZ, labelOf(QStringLiteral("备    注"))}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{edtBZ, h.Label(QStringLiteral("备    注"))}) w->hide();
 
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("验收日期"), page), 0, 0);
-    grid->addWidget(edtRq, 0, 1);
-    grid->addWidget(labelOf(QStringLiteral("单据号码")), 0, 2);
-    grid->addWidget(edtBm, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("卖家发货单"), page), 0, 4);
-    grid->addWidget(edtFhd, 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("供货商"), page), 0, 6);
-    grid->addWidget(edtKh, 0, 7);
-    grid->addWidget(new QLabel(QStringLiteral("到货日期"), page), 1, 0);
-    grid->addWidget(edtDhRq, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("部    门"), page), 1, 2);
-    grid->addWidget(edtBum, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("业务员"), page), 1, 4);
-    grid->addWidget(edtRy, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("验收人员"), page), 1, 6);
-    grid->addWidget(edtYsry, 1, 7);
-    grid->addWidget(labelOf(QStringLiteral("扫码添加")), 2, 0);
-    grid->addWidget(edtTXM, 2, 1);
-    grid->addWidget(lblScanInfo, 2, 2, 1, 4);
+    h.Put(0, 0, QStringLiteral("验收日期"), edtRq);
+    h.Put(0, 2, QStringLiteral("单据号码"), edtBm);
+    h.Put(0, 4, QStringLiteral("卖家发货单"), edtFhd);
+    h.Put(0, 6, QStringLiteral("供货商"), edtKh);
+    h.Put(1, 0, QStringLiteral("到货日期"), edtDhRq);
+    h.Put(1, 2, QStringLiteral("部    门"), edtBum);
+    h.Put(1, 4, QStringLiteral("业务员"), edtRy);
+    h.Put(1, 6, QStringLiteral("验收人员"), edtYsry);
+    h.Put(2, 0, QStringLiteral("扫码添加"), edtTXM);
+    h.grid()->addWidget(lblScanInfo, 2, 2, 1, 4);
 }
 
 // ---- set-up and loading ---------------------------------------------------------------------------------

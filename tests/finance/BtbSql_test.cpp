@@ -71,3 +71,28 @@ TEST(BtbSql, TheListTakesTheWholeEndDayAndNumbersCountEveryCompany)
     EXPECT_TRUE(number.contains(u"from BTB   where  1=1 and trunc(rq)=to_date('20261203','yyyyMMdd')"_s)) << number.toStdString();
     EXPECT_FALSE(number.contains(u"did="_s));
 }
+
+TEST(BtbSql, ImportChecksGoInGroupsOfAHundredWithTheirThreeCounts)
+{
+    std::vector<BtbImportRow> rows;
+    for (int i = 0; i < 101; ++i) {
+        BtbImportRow r;
+        r.Row = i + 2;
+        r.Yymc = u"医院"_s + QString::number(i);
+        r.Cpbm = u"C"_s + QString::number(i);
+        r.Ph = i == 100 ? QString() : u"P"_s;
+        r.Txm = r.TxmRaw = u"T100"_s;
+        rows.push_back(r);
+    }
+    const std::vector<CountCheck> checks = BtbImportChecks(rows);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].FirstRow, 2);
+    EXPECT_EQ(checks[1].FirstRow, 102);
+    for (const QString* t : {&checks[0].ProductSql, &checks[0].HospitalSql, &checks[0].BatchSql})
+        EXPECT_EQ(t->count(u" union all "_s), 99) << t->toStdString();
+    EXPECT_TRUE(checks[0].BatchSql.startsWith(u" select count(*) cnt from txm where cpbm='C0' and ph='P' union all "_s));
+    EXPECT_EQ(checks[1].ProductSql, u" select count(*) cnt from cp where bm='C100'"_s);
+    EXPECT_EQ(checks[1].HospitalSql, u" select count(*) cnt from yy where scbz=0 and mc='医院100'"_s);
+    EXPECT_EQ(checks[1].BatchSql, u" select count(*) cnt    from txm where  txm='T100'"_s);
+    EXPECT_TRUE(BtbImportChecks({}).empty());
+}

@@ -214,6 +214,43 @@ TEST_F(BtbTest, PricesShowOnlyForTheCompanyOfTheSettingAndAmountsAreStoredAnyway
     EXPECT_EQ(scalar(u"select jg || '|' || je from btbmx where fhdmxid='T2L'"_s), u"2350|7050"_s);
 }
 
+TEST_F(BtbTest, LeavingTheQuantityOrPriceCellRecomputesTheAmountOfTheLineBeingEdited)
+{
+    const InstallSettings saved = Settings();
+    InstallSettings s = saved;
+    s.SurgeryPriceCompany = DealerCode;
+    SetSettings(s);
+    struct Case {
+        const char* name;
+        const char* typedField;
+        const char* typed;
+        const char* leftField;
+        double je;
+    };
+    // The note's line: 4 at 2350.
+    const Case cases[] = {
+        {"quantity left", "sl", "3", "sl", 7050},
+        {"price left", "jg", "100.5", "jg", 402},
+        {"another cell left", "sl", "3", "ph", 9400},
+    };
+    for (const Case& c : cases) {
+        auto e = open(0);
+        ASSERT_TRUE(pickNote(*e, u"XSD-T2"_s)) << c.name;
+        QAbstractItemModel* m = e->grdmx->model();
+        const int typedCol = e->grdmx->ColumnOfField(QString::fromLatin1(c.typedField));
+        const int leftCol = e->grdmx->ColumnOfField(QString::fromLatin1(c.leftField));
+        const int otherCol = e->grdmx->ColumnOfField(u"cpbm");
+        ASSERT_GE(typedCol, 0);
+        ASSERT_GE(leftCol, 0);
+        e->grdmx->setCurrentIndex(m->index(0, leftCol));
+        ASSERT_TRUE(m->setData(m->index(0, typedCol), QString::fromLatin1(c.typed), Qt::EditRole)) << c.name;
+        e->grdmx->setCurrentIndex(m->index(0, otherCol));
+        EXPECT_NE(e->tbldtl->State(), data::DataSetState::Browse) << c.name;
+        EXPECT_DOUBLE_EQ(e->tbldtl->FieldByName(u"je").AsFloat(), c.je) << c.name;
+    }
+    SetSettings(saved);
+}
+
 TEST_F(BtbTest, ThePrintHeaderHasFourLinesAndAnEmptyNumberBeforeTheFirstSave)
 {
     auto e = open(0);
