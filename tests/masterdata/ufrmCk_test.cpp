@@ -50,6 +50,7 @@ TEST_F(CkTest, SystemWarehousesAreNeitherEditedNorDeleted)
 
 TEST_F(CkTest, CodesAreCheckedStoredAsTypedAndOneWarehouseIsTheDefault)
 {
+    const QString otherDefaults = scalar("select count(*) from ck where did<>'200' and mrbz=1");
     auto page = OpenPage<TfrmCk>();
     MessageRecorder boxes;
     {
@@ -76,7 +77,7 @@ TEST_F(CkTest, CodesAreCheckedStoredAsTypedAndOneWarehouseIsTheDefault)
                                           QStringLiteral("仓库编码错误"), QStringLiteral("保存成功")}));
     EXPECT_EQ(scalar("select count(*) from ck where bm=' aqxb' and did='200' and sjid='0' and sjids='0'"), QStringLiteral("1"));
     EXPECT_EQ(defaults(), QStringLiteral(" aqxb"));  // HZ01 gave up the flag in the same request
-    EXPECT_EQ(scalar("select count(*) from ck where did<>'200' and mrbz=1"), QStringLiteral("3"));  // other companies keep theirs
+    EXPECT_EQ(scalar("select count(*) from ck where did<>'200' and mrbz=1"), otherDefaults);  // other companies keep theirs
     EXPECT_EQ(scalar("select cz || '/' || bmc from xtrz"), QStringLiteral("新增仓库/ck"));
     EXPECT_EQ(page->rsData->RecordCount(), 5);
 

@@ -155,6 +155,7 @@ TEST_F(RegionTest, ARegionIsDeletedOnlyAsALeafThatNothingLiveNames)
 {
     exec(u"insert into qy (id, did, bm, mc, flbz, sjid, sjids, scbz) values ('623', '0', '23', '海南区', 1, '621', '0.621', 0)"_s);
     exec(u"update yy set scbz=1 where id='7005'"_s);
+    exec(u"update dealer set scbz=1 where id='120'"_s);  // the demo's outside warehouse WK03 stands in 广东区 too
     struct Case {
         const char* node;
         const char* setup;  // run before the delete
