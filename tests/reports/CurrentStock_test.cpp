@@ -47,14 +47,6 @@ protected:
         for (const QString& r : rows.split(u'\n', Qt::SkipEmptyParts)) out[r.section(u'|', 0, 3)] = r.section(u'|', 4).toDouble();
         return out;
     }
-    // Rows of an Oracle text sent as the client sends it.
-    std::unique_ptr<data::Query> open(const QString& sql)
-    {
-        auto q = std::make_unique<data::Query>();
-        q->SQL = QStringList{sql};
-        WebDbTool->OpenSql(*q);
-        return q;
-    }
     // did|ckid|cpbm|ph -> sl of a result with those columns (did given when the result has none).
     static Stock byKey(data::DataSet& ds, const QString& company = QString())
     {

@@ -60,13 +60,6 @@ protected:
         DropZeros(out);
         return out;
     }
-    std::unique_ptr<data::Query> open(const QString& sql)
-    {
-        auto q = std::make_unique<data::Query>();
-        q->SQL = QStringList{sql};
-        WebDbTool->OpenSql(*q);
-        return q;
-    }
     // A result's `field` summed by product (and batch when `batch`).
     static Totals sums(data::DataSet& ds, const QString& product, const QString& batch, const QString& field)
     {

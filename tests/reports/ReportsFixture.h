@@ -6,6 +6,7 @@
 #include "forms/base/uBaseForms.h"
 #include "platform/data/DataSet.h"
 #include "reports/uReportsFrames.h"
+#include "server/uWebDbTool.h"
 #include "tests/support/CentraldClient.h"
 #include "tests/support/CentraldStarter.h"
 #include "tests/support/LoginSupport.h"
@@ -54,6 +55,14 @@ protected:
 
     QString scalar(const QString& sql) { return central->scalar(QStringLiteral("mirovell"), sql); }
     void exec(const QString& sql) { central->exec(QStringLiteral("mirovell"), sql); }
+    // Rows of an Oracle text sent as the client sends it.
+    std::unique_ptr<data::Query> open(const QString& sql)
+    {
+        auto q = std::make_unique<data::Query>();
+        q->SQL = QStringList{sql};
+        WebDbTool->OpenSql(*q);
+        return q;
+    }
 
     std::unique_ptr<testsupport::CentraldInstance> central;
 
