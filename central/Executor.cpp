@@ -7,12 +7,16 @@
 #include "central/Statements.h"
 
 #include <QDateTime>
+#include <QStringMatcher>
 #include <limits>
 #include <sqlite3.h>
 
 namespace central {
 
 namespace {
+
+// Its skip table made once, not on every statement of every request.
+const QStringMatcher kQueueTable(u"kczl_req", Qt::CaseInsensitive);
 
 // A failure that already carries its final reply text.
 class RequestError : public std::runtime_error {
@@ -297,7 +301,7 @@ ExecResult Executor::run(Database& db, const ExecRequest& req) const {
                 call(t.procedure, t.callArgs);
                 continue;
             }
-            if (stmt.contains(QLatin1String("kczl_req"), Qt::CaseInsensitive)) touchesQueue = true;
+            if (kQueueTable.indexIn(stmt) >= 0) touchesQueue = true;
             run.runRequestSql(t.sql, t.hiddenColumns, !t.oneOff);
         }
         current = nullptr;

@@ -335,16 +335,17 @@ void step(sqlite3_stmt* st, bool* row) {
     *row = rc == SQLITE_ROW;
 }
 
-// Every column a table column: the types are known before the rows, which go straight to the writer; a text
-// column is widened when a stored value is longer than declared.
-QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const std::vector<QString>& names) {
+std::vector<data::FieldDef> fieldDefs(const std::vector<OutColumn>& cols, const std::vector<QString>& names) {
     std::vector<data::FieldDef> defs;
     defs.reserve(cols.size());
-    for (size_t c = 0; c < cols.size(); ++c) {
-        if (cols[c].kind == OutKind::Text) cols[c].length = std::max(cols[c].length, 1);
-        defs.push_back(fieldDef(names[c], cols[c]));
-    }
-    wire::AdtgWriter w(defs);
+    for (size_t c = 0; c < cols.size(); ++c) defs.push_back(fieldDef(names[c], cols[c]));
+    return defs;
+}
+
+// Every column a table column: the types are known before the rows, which go straight to the writer (made
+// from the statement's kept one); a text column is widened when a stored value is longer than declared.
+QByteArray streamRows(sqlite3_stmt* st, std::vector<OutColumn>& cols, const wire::AdtgWriter& prototype) {
+    wire::AdtgWriter w = prototype.fresh();
     w.setRoomSource(biggestRoom);
     QByteArray gbk;
     for (bool row = false; step(st, &row), row;) {
@@ -380,6 +381,7 @@ struct ResultShape {
     std::vector<OutColumn> cols;
     std::vector<QString> names;
     bool allDeclared = true;
+    std::unique_ptr<wire::AdtgWriter> writer;  // with no rows, when every column is declared
 
     bool fits(sqlite3_stmt* st, const Catalog& catalog, DbDialect d, int hidden) const {
         return reprepared == sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) &&
@@ -436,6 +438,11 @@ std::shared_ptr<ResultShape> describeColumns(sqlite3_stmt* st, const Catalog& ca
         }
     }
     shape->allDeclared = allDeclared;
+    if (allDeclared) {
+        for (OutColumn& o : cols)
+            if (o.kind == OutKind::Text) o.length = std::max(o.length, 1);
+        shape->writer = std::make_unique<wire::AdtgWriter>(fieldDefs(cols, names));
+    }
     return shape;
 }
 
@@ -452,7 +459,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     std::vector<OutColumn> cols = shape->cols;  // widths grow with this result's values
     const int n = int(cols.size());
     const bool allDeclared = shape->allDeclared;
-    if (allDeclared) return streamRows(st, cols, names);
+    if (allDeclared) return streamRows(st, cols, *shape->writer);
 
     // Rows are taken in full first: computed columns get their type from their values.
     CellStore cells;
@@ -516,10 +523,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
         o.length = std::max(width, 1);
     }
 
-    std::vector<data::FieldDef> defs;
-    defs.reserve(size_t(n));
-    for (int c = 0; c < n; ++c) defs.push_back(fieldDef(names[size_t(c)], cols[size_t(c)]));
-    wire::AdtgWriter w(defs);
+    wire::AdtgWriter w(fieldDefs(cols, names));
     w.setRoomSource(takeResultRoom);
     // Every value takes at most its bytes plus a 4-byte length, or 24 bytes for a number or date.
     w.reserve(1024 + rows * (1 + (size_t(n) + 7) / 8 + size_t(n) * 24) + payload);

@@ -363,7 +363,10 @@ void DataSet::ClearFields() {
 
 int DataSet::AddField(const FieldDef& def) {
     d->checkInactive();
-    if (def.name.trimmed().isEmpty()) throw DataSetError("A field needs a name");
+    if (std::all_of(def.name.begin(), def.name.end(), [](QChar c) { return c.isSpace(); }))
+        throw DataSetError("A field needs a name");
+    // A recordset's fields come one by one: room for them all at once, not a move of every column per doubling.
+    if (d->cols.empty()) d->cols.reserve(std::max<size_t>(d->spare.size(), 16));
     d->cols.emplace_back(def);
     const size_t at = d->cols.size() - 1;
     if (at < d->spare.size()) d->cols.back().takeRoom(d->spare[at]);

@@ -6,6 +6,7 @@
 #include "platform/wire/AdtgTypes.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -64,6 +65,16 @@ struct AdtgWriter::Column {
 };
 
 AdtgWriter::~AdtgWriter() = default;
+
+AdtgWriter::AdtgWriter(const AdtgWriter& p, FreshTag)
+    : defs_(p.defs_), cols_(p.cols_), len_(p.rowsAt_), rowsAt_(p.rowsAt_), bitmapBytes_(p.bitmapBytes_) {
+    if (p.finished_) throw std::logic_error("AdtgWriter: a finished writer has no fields to copy");
+    out_.resize(qsizetype(std::max(rowsAt_ * 2, size_t{1} << 10)));
+    std::memcpy(out_.data(), p.out_.constData(), rowsAt_);
+    for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &defs_[i];
+}
+
+AdtgWriter AdtgWriter::fresh() const { return AdtgWriter(*this, FreshTag{}); }
 
 AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
     if (fields.size() > 0xFFFF) throw std::invalid_argument("too many columns");

@@ -23,6 +23,10 @@ public:
     AdtgWriter(const AdtgWriter&) = delete;
     AdtgWriter& operator=(const AdtgWriter&) = delete;
 
+    // A writer of the same fields and no rows, its column descriptors copied instead of made again: for a
+    // statement whose results are written again and again. Not from a finished writer.
+    AdtgWriter fresh() const;
+
     // Each row: beginRow, then one put per column in column order. A value the column cannot hold (wrong
     // kind, out of range, longer than the column, Null in a required column) throws std::invalid_argument;
     // a put past the last column or a short row throws std::logic_error.
@@ -58,6 +62,8 @@ public:
 
 private:
     struct Column;
+    struct FreshTag {};
+    AdtgWriter(const AdtgWriter& prototype, FreshTag);
     Column& next();
     uint8_t* grow(size_t n);
     void takeRoom(size_t bytes);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,36 @@ TEST(AdtgWriter, WidenedColumnsReadBackWithTheirValues) {
         EXPECT_EQ(ds.IsNullAt(r, 2), values[r][1].isNull()) << r;
         EXPECT_EQ(ds.StringAt(r, 2), QString::fromLatin1(values[r][1])) << r;
     }
+}
+
+// A statement's writer is copied for each of its results: every copy writes the bytes of a writer made anew,
+// and what one copy widens stays out of the prototype and the copies after it.
+TEST(AdtgWriter, FreshCopiesWriteAsNewWriters) {
+    FieldDef t = field("T", FieldType::String, 5);
+    t.adoType = 0x81;
+    t.maxLength = 5;
+    t.columnFlags = 0x60;
+    const std::vector<FieldDef> fields = {t, field("N", FieldType::Integer)};
+    auto write = [](wire::AdtgWriter& w, const std::vector<QByteArray>& texts) {
+        for (const QByteArray& v : texts) {
+            w.beginRow();
+            w.widen(0, uint32_t(std::max<qsizetype>(v.size(), 5)));
+            w.putText(v);
+            w.putInt(v.size());
+        }
+        return w.finish();
+    };
+    const std::vector<std::vector<QByteArray>> results = {{"ab", QByteArray(400, 'x'), "c"}, {"abc"}, {}};
+    const wire::AdtgWriter prototype(fields);
+    for (const auto& texts : results) {
+        wire::AdtgWriter fresh = prototype.fresh();
+        wire::AdtgWriter anew(fields);
+        EXPECT_EQ(write(fresh, texts), write(anew, texts)) << texts.size();
+    }
+    EXPECT_EQ(prototype.fields()[0].maxLength, 5u);
+    wire::AdtgWriter spent(fields);
+    spent.finish();
+    EXPECT_THROW(spent.fresh(), std::logic_error);
 }
 
 // A big recordset moves into the room source's buffer: whatever that buffer held or however big it is, the
