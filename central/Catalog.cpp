@@ -148,14 +148,20 @@ void Catalog::applyDdl(sqlite3* db, const QString& script) {
                                                 QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression isCreateSeq(QStringLiteral(R"(^create\s+sequence\s)"),
                                               QRegularExpression::CaseInsensitiveOption);
+    bool other = false;
     for (const QString& stmt : splitScript(script)) {
-        if (isCreateTable.match(stmt).hasMatch())
+        if (isCreateTable.match(stmt).hasMatch()) {
             createTable(db, stmt);
-        else if (isCreateSeq.match(stmt).hasMatch())
+        } else if (isCreateSeq.match(stmt).hasMatch()) {
             createSequence(db, stmt);
-        else
+        } else {
             execSqlite(db, stmt);
+            other = true;
+        }
     }
+    // Columns an area adds to another's table come as "alter table" with their own oracle_columns rows: read
+    // them back, or a fresh database would type those columns by their values until the server restarts.
+    if (other) load(db);
 }
 
 void Catalog::createTable(sqlite3* db, const QString& stmt) {

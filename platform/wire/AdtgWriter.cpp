@@ -71,7 +71,6 @@ AdtgWriter::AdtgWriter(const AdtgWriter& p, FreshTag)
     if (p.finished_) throw std::logic_error("AdtgWriter: a finished writer has no fields to copy");
     out_.resize(qsizetype(std::max(rowsAt_ * 2, size_t{1} << 10)));
     std::memcpy(out_.data(), p.out_.constData(), rowsAt_);
-    for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &defs_[i];
 }
 
 AdtgWriter AdtgWriter::fresh() const { return AdtgWriter(*this, FreshTag{}); }
@@ -83,7 +82,8 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
     put16(reinterpret_cast<uint8_t*>(out_.data()) + kVisibleColumnsAt, uint16_t(fields.size()));
     put16(reinterpret_cast<uint8_t*>(out_.data()) + kTotalColumnsAt, uint16_t(fields.size()));
 
-    defs_.reserve(fields.size());
+    defs_ = std::make_shared<std::vector<data::FieldDef>>();
+    defs_->reserve(fields.size());
     cols_.reserve(fields.size());
     int bits = 0;
     for (const auto& f : fields) {
@@ -94,7 +94,7 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
         def.size = f.size;
         def.precision = f.precision;
         def.scale = f.scale;
-        defs_.push_back(def);
+        defs_->push_back(def);
         const int width = fixedWidth(w.dbType);
         cols_.push_back(
             Column{nullptr, w, width, width ? VarLayout{0, 0} : varLayout(w), w.canBeNull() ? bits++ : -1, 0});
@@ -123,7 +123,7 @@ AdtgWriter::AdtgWriter(const std::vector<data::FieldDef>& fields) {
         put16(p + 18, 0);
         put16(p + 20, 0xFFFF);
     }
-    for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &defs_[i];
+    for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &(*defs_)[i];
     bitmapBytes_ = size_t(bits + 7) / 8;
     rowsAt_ = len_;
 }
@@ -140,8 +140,13 @@ void AdtgWriter::widen(size_t column, uint32_t maxLength) {
     if (wider.prefix != c.var.prefix) relayout(column, wider.prefix);
     c.wire.maxLength = maxLength;
     c.var = wider;
-    defs_[column].maxLength = maxLength;
-    if (defs_[column].type == data::FieldType::String) defs_[column].size = int(maxLength);
+    if (defs_.use_count() > 1) {  // still the prototype's fields
+        defs_ = std::make_shared<std::vector<data::FieldDef>>(*defs_);
+        for (size_t i = 0; i < cols_.size(); ++i) cols_[i].def = &(*defs_)[i];
+    }
+    data::FieldDef& def = (*defs_)[column];
+    def.maxLength = maxLength;
+    if (def.type == data::FieldType::String) def.size = int(maxLength);
     put32(reinterpret_cast<uint8_t*>(out_.data()) + c.maxLengthAt, maxLength);
 }
 

@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace wire {
@@ -57,7 +58,7 @@ public:
     QByteArray finish();
 
     // The fields as written, wire attributes filled in.
-    const std::vector<data::FieldDef>& fields() const { return defs_; }
+    const std::vector<data::FieldDef>& fields() const { return *defs_; }
     size_t rowCount() const { return rows_; }
 
 private:
@@ -71,7 +72,8 @@ private:
     void putNumber(Column& c, const data::Decimal& v);
     void relayout(size_t column, int prefix);
 
-    std::vector<data::FieldDef> defs_;
+    // Shared with the prototype of a fresh writer until this one widens a column.
+    std::shared_ptr<std::vector<data::FieldDef>> defs_;
     std::vector<Column> cols_;
     QByteArray out_;
     std::function<QByteArray(size_t)> roomSource_;

@@ -77,6 +77,20 @@ TEST_F(ServerTest, ColumnsAreTypedAsAnOracleProviderDeliversThem) {
     EXPECT_EQ(ds.FieldDefAt(1).scale, 2);
 }
 
+// An area adds columns to another's table with "alter table" and its own catalog rows: a fresh database types
+// them as declared, as it does after a restart, not by the values they hold.
+TEST_F(ServerTest, ColumnsAnAreaAddsAreTypedAsDeclaredOnAFreshDatabase) {
+    const auto r = run("opensql", {"select zhjl, fwfl from dealer where bm = 'JXS01'"});
+    ASSERT_FALSE(r.message) << r.message->toStdString();
+    data::DataSet ds;
+    load(r.blocks.at(0), ds);
+    EXPECT_EQ(ds.FieldDefAt(0).adoType, 0x81);
+    EXPECT_EQ(ds.FieldDefAt(0).maxLength, 100u);  // VARCHAR2(100)
+    EXPECT_EQ(ds.FieldDefAt(1).adoType, 0x83);
+    EXPECT_EQ(ds.FieldDefAt(1).precision, 12);  // NUMBER(12,3)
+    EXPECT_EQ(ds.FieldDefAt(1).scale, 3);
+}
+
 TEST_F(ServerTest, ComputedNumbersCarryNoBinaryResidue) {
     const auto r = run("opensql", {"select 0.1 + 0.2 a, 1.1 * 3 b, 10 / 4.0 c from dual"});
     ASSERT_FALSE(r.message);

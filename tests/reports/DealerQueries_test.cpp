@@ -70,8 +70,8 @@ TEST_F(DealerQueriesTest, ShippingQuotaListsTheCompaniesEachLoginServes)
         const char* password;
         QString rows;
     } cases[] = {
-        {"WK01", "999", "wk2026", QStringLiteral("0,500000 | HZGK01, | JXS01,50000 | WKJXS61, | WKJXS62,")},
-        {"JXS01", "999", "jxs1001", QStringLiteral("0,500000 | JXS02,20000")},
+        {"WK01", "999", "wk2026", QStringLiteral("0,500000.00 | HZGK01, | JXS01,50000.00 | WKJXS61, | WKJXS62,")},
+        {"JXS01", "999", "jxs1001", QStringLiteral("0,500000.00 | JXS02,20000.00")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.company);
@@ -85,5 +85,5 @@ TEST_F(DealerQueriesTest, ShippingQuotaListsTheCompaniesEachLoginServes)
     EXPECT_EQ(all.count(u'|') + 1, scalar(QStringLiteral("select count(*) from dealer where scbz=0")).toInt());
     page->edtJxsbm->setText(QStringLiteral("JXS0"));
     EXPECT_EQ(Sorted(query(*page, {QStringLiteral("bm"), QStringLiteral("ysk"), QStringLiteral("sffx")})).toStdString(),
-              "JXS01,86400.5,0 | JXS02,3520,1");
+              "JXS01,86400.50,0 | JXS02,3520.00,1");
 }

@@ -120,7 +120,7 @@ TEST_F(DocReportsTest, ReturnAndReceiptReportsTakeTheirKinds)
 
     auto purchase = openPage<TfrmCgthMxb>();
     EXPECT_EQ(Query(*purchase, {QStringLiteral("bm"), QStringLiteral("ckmc"), QStringLiteral("cpbm"), QStringLiteral("ssjg")}),
-              QStringLiteral("T33-THD-001,宁波仓,B2001,2350"));
+              QStringLiteral("T33-THD-001,宁波仓,B2001,2350.0000"));
 
     // JXS01's suppliers' shipments: JXS02's shipment of kind 1 to it.
     loginAs(QStringLiteral("JXS01"), QStringLiteral("999"), QStringLiteral("jxs1001"));

@@ -176,5 +176,5 @@ TEST_F(DocReportsTest, DocumentReportsCarryTheColumnsOfTheirDocuments)
     auto orders = openPage<TfrmCgddMxb>();
     orders->edtCp->SetSID(QStringLiteral("S1001"));
     EXPECT_EQ(Query(*orders, {QStringLiteral("bm"), QStringLiteral("xyjg"), QStringLiteral("jgyh"), QStringLiteral("xyje")}),
-              QStringLiteral("T33-DD-001,120,20,240"));
+              QStringLiteral("T33-DD-001,120.0000,20.0000,240"));
 }
