@@ -153,7 +153,12 @@ public:
     DirectContext(sqlite3* Db, central::Database& Store) : db_(Db), store_(Store) {}
     central::Database& database() override { return store_; }
     void select(const QString& sql, const std::vector<data::Value>& binds) override { exec(sql, binds); }
-    void exec(const QString& sql, const std::vector<data::Value>& binds) override {
+    void exec(const QString& sql, const std::vector<data::Value>& binds) override { run(sql, binds, false); }
+    bool exists(const QString& sql, const std::vector<data::Value>& binds) override { return run(sql, binds, true); }
+
+private:
+    // Steps the statement to its end, or to its first row when asked; whether it gave a row.
+    bool run(const QString& sql, const std::vector<data::Value>& binds, bool firstRow) {
         sqlite3_stmt* st = nullptr;
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr) != SQLITE_OK)
@@ -164,13 +169,15 @@ public:
             if (s) sqlite3_bind_text(st, int(i) + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
         int rc;
+        bool row = false;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            row = true;
+            if (firstRow) break;
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db_));
+        return row;
     }
-
-private:
     sqlite3* db_;
     central::Database& store_;
 };

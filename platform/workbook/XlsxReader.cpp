@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace workbook {
 namespace {
@@ -296,6 +297,13 @@ bool parseNumber(std::string_view v, double& out) {
 }
 
 // A shared-string index as strtol reads it (digits after optional blanks and sign, 0 when none).
+// Texts by their bytes, looked up without a copy of the bytes looked for.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TextIndex = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+
 long parseIndex(std::string_view v) {
     long idx = 0;
     size_t i = 0;
@@ -648,13 +656,23 @@ Workbook Workbook::LoadXlsx(const QString& path) {
                                              : QStringLiteral("xl/worksheets/sheet%1.xml").arg(ordinal);
         Sheet& sheet = book.addSheet(QString::fromUtf8(s.attribute("name").value()));
         std::vector<int> sheetText(shared.size(), -1);  // shared string -> the sheet's copy
+        // A sheet written row by row (as exports are) holds its texts inline, each cell its own copy: a text
+        // met again is the sheet's one copy, as a shared string is.
+        TextIndex inlineTexts;
         scanSheetPart(zip, part, [&](int row, int col, std::string_view t, int style, std::string_view v, bool inlineText) {
             if (style >= 0 && static_cast<size_t>(style) < fillStyle.size() && fillStyle[static_cast<size_t>(style)] >= 0)
                 sheet.setFill(row, col, fillStyle[static_cast<size_t>(style)]);
             Cell cell;
             if (inlineText || t == "inlineStr") {
-                cell.kind = CellKind::Text;
-                cell.text = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+                int text;
+                if (const auto it = inlineTexts.find(v); it != inlineTexts.end()) {
+                    text = it->second;
+                } else {
+                    text = sheet.addText(QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())));
+                    inlineTexts.emplace(std::string(v), text);
+                }
+                sheet.setText(row, col, text);
+                return;
             } else if (t == "s") {
                 const long idx = parseIndex(v);
                 if (idx < 0 || static_cast<size_t>(idx) >= shared.size())

@@ -94,7 +94,9 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
            "<c r='E1' s='3'><v>46023.5</v></c>"
            "<c r='F1' t='str'><v>x</v></c>"
            "<c r='G1' t='s'><v>0</v></c><c r='H1' t='s'><v>1</v></c>"
-           "</row><row r='3'><c r='B3'><v>7</v></c></row></sheetData></worksheet>");
+           "</row><row r='3'><c r='A3' t='inlineStr'><is><t>条码</t></is></c><c r='B3'><v>7</v></c>"
+           "<c r='C3' t='inlineStr'><is><t>条码&amp;</t></is></c><c r='D3' t='inlineStr'><is><t></t></is></c>"
+           "<c r='E3' t='inlineStr'><is><t>条码</t></is></c></row></sheetData></worksheet>");
     zipClose(z, nullptr);
 
     const Workbook wb = Workbook::Load(path);
@@ -109,6 +111,15 @@ TEST(XlsxReader, ReadsInlineStringsBooleansAndCustomDateFormats) {
     EXPECT_TRUE(s.Cells(0, 7).IsEmpty());
     EXPECT_EQ(s.LastRow(), 2);
     EXPECT_EQ(s.Cells(2, 1).AsString(), QStringLiteral("7"));
+    // inline texts met again, another one that starts alike, an empty one
+    const struct {
+        int col;
+        QString text;
+    } inlineCells[] = {{0, QStringLiteral("条码")}, {2, QStringLiteral("条码&")}, {3, QString()}, {4, QStringLiteral("条码")}};
+    for (const auto& c : inlineCells) {
+        EXPECT_EQ(s.Cells(2, c.col).kind, CellKind::Text) << c.col;
+        EXPECT_EQ(s.Cells(2, c.col).AsString(), c.text) << c.col;
+    }
 }
 
 // A one-sheet workbook around the given worksheet part.
