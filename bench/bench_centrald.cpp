@@ -43,6 +43,15 @@
 // machine loaded): the loopback socket's copy into the client's body about a fifth, the Adler-32 passes a
 // fifth (memory-bound there: 20 GB/s on a buffer in cache), SQLite stepping a tenth, the writer's numbers
 // and dates and the dataset's appends a tenth each.
+// The login request and the one-row SELECT read DEALER, whose columns that other areas add by "alter table"
+// a fresh database did not know until a restart: those results went the buffered way (every cell copied,
+// types from the values). With those columns known and each result's writer copied from its statement's kept
+// one, the login now goes (perf --call-graph dwarf, both threads): the server 59% (SQLite stepping 21, the
+// loopback send with the client's receive 7, waiting for the request 4.5, HTTP 5, begin, commit, the schema
+// and cart checks 5, the writer 6); the client 40% (the fifteen recordsets into datasets 18, most of it their
+// fields: names, definitions and column room; sending, waiting and receiving 13; deflating the request 4).
+// The baseline reads every value as text, which costs it about what the stepping does; what is left above
+// 1.5x is mostly system calls and loopback work, which cost more than usual on this virtual machine.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
