@@ -114,7 +114,8 @@ Column readColumn(ByteCursor& in, int index, QString& name) {
     if (p1 & 0x10) baseName = metaString(c);
     if (!(p1 & 0x80)) name = baseName;
     if (name.isEmpty()) name = QStringLiteral("COLUMN%1").arg(index + 1);  // an unnamed expression column
-    if (std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.isSpace(); })) c.invalidAt(nameAt, "column named with blanks only");
+    if (std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.isSpace(); }))
+        c.invalidAt(nameAt, "column named with blanks only");
     Column col;
     const size_t typeAt = c.pos();
     col.wire.dbType = c.u16("column type");
