@@ -41,15 +41,17 @@ public:
     }
 };
 
-// The program's arguments, with the repetitions of all benchmarks run in random interleaved order unless the
-// caller chose otherwise: a change of machine load during the run then falls on both sides of a ratio.
-// The result ends with a null pointer; pass size() - 1 as argc.
-inline std::vector<char*> interleavedArgs(int argc, char** argv) {
+// Initializes Google Benchmark with the program's arguments, the repetitions of all benchmarks run in random
+// interleaved order unless the caller chose otherwise: a change of machine load during the run then falls on
+// both sides of a ratio.
+inline void InitializeInterleaved(int argc, char** argv) {
     static char flag[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
+    static std::vector<char*> args;
+    args.assign(argv, argv + argc);
     bool given = false;
     for (int i = 1; i < argc; ++i) given |= std::string_view(argv[i]).starts_with("--benchmark_enable_random_interleaving");
     if (!given) args.push_back(flag);
     args.push_back(nullptr);
-    return args;
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
 }

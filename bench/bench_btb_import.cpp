@@ -220,9 +220,7 @@ BENCHMARK(BM_BtbImportSqlite)->Unit(benchmark::kMillisecond)->Iterations(2)->Rep
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     fixture();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -265,9 +265,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     fixture();  // the tables are made before anything is measured
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     // Real time is what the goals are about; on a loaded machine it also holds the waits for a CPU, so the

@@ -166,9 +166,7 @@ int main(int argc, char** argv)
 {
     fixture();
     statements();
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     const auto [ra, ca] = rep.median("BM_UploadCentrald/");

@@ -172,9 +172,7 @@ BENCHMARK(BM_ImportSqlite)->Unit(benchmark::kMillisecond)->Iterations(10)->Repet
 
 int main(int argc, char** argv) {
     fixture();
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("2,000-line shipment save centrald / SQLite in-process: %.2fx (goal <= 2x)\n",

@@ -200,9 +200,7 @@ BENCHMARK(BM_UnzipSheetXml)->Unit(benchmark::kMillisecond)->Iterations(3)->Repet
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("export / libxlsxwriter: %.2f (goal <= 1.2)\n",

@@ -223,9 +223,7 @@ BENCHMARK(BM_OrderSaveSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->Rep
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     bench();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

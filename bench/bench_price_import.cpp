@@ -107,9 +107,7 @@ BENCHMARK(BM_ImportSqlite)->Apply(importRuns);
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = interleavedArgs(argc, argv);
-    int n = int(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* mode : {"overwrite:1", "overwrite:0"}) {

@@ -139,9 +139,7 @@ BENCHMARK(BM_SaveStocktakeSqlite)->Unit(benchmark::kMillisecond)->Iterations(5)-
 
 int main(int argc, char** argv) {
     fixture();  // the tables are made before anything is measured
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("recalculation of %d movement lines centrald / SQLite GROUP BY: %.2fx (goal <= 2x)\n", kMovementLines,

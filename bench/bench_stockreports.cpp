@@ -145,9 +145,7 @@ BENCHMARK(BM_CompositionSqlite)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 int main(int argc, char** argv)
 {
     fixture();  // the tables are made before anything is measured
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     std::printf("ledger of %d lines over 24 months, request to filled table / SQLite SELECT: %.2fx (goal <= 2x)\n",

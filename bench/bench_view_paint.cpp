@@ -112,9 +112,7 @@ BENCHMARK(BM_PlainTableViewPaint)->Unit(benchmark::kMillisecond)->Iterations(10)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto args = interleavedArgs(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
+    InitializeInterleaved(argc, argv);
     dataSet();
     warmUpPainting();
     RatioReporter reporter;

@@ -380,7 +380,6 @@ struct ResultShape {
     DbDialect dialect = DbDialect::Oracle;
     std::vector<OutColumn> cols;
     std::vector<QString> names;
-    bool allDeclared = true;
     std::unique_ptr<wire::AdtgWriter> writer;  // with no rows, when every column is declared
 
     bool fits(sqlite3_stmt* st, const Catalog& catalog, DbDialect d, int hidden) const {
@@ -437,7 +436,6 @@ std::shared_ptr<ResultShape> describeColumns(sqlite3_stmt* st, const Catalog& ca
         case ColumnKind::Blob: o.kind = OutKind::Blob; break;
         }
     }
-    shape->allDeclared = allDeclared;
     if (allDeclared) {
         for (OutColumn& o : cols)
             if (o.kind == OutKind::Text) o.length = std::max(o.length, 1);
@@ -458,8 +456,7 @@ QByteArray writeResultSet(sqlite3_stmt* st, const Catalog& catalog, DbDialect di
     const std::vector<QString>& names = shape->names;
     std::vector<OutColumn> cols = shape->cols;  // widths grow with this result's values
     const int n = int(cols.size());
-    const bool allDeclared = shape->allDeclared;
-    if (allDeclared) return streamRows(st, cols, *shape->writer);
+    if (shape->writer) return streamRows(st, cols, *shape->writer);
 
     // Rows are taken in full first: computed columns get their type from their values.
     CellStore cells;
