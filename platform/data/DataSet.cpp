@@ -44,6 +44,21 @@ struct DataSet::Impl {
     // that a dataset reopened on a big result writes into memory it holds instead of fresh pages (a fault per
     // 4 KiB page costs more than the loading). Freed when the next load begins.
     std::vector<Column> spare;
+    // Small columns of the loads before whose room no field at their place took, by kind: a dataset that
+    // loads recordsets of several shapes in turn (the results of one reply) takes their room instead of
+    // the heap's.
+    static constexpr size_t kPooledRows = 256, kPooledBytes = 4096, kPoolSize = 128;
+    std::vector<Column> pool[5];
+    void poolSpare() {
+        for (Column& c : spare) {
+            std::vector<Column>& p = pool[size_t(c.kind)];
+            const size_t rows = c.flags.capacity();
+            if (rows == 0 || rows > kPooledRows || c.arena.capacity() > kPooledBytes || p.size() >= kPoolSize) continue;
+            c.truncate(0);
+            p.push_back(std::move(c));
+        }
+        spare.clear();
+    }
     bool active = false;
     bool loading = false;
     bool fromRecordset = false;
@@ -367,9 +382,15 @@ int DataSet::AddField(const FieldDef& def) {
         throw DataSetError("A field needs a name");
     // A recordset's fields come one by one: room for them all at once, not a move of every column per doubling.
     if (d->cols.empty()) d->cols.reserve(std::max<size_t>(d->spare.size(), 16));
-    d->cols.emplace_back(def);
+    Column& c = d->cols.emplace_back(def);
     const size_t at = d->cols.size() - 1;
-    if (at < d->spare.size()) d->cols.back().takeRoom(d->spare[at]);
+    std::vector<Column>& pool = d->pool[size_t(c.kind)];
+    if (at < d->spare.size() && d->spare[at].kind == c.kind) {
+        c.takeRoom(d->spare[at]);
+    } else if (!pool.empty()) {
+        c.takeRoom(pool.back());
+        pool.pop_back();
+    }
     return static_cast<int>(at);
 }
 
@@ -391,7 +412,7 @@ void DataSet::Close() {
         return;
     }
     if (d->fromRecordset) {
-        d->spare = std::move(d->cols);
+        std::swap(d->spare, d->cols);  // both vectors keep their blocks
         d->cols.clear();
         d->fromRecordset = false;
     }
@@ -401,6 +422,20 @@ void DataSet::Close() {
     d->state = DataSetState::Inactive;
     if (!d->quiet()) emit stateChanged();
     d->emitReset();
+}
+
+const FieldDef* DataSet::KeptFieldDef(int index) const {
+    const std::vector<Column>& v = d->cols.empty() ? d->spare : d->cols;
+    return index >= 0 && size_t(index) < v.size() ? &v[size_t(index)].def : nullptr;
+}
+
+bool DataSet::ReuseFields(const std::vector<FieldDef>& defs) {
+    d->checkInactive();
+    if (!d->cols.empty() || defs.empty() || d->spare.size() != defs.size()) return false;
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (d->spare[i].def != defs[i]) return false;
+    std::swap(d->cols, d->spare);  // the rows they still hold go when the load begins
+    return true;
 }
 
 bool DataSet::Active() const { return d->active; }
@@ -791,7 +826,7 @@ DataSet::Loader DataSet::BeginLoad(size_t rowHint) {
     d->fromRecordset = true;
     d->state = DataSetState::Inactive;
     d->rowHint = rowHint;
-    d->spare.clear();
+    d->poolSpare();
     for (auto& c : d->cols) c.reserve(rowHint);
     return Loader(this);
 }

@@ -99,6 +99,12 @@ public:
     void CreateDataSet();
     // Drops rows (and, for a dataset opened from a recordset, its fields).
     void Close();
+    // A closed dataset keeps the fields of its last load for a reload of the same shape: the definition of
+    // one of them (of the open fields while open), or null. Lets a codec share the names it reads again.
+    const FieldDef* KeptFieldDef(int index) const;
+    // Takes those fields back, with the room of their columns, when `defs` are the same; false, with
+    // nothing changed, otherwise (the caller then adds its fields).
+    bool ReuseFields(const std::vector<FieldDef>& defs);
     bool Active() const;
     DataSetState State() const;
     // Removes all rows, keeps the fields, stays open (the in-memory table's EmptyTable).

@@ -79,6 +79,8 @@ struct FieldDef {
     uint16_t adoType = 0;       // DBTYPE as in the ADTG column descriptor
     uint32_t maxLength = 0;     // as declared on the wire
     uint32_t columnFlags = 0;   // ADTG column flags (0x10 fixed, 0x20 nullable, 0x40 may be null, 0x80 long)
+
+    bool operator==(const FieldDef&) const = default;
 };
 
 }  // namespace data

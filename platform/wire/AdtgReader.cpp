@@ -63,9 +63,11 @@ struct Cell {
     __int128 number = 0;
 };
 
-QString metaString(ByteCursor& c) {
+// `same`, when given, is shared instead of a new string when it holds these characters (a reload).
+QString metaString(ByteCursor& c, const QString* same = nullptr) {
     const uint16_t n = c.u16("string length");
     const uint8_t* p = c.take(size_t(n) * 2, "string");
+    if (same && same->size() == n && std::memcmp(same->constData(), p, size_t(n) * 2) == 0) return *same;
     QString s(n, Qt::Uninitialized);
     std::memcpy(s.data(), p, size_t(n) * 2);
     return s;
@@ -99,7 +101,7 @@ Descriptor readResultDescriptor(ByteCursor& in) {
     return d;  // the property sets that follow are not needed
 }
 
-Column readColumn(ByteCursor& in, int index, QString& name) {
+Column readColumn(ByteCursor& in, int index, QString& name, const QString* sameName) {
     ByteCursor c = section(in, "column descriptor");
     const uint8_t p1 = c.u8("presence map");
     c.u8("presence map");
@@ -108,13 +110,13 @@ Column readColumn(ByteCursor& in, int index, QString& name) {
     if (c.u16("column ordinal") != index + 1) c.invalidAt(ordinalAt, "column ordinal out of order");
     QString baseName;
     const size_t nameAt = c.pos();
-    if (p1 & 0x80) name = metaString(c);
+    if (p1 & 0x80) name = metaString(c, sameName);
     if (p1 & 0x40) c.u16("base table ordinal");
     if (p1 & 0x20) c.u16("base column ordinal");
     if (p1 & 0x10) baseName = metaString(c);
     if (!(p1 & 0x80)) name = baseName;
     if (name.isEmpty()) name = QStringLiteral("COLUMN%1").arg(index + 1);  // an unnamed expression column
-    if (std::all_of(name.begin(), name.end(), [](QChar ch) { return ch.isSpace(); }))
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.isSpace(); }))
         c.invalidAt(nameAt, "column named with blanks only");
     Column col;
     const size_t typeAt = c.pos();
@@ -427,10 +429,13 @@ void LoadAdtg(QByteArrayView bytes, data::DataSet& ds) {
 
     std::vector<Column> cols;
     std::vector<data::FieldDef> defs;
+    cols.reserve(d.columns);
+    defs.reserve(d.columns);
     while (in.peek("column descriptor") == kTokColumn) {
         if (cols.size() == d.columns) in.invalid("more columns than the result descriptor declares");
         QString name;
-        cols.push_back(readColumn(in, int(cols.size()), name));
+        const data::FieldDef* kept = ds.KeptFieldDef(int(cols.size()));
+        cols.push_back(readColumn(in, int(cols.size()), name, kept ? &kept->name : nullptr));
         defs.push_back(fieldDefFor(name, cols.back().wire));
     }
     if (cols.size() != d.columns) in.invalid("fewer columns than the result descriptor declares");

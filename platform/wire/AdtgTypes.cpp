@@ -244,9 +244,10 @@ bool guidFromText(QStringView text, uint8_t* b) {
 void loadRows(data::DataSet& ds, const std::vector<data::FieldDef>& defs, size_t rowHint,
               const std::function<void(data::DataSet::Loader&)>& rows) {
     ds.Close();
-    ds.ClearFields();
+    if (!ds.ReuseFields(defs)) ds.ClearFields();
     try {
-        for (const auto& def : defs) ds.AddField(def);
+        if (ds.FieldCount() == 0)
+            for (const auto& def : defs) ds.AddField(def);
     } catch (const data::DataSetError& e) {  // a field the dataset refuses is damage of the recordset
         ds.ClearFields();
         throw DecodeError(DecodeFault::Invalid, 0, std::string("recordset field: ") + e.what());

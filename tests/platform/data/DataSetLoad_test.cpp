@@ -299,21 +299,35 @@ TEST(DataSetLoad, LoaderOutsideALoadIsRefused) {
 
 // A reload (Close, new fields, load) writes into the room of the columns before it: whether the new fields
 // have the kinds of the last ones, others, fewer or more, the dataset shows exactly what a new one shows.
+// A codec takes the kept fields back only when every definition is the same; an edit of the last load is
+// never carried into the next.
 TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
     using T = FieldType;
     struct Load {
         std::vector<FieldType> types;
         int rows;
         int seed;
+        bool reused;        // the kept fields are taken back
+        int size = 20;      // of every field
+        const char* name = "F";
     };
-    auto load = [](DataSet& ds, const Load& l) {
-        ds.Close();
-        ds.ClearFields();
+    auto defsOf = [](const Load& l) {
+        std::vector<FieldDef> defs;
         for (size_t f = 0; f < l.types.size(); ++f) {
-            FieldDef d = def("F", l.types[f], 20);
+            FieldDef d = def(l.name, l.types[f], l.size);
             d.name += QString::number(f);
             if (d.type == T::Decimal) d.precision = 12, d.scale = 2;
-            ds.AddField(d);
+            defs.push_back(d);
+        }
+        return defs;
+    };
+    auto load = [&](DataSet& ds, const Load& l) {
+        ds.Close();
+        const std::vector<FieldDef> defs = defsOf(l);
+        const bool reused = ds.ReuseFields(defs);
+        if (!reused) {
+            ds.ClearFields();
+            for (const FieldDef& d : defs) ds.AddField(d);
         }
         auto loader = ds.BeginLoad(size_t(l.rows));
         for (int r = 0; r < l.rows; ++r) {
@@ -333,31 +347,59 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
             loader.endRow();
         }
         ds.EndLoad();
+        return reused;
     };
     const Load loads[] = {
-        {{T::Integer, T::String, T::Decimal}, 2000, 0},
-        {{T::Integer, T::String, T::Decimal}, 10, 5000},     // same shape, fewer rows
-        {{T::String, T::Decimal, T::Integer, T::String}, 300, 70},  // other kinds, one more field
-        {{T::Decimal}, 0, 1},
-        {{T::Integer, T::String, T::Decimal}, 2500, 9},
-        {{T::Integer, T::String, T::Decimal}, 60000, 11},  // columns on kept big blocks
-        {{T::Integer, T::String, T::Decimal}, 59000, 13},  // into their room
-        {{T::Integer, T::String, T::Decimal}, 3, 17},      // far less: the room is let go
+        {{T::Integer, T::String, T::Decimal}, 2000, 0, false},
+        {{T::Integer, T::String, T::Decimal}, 10, 5000, true},            // same shape, fewer rows
+        {{T::Integer, T::String, T::Decimal}, 10, 5001, false, 21},       // one size differs
+        {{T::Integer, T::String, T::Decimal}, 10, 5002, false, 21, "f"},  // names differ in case
+        {{T::String, T::Decimal, T::Integer, T::String}, 300, 70, false},  // other kinds, one more field
+        {{T::String, T::Decimal, T::Integer}, 300, 71, false},  // the same, one field fewer
+        {{T::Decimal}, 0, 1, false},
+        {{T::Decimal}, 4, 2, true},  // after a load of no rows
+        {{T::Integer, T::String, T::Decimal}, 2500, 9, false},
+        {{T::Integer, T::String, T::Decimal}, 60000, 11, true},  // columns on kept big blocks
+        {{T::Integer, T::String, T::Decimal}, 59000, 13, true},  // into their room
+        {{T::Integer, T::String, T::Decimal}, 3, 17, true},      // far less: the room is let go
     };
     DataSet reused;
     for (const Load& l : loads) {
         SCOPED_TRACE(l.seed);
-        load(reused, l);
+        EXPECT_EQ(load(reused, l), l.reused);
         DataSet fresh;
         load(fresh, l);
         ASSERT_EQ(reused.FieldCount(), fresh.FieldCount());
         ASSERT_EQ(reused.RecordCount(), fresh.RecordCount());
+        for (int f = 0; f < fresh.FieldCount(); ++f) EXPECT_EQ(reused.FieldDefAt(f).name, fresh.FieldDefAt(f).name);
         for (int r = 0; r < fresh.RecordCount(); ++r)
             for (int f = 0; f < fresh.FieldCount(); ++f) {
                 ASSERT_EQ(reused.IsNullAt(r, f), fresh.IsNullAt(r, f)) << r << "/" << f;
                 ASSERT_EQ(reused.StringAt(r, f), fresh.StringAt(r, f)) << r << "/" << f;
             }
+        if (reused.RecordCount() > 0) {  // an edit the next load must not show
+            reused.First();
+            reused.Edit();
+            if (reused.FieldDefAt(0).type == T::String)
+                reused.Fields(0).SetString(QStringLiteral("x"));
+            else
+                reused.Fields(0).SetInteger(7);
+            reused.Post();
+        }
     }
+    // Closed, the dataset still names the fields it keeps; a dataset whose fields were made by hand keeps
+    // them and takes nothing back.
+    reused.Close();
+    ASSERT_NE(reused.KeptFieldDef(2), nullptr);
+    EXPECT_EQ(reused.KeptFieldDef(2)->name, "F2");
+    EXPECT_EQ(reused.KeptFieldDef(3), nullptr);
+    EXPECT_EQ(reused.FieldCount(), 0);
+    DataSet table;
+    table.AddField(def("F0", T::Integer, 20));
+    table.CreateDataSet();
+    table.Close();
+    EXPECT_FALSE(table.ReuseFields({def("F0", T::Integer, 20)}));
+    EXPECT_EQ(table.FieldCount(), 1);
 }
 
 // A cell copied in its stored form reads as the same value taken through ValueAt and appendValue, for

@@ -145,6 +145,23 @@ TEST(AdtgFixtures, WriterReproducesEveryFixture) {
     }
 }
 
+// One dataset loads every fixture in turn, each twice: reloads of the same shape take the kept fields back,
+// the others make their own, and every load shows what a new dataset shows.
+TEST(AdtgFixtures, OneDatasetReloadedWithEveryFixtureShowsWhatANewOneShows) {
+    data::DataSet ds;
+    for (const QString& path : fixtures(".adtg")) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = readFile(path);
+        const Loaded fresh = load(bytes);
+        for (int time = 0; time < 2; ++time) {
+            wire::LoadRecordset(bytes, ds);
+            const Loaded again = capture(ds);
+            expectSameFields(fresh, again);
+            expectSameRows(fresh, again);
+        }
+    }
+}
+
 TEST(AdtgFixtures, PendingChangesShowTheCurrentRows) {
     // Row 2 is deleted, row 1 updated to Null, row 4 inserted with Null.
     const Loaded l = load(readFile(QStringLiteral(FIXTURES_DIR "/ado/exhaustive/flat_Numeric_null_states.adtg")));
