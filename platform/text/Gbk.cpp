@@ -3,7 +3,9 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -34,6 +36,63 @@ Converter& encoder() {
     return c;
 }
 
+// The CP936 bytes of every character of the basic plane, a page of 256 at a time, filled from iconv when
+// a character of the page is first met: one look-up per character instead of iconv's call chain per text.
+// An entry is 0 where GBK has no character, a byte below 0x100, or lead << 8 | trail.
+class EncodeTable {
+public:
+    const uint16_t* page(unsigned high) {
+        const uint16_t* p = pages_[high].load(std::memory_order_acquire);
+        if (p) return p;
+        auto* fresh = new uint16_t[256];
+        fill(high, fresh);
+        if (pages_[high].compare_exchange_strong(p, fresh, std::memory_order_acq_rel)) return fresh;
+        delete[] fresh;  // another thread filled it first
+        return p;
+    }
+
+private:
+    static void fill(unsigned high, uint16_t* out) {
+        auto& c = encoder();
+        for (unsigned low = 0; low < 256; ++low) {
+            const char16_t ch = char16_t(high << 8 | low);
+            out[low] = 0;
+            if (c.cd == reinterpret_cast<iconv_t>(-1) || QChar::isSurrogate(ch)) continue;
+            iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+            char* in = reinterpret_cast<char*>(const_cast<char16_t*>(&ch));
+            size_t inLeft = 2;
+            unsigned char bytes[4];
+            char* dst = reinterpret_cast<char*>(bytes);
+            size_t outLeft = sizeof bytes;
+            if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) continue;
+            const size_t n = sizeof bytes - outLeft;
+            if (n == 1) out[low] = bytes[0];
+            if (n == 2) out[low] = uint16_t(bytes[0] << 8 | bytes[1]);
+        }
+    }
+    std::atomic<const uint16_t*> pages_[256] = {};
+};
+
+EncodeTable& encodeTable() {
+    static EncodeTable* table = new EncodeTable;  // never freed: other threads may still convert at exit
+    return *table;
+}
+
+std::optional<QByteArray> iconvToGbk(QStringView s) {
+    auto& c = encoder();
+    if (c.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+    QByteArray out(s.size() * 2 + 4, Qt::Uninitialized);
+    char* in = reinterpret_cast<char*>(const_cast<QChar*>(s.data()));
+    size_t inLeft = static_cast<size_t>(s.size()) * 2;
+    char* dst = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    if (iconv(c.cd, nullptr, nullptr, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    out.truncate(static_cast<qsizetype>(static_cast<size_t>(out.size()) - outLeft));
+    return out;
+}
+
 }  // namespace
 
 std::optional<QString> tryFromGbk(QByteArrayView bytes) {
@@ -60,17 +119,21 @@ std::optional<QByteArray> tryToGbk(QStringView s) {
             break;
         }
     if (ascii) return s.toLatin1();
-    auto& c = encoder();
-    if (c.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
-    QByteArray out(s.size() * 2 + 4, Qt::Uninitialized);
-    char* in = reinterpret_cast<char*>(const_cast<QChar*>(s.data()));
-    size_t inLeft = static_cast<size_t>(s.size()) * 2;
+    EncodeTable& table = encodeTable();
+    QByteArray out(s.size() * 2, Qt::Uninitialized);
     char* dst = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
-    if (iconv(c.cd, nullptr, nullptr, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
-    out.truncate(static_cast<qsizetype>(static_cast<size_t>(out.size()) - outLeft));
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *dst++ = char(u);
+            continue;
+        }
+        const uint16_t g = table.page(u >> 8)[u & 0xFF];
+        if (g == 0) return iconvToGbk(s);  // a surrogate or a character GBK lacks: iconv gives the verdict
+        if (g >= 0x100) *dst++ = char(g >> 8);
+        *dst++ = char(g & 0xFF);
+    }
+    out.truncate(dst - out.data());
     return out;
 }
 

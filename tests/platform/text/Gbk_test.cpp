@@ -2,6 +2,9 @@
 #include "platform/text/Gbk.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,38 @@ TEST(Gbk, RefusesUnmappableInput) {
     EXPECT_FALSE(text::tryFromGbk(QByteArray("\xFF\xFF", 2)).has_value());    // not a GBK pair
     EXPECT_FALSE(text::tryToGbk(QString::fromUtf8("😀")).has_value());        // outside GBK
     EXPECT_THROW(text::fromGbk(QByteArray("\xA1", 1)), text::EncodingError);
+}
+
+// What CP936 makes of one text, straight from iconv.
+std::optional<QByteArray> iconvGbk(const QString& s) {
+    static const iconv_t cd = iconv_open("CP936", "UTF-16LE");
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    QByteArray out(s.size() * 2 + 4, '\0');
+    char* in = reinterpret_cast<char*>(const_cast<QChar*>(s.data()));
+    size_t inLeft = size_t(s.size()) * 2, outLeft = size_t(out.size());
+    char* dst = out.data();
+    if (iconv(cd, &in, &inLeft, &dst, &outLeft) == size_t(-1)) return std::nullopt;
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
+}
+
+// Every character of the basic plane, alone and between ASCII, encodes as iconv encodes it, refusals included.
+TEST(Gbk, EncodesEveryCharacterAsIconvDoes) {
+    int refused = 0;
+    for (unsigned u = 0x80; u <= 0xFFFF; ++u) {
+        const QChar ch{char16_t(u)};
+        for (const QString& s : {QString(ch), QStringLiteral("a") + ch + QStringLiteral("b") + ch}) {
+            const auto want = iconvGbk(s);
+            const auto got = text::tryToGbk(s);
+            ASSERT_EQ(got.has_value(), want.has_value()) << std::hex << u;
+            if (got) {
+                ASSERT_EQ(*got, *want) << std::hex << u;
+            }
+        }
+        refused += iconvGbk(QString(ch)).has_value() ? 0 : 1;
+    }
+    EXPECT_GT(refused, 1000);  // the plane holds far more than GBK: the refusals were really tried
+    EXPECT_EQ(text::toGbk(u"\u20AC"), QByteArray("\x80"));  // the euro sign is one byte in CP936
 }
 
 TEST(Gbk, CountsChineseCharactersAsTwoBytes) {
