@@ -236,8 +236,14 @@ Database* Server::database(const QString& name) {
 }
 
 void Server::logLine(const QString& db, const QString& verb, int statements, qint64 ms, const QString& error) {
-    std::string line = clock_.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
-    line += ' ';
+    // By hand: QDateTime's formatting goes through the locale, a few times the cost of the rest of the line.
+    const QDateTime now = clock_.now();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d ", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second(), t.msec());
+    std::string line = stamp;
     line += db.isEmpty() ? std::string("-") : db.toStdString();
     line += ' ';
     line += verb.isEmpty() ? std::string("-") : verb.toStdString();

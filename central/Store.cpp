@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 #include <strings.h>
 
@@ -143,9 +144,19 @@ bool ClientRights::refused(const char* sqliteMessage) const {
                               std::strstr(sqliteMessage, "may not be modified"));
 }
 
+namespace {
+// SQLite's memory statistics take a process-wide mutex on every allocation, which stepping makes many of;
+// nothing here reads them. Only possible before SQLite's first use in the process (refused after it).
+void turnOffMemoryStatistics() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+}  // namespace
+
 Database::Database(QString name, DbDialect dialect, const QString& path, const QString& schemaScript,
                    const QStringList& seedScripts, const Clock& clock)
     : name_(std::move(name)), dialect_(dialect), translations_(std::make_unique<TranslationCache>()), clock_(clock) {
+    turnOffMemoryStatistics();
     const bool fresh = !QFile::exists(path);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
