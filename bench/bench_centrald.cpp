@@ -1,7 +1,7 @@
 // centrald's cost over SQLite alone, each pair interleaved and compared by medians (the machine is shared):
 // - login: the 15-statement login request through HTTP, envelope, adapter and ADTG into the client's datasets,
 //   against SQLite stepping the same translated statements, prepared once (as centrald keeps them) and every
-//   value read;
+//   value read, each statement on its own and, with no goal, all in one transaction as centrald runs them;
 // - big SELECT of 10,000, 100,000 and 1,000,000 rows x 20 columns from request to decoded DataSet, against
 //   SQLite stepping the same statement and reading every value: the ratio must not grow with the rows;
 // - 1, 4 and 8 clients on loopback, each on its own kept-alive connection, sending one-row SELECTs for a
@@ -50,8 +50,18 @@
 // loopback send with the client's receive 7, waiting for the request 4.5, HTTP 5, begin, commit, the schema
 // and cart checks 5, the writer 6); the client 40% (the fifteen recordsets into datasets 18, most of it their
 // fields: names, definitions and column room; sending, waiting and receiving 13; deflating the request 4).
-// The baseline reads every value as text, which costs it about what the stepping does; what is left above
-// 1.5x is mostly system calls and loopback work, which cost more than usual on this virtual machine.
+// After that: SQLite's memory statistics took a process-wide mutex on every allocation (2%; off now, for
+// SQLite alone too); every result made its fields anew, names, definitions and column room (now a dataset
+// takes back the fields its last load left when they are the same, and a result of another shape takes the
+// room of the small columns it keeps by kind); texts went to GBK through iconv one call chain each (now a
+// table); the request log's time was formatted through the locale. Where the login goes now (perf
+// --call-graph dwarf, both threads): sendmsg, poll and recv with the wake-ups they carry 30% (the
+// hypervisor's interrupt enabling alone 16%), SQLite stepping 22%, the recordsets into datasets 15%, deflate
+// and inflate of the request 6%. SQLite alone runs each statement in a read transaction of its own: two
+// fcntl locks of the WAL index each, 30 system calls where centrald makes 2, and on this virtual machine
+// 60-110 us of its 100-155 us (likely also why it runs at one speed or the other per process). In one
+// transaction it takes about 44 us, the second login line: what centrald adds is the loopback round trip
+// and the two codecs, far more than the SQLite work of such small results.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
@@ -169,6 +179,18 @@ void BM_LoginSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginSqlite)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
 
+// The same inside one transaction, as centrald runs a request: SQLite's own work without a read transaction
+// (and its file locks) per statement.
+void BM_LoginSqliteOneTransaction(benchmark::State& state) {
+    const Prepared p(loginSql()), begin({"BEGIN"}), commit({"COMMIT"});
+    for (auto _ : state) {
+        begin.step();
+        p.step();
+        commit.step();
+    }
+}
+BENCHMARK(BM_LoginSqliteOneTransaction)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(7)->ReportAggregatesOnly()->MeasureProcessCPUTime()->UseRealTime();
+
 void BM_BigSelectCentrald(benchmark::State& state) {
     TWebDbTool tool(fixture().url());
     data::Query rs;
@@ -270,17 +292,20 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rep);
     // Real time is what the goals are about; on a loaded machine it also holds the waits for a CPU, so the
     // ratio of the process's CPU time (client, server and SQLite together) is printed beside it.
-    auto both = [&](const std::string& a, const std::string& b, const char* what) {
+    auto both = [&](const std::string& a, const std::string& b, const char* what, const char* goal) {
         const auto [ra, ca] = rep.median(a);
         const auto [rb, cb] = rep.median(b);
-        std::printf("%s: %.2fx real time, %.2fx CPU (goal <= 1.5x%s)\n", what, rb > 0 ? ra / rb : 0.0,
-                    cb > 0 ? ca / cb : 0.0, a.find("Big") != std::string::npos ? ", flat" : "");
+        std::printf("%s: %.2fx real time, %.2fx CPU (%s)\n", what, rb > 0 ? ra / rb : 0.0, cb > 0 ? ca / cb : 0.0, goal);
     };
-    both("BM_LoginCentrald/", "BM_LoginSqlite/", "login request (15 statements) centrald / SQLite prepared once");
+    both("BM_LoginCentrald/", "BM_LoginSqlite/", "login request (15 statements) centrald / SQLite prepared once",
+         "goal <= 1.5x");
+    both("BM_LoginCentrald/", "BM_LoginSqliteOneTransaction/",
+         "login request centrald / SQLite prepared once, in one transaction",
+         "no goal: the round trip and the two codecs over SQLite's own work");
     for (int rows : kSizes) {
         const std::string arg = "/" + std::to_string(rows) + "/";
         const std::string what = std::to_string(rows) + " x 20 SELECT to DataSet centrald / SQLite stepping";
-        both("BM_BigSelectCentrald" + arg, "BM_BigSelectSqlite" + arg, what.c_str());
+        both("BM_BigSelectCentrald" + arg, "BM_BigSelectSqlite" + arg, what.c_str(), "goal <= 1.5x, flat");
     }
     const double one = median([] {
         std::vector<double> v;
