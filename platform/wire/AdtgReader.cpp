@@ -429,8 +429,10 @@ void LoadAdtg(QByteArrayView bytes, data::DataSet& ds) {
 
     std::vector<Column> cols;
     std::vector<data::FieldDef> defs;
-    cols.reserve(d.columns);
-    defs.reserve(d.columns);
+    // A column's descriptor takes more than 16 bytes: the room never exceeds what the input can hold.
+    const size_t columnHint = std::min<size_t>(d.columns, in.remaining() / 16);
+    cols.reserve(columnHint);
+    defs.reserve(columnHint);
     while (in.peek("column descriptor") == kTokColumn) {
         if (cols.size() == d.columns) in.invalid("more columns than the result descriptor declares");
         QString name;
