@@ -42,7 +42,8 @@ struct DataSet::Impl {
     std::vector<Column> cols;
     // The columns of the last recordset after Close: their room is taken by the fields of the next load, so
     // that a dataset reopened on a big result writes into memory it holds instead of fresh pages (a fault per
-    // 4 KiB page costs more than the loading). Freed when the next load begins.
+    // 4 KiB page costs more than the loading). When the next load begins, the small ones no field took go
+    // to the pool below and the others are freed.
     std::vector<Column> spare;
     // Small columns of the loads before whose room no field at their place took, by kind: a dataset that
     // loads recordsets of several shapes in turn (the results of one reply) takes their room instead of

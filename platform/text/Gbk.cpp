@@ -36,6 +36,21 @@ Converter& encoder() {
     return c;
 }
 
+std::optional<QByteArray> iconvToGbk(QStringView s) {
+    auto& c = encoder();
+    if (c.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+    QByteArray out(s.size() * 2 + 4, Qt::Uninitialized);
+    char* in = reinterpret_cast<char*>(const_cast<QChar*>(s.data()));
+    size_t inLeft = static_cast<size_t>(s.size()) * 2;
+    char* dst = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    if (iconv(c.cd, nullptr, nullptr, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    out.truncate(static_cast<qsizetype>(static_cast<size_t>(out.size()) - outLeft));
+    return out;
+}
+
 // The CP936 bytes of every character of the basic plane, a page of 256 at a time, filled from iconv when
 // a character of the page is first met: one look-up per character instead of iconv's call chain per text.
 // An entry is 0 where GBK has no character, a byte below 0x100, or lead << 8 | trail.
@@ -53,21 +68,14 @@ public:
 
 private:
     static void fill(unsigned high, uint16_t* out) {
-        auto& c = encoder();
         for (unsigned low = 0; low < 256; ++low) {
             const char16_t ch = char16_t(high << 8 | low);
             out[low] = 0;
-            if (c.cd == reinterpret_cast<iconv_t>(-1) || QChar::isSurrogate(ch)) continue;
-            iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
-            char* in = reinterpret_cast<char*>(const_cast<char16_t*>(&ch));
-            size_t inLeft = 2;
-            unsigned char bytes[4];
-            char* dst = reinterpret_cast<char*>(bytes);
-            size_t outLeft = sizeof bytes;
-            if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) continue;
-            const size_t n = sizeof bytes - outLeft;
-            if (n == 1) out[low] = bytes[0];
-            if (n == 2) out[low] = uint16_t(bytes[0] << 8 | bytes[1]);
+            if (QChar::isSurrogate(ch)) continue;
+            const std::optional<QByteArray> g = iconvToGbk(QStringView(&ch, 1));
+            if (!g || g->isEmpty() || g->size() > 2) continue;
+            const auto byte = [&](qsizetype i) { return uint16_t(uint8_t(g->at(i))); };
+            out[low] = g->size() == 1 ? byte(0) : uint16_t(byte(0) << 8 | byte(1));
         }
     }
     std::atomic<const uint16_t*> pages_[256] = {};
@@ -76,21 +84,6 @@ private:
 EncodeTable& encodeTable() {
     static EncodeTable* table = new EncodeTable;  // never freed: other threads may still convert at exit
     return *table;
-}
-
-std::optional<QByteArray> iconvToGbk(QStringView s) {
-    auto& c = encoder();
-    if (c.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
-    QByteArray out(s.size() * 2 + 4, Qt::Uninitialized);
-    char* in = reinterpret_cast<char*>(const_cast<QChar*>(s.data()));
-    size_t inLeft = static_cast<size_t>(s.size()) * 2;
-    char* dst = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    if (iconv(c.cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
-    if (iconv(c.cd, nullptr, nullptr, &dst, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
-    out.truncate(static_cast<qsizetype>(static_cast<size_t>(out.size()) - outLeft));
-    return out;
 }
 
 }  // namespace

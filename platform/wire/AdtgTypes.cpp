@@ -244,13 +244,14 @@ bool guidFromText(QStringView text, uint8_t* b) {
 void loadRows(data::DataSet& ds, const std::vector<data::FieldDef>& defs, size_t rowHint,
               const std::function<void(data::DataSet::Loader&)>& rows) {
     ds.Close();
-    if (!ds.ReuseFields(defs)) ds.ClearFields();
-    try {
-        if (ds.FieldCount() == 0)
-            for (const auto& def : defs) ds.AddField(def);
-    } catch (const data::DataSetError& e) {  // a field the dataset refuses is damage of the recordset
+    if (!ds.ReuseFields(defs)) {
         ds.ClearFields();
-        throw DecodeError(DecodeFault::Invalid, 0, std::string("recordset field: ") + e.what());
+        try {
+            for (const auto& def : defs) ds.AddField(def);
+        } catch (const data::DataSetError& e) {  // a field the dataset refuses is damage of the recordset
+            ds.ClearFields();
+            throw DecodeError(DecodeFault::Invalid, 0, std::string("recordset field: ") + e.what());
+        }
     }
     data::DataSet::Loader loader = ds.BeginLoad(rowHint);
     try {
