@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/uio.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,20 +60,42 @@ void addressOf(int fd, bool peer, std::string& ip, int& port) {
 // A socket read under a per-read timeout, the request's total deadline and its byte budget, buffered so
 // that pipelined requests are not lost between two of them. A reply's head and body are gathered and go out
 // in one send when the request is done (flush()); a large body goes out with what was gathered in one
-// sendmsg. The socket is tried first and waited for only when it is not ready: a request costs a poll for
-// its arrival, one recv and one send.
+// sendmsg. Between requests a receive waits for the next one; within a request the socket is tried first
+// and waited for only when it is not ready: a request costs one recv and one send.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(int fd, const std::atomic<socket_t>& listening, int readTimeoutMs, int writeTimeoutMs)
         : fd_(fd), listening_(listening), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {
         out_.reserve(kGatherBytes);
+        // A receive that waits returns after a slice at most (every other one does not wait).
+        const timeval slice{0, kSliceMs * 1000};
+        idleRecv_ = ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice) == 0;
     }
 
     void beginRequest(int deadlineMs, size_t budget) {
         deadline_ = Clock::now() + std::chrono::milliseconds(deadlineMs);
-        budget_ = budget;
+        budget_ = budget - std::min(budget, idleBytes_);
+        idleBytes_ = 0;
     }
     bool buffered() const { return off_ < len_; }
+
+    // Between requests: waits up to a slice for the next one's first bytes and buffers them, the wait and
+    // the read in one system call. 1 when bytes came, 0 when none did, -1 when the peer is gone.
+    int awaitRequest() {
+        if (!idleRecv_) {
+            const int rc = waitFor(fd_, POLLIN, kSliceMs);
+            if (rc <= 0) return rc;
+        }
+        ssize_t n;
+        do n = ::recv(fd_, buffer_, sizeof buffer_, idleRecv_ ? 0 : MSG_DONTWAIT);
+        while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+        if (n <= 0) return -1;
+        off_ = 0;
+        len_ = size_t(n);
+        idleBytes_ = size_t(n);
+        return 1;
+    }
 
     bool is_readable() const override { return buffered() || waitReadable() > 0; }
     bool is_writable() const override { return waitWritable(); }
@@ -191,6 +214,8 @@ private:
     int writeTimeoutMs_;
     Clock::time_point deadline_ = Clock::now();
     size_t budget_ = 0;
+    size_t idleBytes_ = 0;  // read by awaitRequest, counted against the next request's budget
+    bool idleRecv_ = false;
     char buffer_[16384];
     size_t off_ = 0;
     size_t len_ = 0;
@@ -308,8 +333,11 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
         // Idle between requests: up to the keep-alive timeout, less when connections wait for a worker.
         bool ready = strm.buffered();
         for (int waited = 0; !ready && waited <= keepAliveMs && svr_sock_ != INVALID_SOCKET;) {
-            const int rc = waitFor(sock, POLLIN, kSliceMs);
-            if (rc < 0) break;
+            const int rc = strm.awaitRequest();
+            if (rc < 0) {
+                ret = false;
+                break;
+            }
             ready = rc > 0;
             waited += kSliceMs;
             if (!ready && pool_ && pool_->starved()) break;

@@ -1,13 +1,15 @@
-// HTTP/1.1 client on a non-blocking TCP socket: one kept-alive connection per client.
+// HTTP/1.1 client on a TCP socket: one kept-alive connection per client.
 #include "platform/net/HttpClient.h"
 
 #include "platform/text/Gbk.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ constexpr qsizetype kMaxBody = qsizetype{1} << 31;
 constexpr qsizetype kMaxHead = 64 * 1024;
 constexpr qsizetype kReadChunk = 256 * 1024;
 constexpr int kPollSliceMs = 1000;  // progress is reported at least this often while waiting
+constexpr auto kFreshConnection = std::chrono::milliseconds(20);  // well inside any server's idle timeout
 
 // Why an exchange failed, before it becomes an HttpError naming the URL.
 struct Failure {
@@ -69,7 +72,7 @@ public:
             msghdr msg{};
             msg.msg_iov = iov;
             msg.msg_iovlen = n;
-            const ssize_t sent = ::sendmsg(fd_, &msg, MSG_NOSIGNAL);
+            const ssize_t sent = ::sendmsg(fd_, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -132,10 +135,15 @@ public:
     }
 
 private:
+    // Milliseconds of silence left before the exchange times out.
+    long silenceLeft() const {
+        const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastActivity_);
+        return timeoutMs_ - static_cast<long>(silent.count());
+    }
+
     void wait(short events) {
         for (;;) {
-            const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastActivity_);
-            const long left = timeoutMs_ - static_cast<long>(silent.count());
+            const long left = silenceLeft();
             if (left <= 0) throw Failure{Failure::TimedOut, {}};
             pollfd p{fd_, events, 0};
             const int rc = ::poll(&p, 1, static_cast<int>(std::min<long>(left, kPollSliceMs)));
@@ -149,12 +157,19 @@ private:
         if (progress_ && !progress_(bodyDone_, announced_)) throw Failure{Failure::Aborted, {}};
     }
 
-    // Reads what the socket has, at most max bytes, into dst; 0 at the end of the stream.
+    // Reads what the socket has, at most max bytes, into dst; 0 at the end of the stream. The receive itself
+    // waits, a slice at a time (the socket's receive timeout), so a reply costs one system call; only the
+    // last slice before the silence limit is waited for by poll, to end on time.
     qsizetype readSome(char* dst, qsizetype max) {
-        // Right after the request the reply cannot be there yet: wait first rather than read for nothing.
-        if (!replyStarted_) wait(POLLIN);
         for (;;) {
-            const ssize_t n = ::recv(fd_, dst, static_cast<size_t>(max), 0);
+            const long left = silenceLeft();
+            if (left <= 0) throw Failure{Failure::TimedOut, {}};
+            int flags = 0;
+            if (left <= kPollSliceMs) {
+                wait(POLLIN);
+                flags = MSG_DONTWAIT;
+            }
+            const ssize_t n = ::recv(fd_, dst, static_cast<size_t>(max), flags);
             if (n >= 0) {
                 if (n > 0) {
                     lastActivity_ = Clock::now();
@@ -164,7 +179,7 @@ private:
             }
             if (errno == EINTR) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                wait(POLLIN);
+                if (!flags) report();  // a silent slice
                 continue;
             }
             throw Failure{Failure::Transport, lastError()};
@@ -386,6 +401,15 @@ void HttpClient::connectTo(const Target& t, const QString& url) {
         }
         if (err == 0) {
             ::freeaddrinfo(found);
+            // Connected: receives block, each for at most a slice; sends stay non-blocking (MSG_DONTWAIT).
+            const timeval slice{kPollSliceMs / 1000, (kPollSliceMs % 1000) * 1000};
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice) != 0) {
+                reason = lastError();
+                ::close(fd);
+                continue;
+            }
             fd_ = fd;
             connectedHost_ = t.host;
             connectedPort_ = t.port;
@@ -456,9 +480,10 @@ QByteArray HttpClient::perform(const QString& url, const QByteArrayView* postBod
     if (noCache_) head += "Pragma: no-cache\r\nCache-Control: no-cache\r\n";
     head += "\r\n";
 
-    // A kept connection is reused when the server has not closed it (nothing to read while idle).
+    // A kept connection is reused when the server has not closed it (nothing to read while idle). Right
+    // after a reply it cannot have timed out yet, and a connection dropped all the same is retried below.
     if (fd_ >= 0 && (connectedHost_ != t.host || connectedPort_ != t.port)) closeConnection();
-    if (fd_ >= 0) {
+    if (fd_ >= 0 && Clock::now() - lastReply_ >= kFreshConnection) {
         pollfd p{fd_, POLLIN, 0};
         if (::poll(&p, 1, 0) != 0) closeConnection();
     }
@@ -471,6 +496,7 @@ QByteArray HttpClient::perform(const QString& url, const QByteArrayView* postBod
             exchange.send(head, postBody ? *postBody : QByteArrayView());
             Reply reply = exchange.receive();
             if (!reply.keepAlive) closeConnection();
+            lastReply_ = Clock::now();
             if (reply.status < 200 || reply.status > 299)
                 throw HttpError("HTTP request to " + describe(url) + " returned status " + std::to_string(reply.status),
                                 {reply.status, std::move(reply.body)});

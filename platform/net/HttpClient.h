@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,7 @@ private:
     void closeConnection();
 
     int fd_ = -1;  // kept-alive connection, or -1
+    std::chrono::steady_clock::time_point lastReply_;  // when the kept connection last delivered a reply
     std::string connectedHost_;
     std::string connectedPort_;
     long timeoutMs_ = 300000;

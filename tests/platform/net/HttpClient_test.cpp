@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -124,17 +125,40 @@ TEST(HttpClient, TransportFailuresAreErrorsWithoutStatus) {
     EXPECT_THROW(http.get(QString::fromUtf8("http://127.0.0.1/😀")), HttpError);  // not GBK
 }
 
-TEST(HttpClient, SilentServerTimesOut) {
-    HttpPeer peer;
-    peer.setReply({200, "late", 1500});
-    HttpClient http;
-    http.setTimeoutMs(300);
-    try {
-        http.post(peer.baseUrl() + "/slow", "x");
-        FAIL() << "no error";
-    } catch (const HttpError& e) {
-        EXPECT_TRUE(e.timedOut()) << e.what();
-        EXPECT_EQ(e.status(), 0);
+// A wait shorter than the progress slice, and one that spans a slice and ends within the next: both end
+// when the silence limit says, not a slice later. A progress callback that says stop ends a silent wait.
+TEST(HttpClient, SilentServerTimesOutOnTimeAndCanBeAborted) {
+    struct Case {
+        long timeoutMs;
+        int replyAfterMs;
+        bool abortWhileSilent;  // stops at the second progress call, about two slices in
+    } cases[] = {{300, 1000, false}, {1300, 2000, false}, {5000, 2600, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeoutMs);
+        HttpPeer peer;
+        peer.setReply({200, "late", c.replyAfterMs});
+        HttpClient http;
+        http.setTimeoutMs(c.timeoutMs);
+        int asked = 0;
+        if (c.abortWhileSilent) http.onProgress = [&](qint64, qint64) { return ++asked < 2; };
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            http.post(peer.baseUrl() + "/slow", "x");
+            FAIL() << "no error";
+        } catch (const HttpError& e) {
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_EQ(e.status(), 0);
+            if (c.abortWhileSilent) {
+                EXPECT_NE(std::string(e.what()).find("aborted"), std::string::npos) << e.what();
+                EXPECT_EQ(asked, 2);
+                EXPECT_LT(ms, 2500);
+            } else {
+                EXPECT_TRUE(e.timedOut()) << e.what();
+                EXPECT_GE(ms, c.timeoutMs - 20);
+                EXPECT_LT(ms, c.timeoutMs + 600);
+            }
+        }
     }
 }
 
