@@ -62,6 +62,19 @@
 // 60-110 us of its 100-155 us (likely also why it runs at one speed or the other per process). In one
 // transaction it takes about 44 us, the second login line: what centrald adds is the loopback round trip
 // and the two codecs, far more than the SQLite work of such small results.
+// After that: every wait for a reply or a request was a poll before the recv, and the client polled a
+// connection it had used a moment before (now a receive waits on the socket's own timeout, a slice at a
+// time, and a connection that gave a reply within 20 ms is reused unpolled: a request costs the client a
+// sendmsg and a recv, the server a recv and a sendmsg); a result's field names were copied and released
+// twice per column on their way into the dataset, and clearing a column's empty map of edits wiped its
+// buckets (the fifteen results into datasets went from 25.5 to 22 us). Each side of the login timed alone
+// in one thread: the server's handling 77-80 us (SQLite stepping 41 of it; HTTP, inflating the request,
+// the writer, begin, commit and the schema check the rest), the client's request 13.5 us (deflate at level
+// 1 about 6), its results 22 us; the loopback round trip of such a request and reply with plain sockets
+// 16 us on one core, 21-31 us across two. That is about 150 us; the login's other 20-30 us are the
+// wake-ups and cold caches of two threads taking turns. On this virtual machine the speed of a core varies
+// with the host's load: SQLite alone runs at 44 or at 66-70 us in one transaction depending on the core,
+// and when the host is busy the wake-up of the other side makes the login take 180-330 us.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"

@@ -173,7 +173,7 @@ void Column::truncate(size_t rows) {
     decScale.clear();
     arena.clear();
     ends.clear();
-    overlay.clear();
+    if (!overlay.empty()) overlay.clear();  // clear() wipes the buckets even of an empty map
 }
 
 void Column::takeRoom(Column& old) {

@@ -377,13 +377,15 @@ void DataSet::ClearFields() {
     d->fromRecordset = false;
 }
 
-int DataSet::AddField(const FieldDef& def) {
+int DataSet::AddField(const FieldDef& def) { return AddField(FieldDef(def)); }
+
+int DataSet::AddField(FieldDef&& def) {
     d->checkInactive();
-    if (std::all_of(def.name.begin(), def.name.end(), [](QChar c) { return c.isSpace(); }))
+    if (std::all_of(def.name.cbegin(), def.name.cend(), [](QChar c) { return c.isSpace(); }))
         throw DataSetError("A field needs a name");
     // A recordset's fields come one by one: room for them all at once, not a move of every column per doubling.
     if (d->cols.empty()) d->cols.reserve(std::max<size_t>(d->spare.size(), 16));
-    Column& c = d->cols.emplace_back(def);
+    Column& c = d->cols.emplace_back(std::move(def));
     const size_t at = d->cols.size() - 1;
     std::vector<Column>& pool = d->pool[size_t(c.kind)];
     if (at < d->spare.size() && d->spare[at].kind == c.kind) {

@@ -91,6 +91,7 @@ public:
     // Field definitions may change only while the dataset is inactive.
     void ClearFields();
     int AddField(const FieldDef& def);  // returns its index
+    int AddField(FieldDef&& def);
     int FieldCount() const;
     const FieldDef& FieldDefAt(int index) const;
     int FieldIndex(QStringView name) const;  // ignoring case; -1 when absent

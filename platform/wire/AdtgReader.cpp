@@ -438,13 +438,13 @@ void LoadAdtg(QByteArrayView bytes, data::DataSet& ds) {
         QString name;
         const data::FieldDef* kept = ds.KeptFieldDef(int(cols.size()));
         cols.push_back(readColumn(in, int(cols.size()), name, kept ? &kept->name : nullptr));
-        defs.push_back(fieldDefFor(name, cols.back().wire));
+        defs.push_back(fieldDefFor(std::move(name), cols.back().wire));
     }
     if (cols.size() != d.columns) in.invalid("fewer columns than the result descriptor declares");
 
     // A row takes at least one byte: the hint never exceeds what the input can hold.
     const size_t hint = std::min<size_t>(d.rows, in.remaining());
-    loadRows(ds, defs, hint, [&](data::DataSet::Loader& loader) {
+    loadRows(ds, std::move(defs), hint, [&](data::DataSet::Loader& loader) {
         RowDecoder rows(reinterpret_cast<const uint8_t*>(bytes.data()), std::move(cols), loader);
         rows.run(in);
     });

@@ -86,10 +86,10 @@ VarLayout varLayout(const WireColumn& c) {
     return {maxBytes, maxBytes <= 255 ? 1 : 4};  // a long column of few bytes still has a one-byte length
 }
 
-data::FieldDef fieldDefFor(const QString& name, const WireColumn& c) {
+data::FieldDef fieldDefFor(QString name, const WireColumn& c) {
     using data::FieldType;
     data::FieldDef f;
-    f.name = name;
+    f.name = std::move(name);
     f.adoType = c.dbType;
     f.maxLength = c.maxLength;
     f.columnFlags = c.flags;
@@ -241,13 +241,13 @@ bool guidFromText(QStringView text, uint8_t* b) {
     return true;
 }
 
-void loadRows(data::DataSet& ds, const std::vector<data::FieldDef>& defs, size_t rowHint,
+void loadRows(data::DataSet& ds, std::vector<data::FieldDef>&& defs, size_t rowHint,
               const std::function<void(data::DataSet::Loader&)>& rows) {
     ds.Close();
     if (!ds.ReuseFields(defs)) {
         ds.ClearFields();
         try {
-            for (const auto& def : defs) ds.AddField(def);
+            for (auto& def : defs) ds.AddField(std::move(def));
         } catch (const data::DataSetError& e) {  // a field the dataset refuses is damage of the recordset
             ds.ClearFields();
             throw DecodeError(DecodeFault::Invalid, 0, std::string("recordset field: ") + e.what());

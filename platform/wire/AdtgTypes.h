@@ -76,7 +76,7 @@ struct VarLayout {
 VarLayout varLayout(const WireColumn& c);
 
 // The dataset field for a wire column (required = the column cannot be null).
-data::FieldDef fieldDefFor(const QString& name, const WireColumn& c);
+data::FieldDef fieldDefFor(QString name, const WireColumn& c);
 // The wire column for a field: its own wire attributes, or those derived from its type when adoType is 0.
 WireColumn wireColumnFor(const data::FieldDef& f);
 
@@ -94,9 +94,9 @@ uint64_t partsToFileTime(const DateTimeParts& p);
 QByteArray guidToText(const uint8_t* b16);
 bool guidFromText(QStringView text, uint8_t* b16);
 
-// Closes the dataset, gives it the fields, and runs rows() between BeginLoad and EndLoad. When rows() throws,
-// the dataset is left closed and without fields, and the exception goes on.
-void loadRows(data::DataSet& ds, const std::vector<data::FieldDef>& defs, size_t rowHint,
+// Closes the dataset, gives it the fields (taken from defs), and runs rows() between BeginLoad and EndLoad.
+// When rows() throws, the dataset is left closed and without fields, and the exception goes on.
+void loadRows(data::DataSet& ds, std::vector<data::FieldDef>&& defs, size_t rowHint,
               const std::function<void(data::DataSet::Loader&)>& rows);
 
 }  // namespace wire::adtg

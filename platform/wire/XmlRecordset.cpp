@@ -413,7 +413,7 @@ void LoadXmlRecordset(QByteArrayView bytes, data::DataSet& ds) {
 
     const std::string insertName = ns.q(ns.rs, "insert"), updateName = ns.q(ns.rs, "update"),
                       deleteName = ns.q(ns.rs, "delete"), originalName = ns.q(ns.rs, "original");
-    loadRows(ds, defs, 0, [&](data::DataSet::Loader& l) {
+    loadRows(ds, std::move(defs), 0, [&](data::DataSet::Loader& l) {
         RowReader r(cols, ns);
         for (const auto& n : rows.children()) {
             if (n.type() != pugi::node_element) continue;
