@@ -86,9 +86,7 @@ public:
             const int rc = waitFor(fd_, POLLIN, kSliceMs);
             if (rc <= 0) return rc;
         }
-        ssize_t n;
-        do n = ::recv(fd_, buffer_, sizeof buffer_, idleRecv_ ? 0 : MSG_DONTWAIT);
-        while (n < 0 && errno == EINTR);
+        const ssize_t n = recvSome(sizeof buffer_, idleRecv_ ? 0 : MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
         if (n <= 0) return -1;
         off_ = 0;
@@ -104,10 +102,11 @@ public:
         if (!buffered()) {
             // What was gathered goes out before waiting for the peer (an interim "100 Continue" reply).
             if (!flush() || budget_ == 0) return -1;
-            ssize_t n = recvSome();
+            const size_t max = std::min(sizeof buffer_, budget_);
+            ssize_t n = recvSome(max, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 if (waitReadable() <= 0) return -1;
-                n = recvSome();
+                n = recvSome(max, MSG_DONTWAIT);
             }
             if (n <= 0) return n;
             off_ = 0;
@@ -138,9 +137,10 @@ public:
 private:
     static constexpr size_t kGatherBytes = size_t{1} << 16;
 
-    ssize_t recvSome() {
+    // At most max bytes into the buffer; MSG_DONTWAIT or, between requests, a wait of up to a slice.
+    ssize_t recvSome(size_t max, int flags) {
         ssize_t n;
-        do n = ::recv(fd_, buffer_, std::min(sizeof buffer_, budget_), MSG_DONTWAIT);
+        do n = ::recv(fd_, buffer_, max, flags);
         while (n < 0 && errno == EINTR);
         return n;
     }
