@@ -75,6 +75,11 @@
 // wake-ups and cold caches of two threads taking turns. On this virtual machine the speed of a core varies
 // with the host's load: SQLite alone runs at 44 or at 66-70 us in one transaction depending on the core,
 // and when the host is busy the wake-up of the other side makes the login take 180-330 us.
+// After that: the login's fourteen later results go into one dataset in turn, which changed shape five times
+// per login (CZY, DEALER, XTCS, dealer_info, XTCS) and made names, definitions and columns anew each time;
+// a dataset now keeps the fields of up to four small loads before its last one and takes them back (the
+// fourteen results decoded alone in one thread: 19.5 to 12.4 us). The benchmark also made the fifteen
+// statement texts on every iteration (3.7 us), which the SQLite side never did: both sides now get them made.
 #include "bench/CentraldFixture.h"
 #include "bench/RatioReporter.h"
 #include "central/Server.h"
@@ -178,8 +183,9 @@ void BM_LoginCentrald(benchmark::State& state) {
     TWebDbTool tool(fixture().url());
     data::Query rs;
     data::Query block;
+    const QStringList sql = loginSql();  // both sides are given the statements; neither times making them
     for (auto _ : state) {
-        rs.SQL = loginSql();
+        rs.SQL = sql;
         tool.OpenSql(rs);
         for (int n = 2; n <= 15; ++n) tool.SelectResult(n, block);
     }

@@ -153,13 +153,14 @@ void Column::reserveArena(size_t bytes) {
 }
 
 void Column::clear() {
-    flags = {};
-    i64 = {};
-    f64 = {};
-    dec = {};
-    decScale = {};
-    arena = {};
-    ends = {};
+    // A new empty vector each: "v = {}" picks the initializer-list assignment, which keeps the room.
+    flags = decltype(flags)();
+    i64 = decltype(i64)();
+    f64 = decltype(f64)();
+    dec = decltype(dec)();
+    decScale = decltype(decScale)();
+    arena = decltype(arena)();
+    ends = decltype(ends)();
     overlay.clear();
 }
 

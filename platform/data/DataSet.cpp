@@ -42,23 +42,48 @@ struct DataSet::Impl {
     std::vector<Column> cols;
     // The columns of the last recordset after Close: their room is taken by the fields of the next load, so
     // that a dataset reopened on a big result writes into memory it holds instead of fresh pages (a fault per
-    // 4 KiB page costs more than the loading). When the next load begins, the small ones no field took go
-    // to the pool below and the others are freed.
+    // 4 KiB page costs more than the loading). When the next load begins, they are set aside (below).
     std::vector<Column> spare;
+    // The fields of the few small loads before, most recent first, kept whole with their room: a dataset
+    // that loads recordsets of several shapes in turn (the results of one reply) takes them back instead of
+    // making names, definitions and columns anew each time.
+    static constexpr size_t kEarlierShapes = 4, kShapeBytes = 64 * 1024;
+    std::vector<std::vector<Column>> earlier;
+    bool spareKept = false;  // the spare fields are small enough to go to `earlier`: new fields leave their room
     // Small columns of the loads before whose room no field at their place took, by kind: a dataset that
-    // loads recordsets of several shapes in turn (the results of one reply) takes their room instead of
-    // the heap's.
+    // loads recordsets of several shapes in turn takes their room instead of the heap's.
     static constexpr size_t kPooledRows = 256, kPooledBytes = 4096, kPoolSize = 128;
     std::vector<Column> pool[5];
-    void poolSpare() {
-        for (Column& c : spare) {
+    static bool small(const std::vector<Column>& shape) {
+        size_t bytes = 0;
+        for (const Column& c : shape) {
+            if (c.flags.capacity() > kPooledRows) return false;
+            bytes += c.memory();
+        }
+        return bytes <= kShapeBytes;
+    }
+    void poolColumns(std::vector<Column>& shape) {
+        for (Column& c : shape) {
             std::vector<Column>& p = pool[size_t(c.kind)];
             const size_t rows = c.flags.capacity();
             if (rows == 0 || rows > kPooledRows || c.arena.capacity() > kPooledBytes || p.size() >= kPoolSize) continue;
             c.truncate(0);
             p.push_back(std::move(c));
         }
+        shape.clear();
+    }
+    // The last load's fields, once the next load has its own: kept as an earlier shape when small, else
+    // their small columns go to the pool and the others are freed.
+    void setSpareAside() {
+        if (spare.empty()) return;
+        if (!small(spare)) return poolColumns(spare);
+        for (Column& c : spare) c.truncate(0);  // no row or edit of that load stays
+        earlier.insert(earlier.begin(), std::move(spare));
         spare.clear();
+        if (earlier.size() > kEarlierShapes) {
+            poolColumns(earlier.back());
+            earlier.pop_back();
+        }
     }
     bool active = false;
     bool loading = false;
@@ -384,11 +409,14 @@ int DataSet::AddField(FieldDef&& def) {
     if (std::all_of(def.name.cbegin(), def.name.cend(), [](QChar c) { return c.isSpace(); }))
         throw DataSetError("A field needs a name");
     // A recordset's fields come one by one: room for them all at once, not a move of every column per doubling.
-    if (d->cols.empty()) d->cols.reserve(std::max<size_t>(d->spare.size(), 16));
+    if (d->cols.empty()) {
+        d->cols.reserve(std::max<size_t>(d->spare.size(), 16));
+        d->spareKept = Impl::small(d->spare);
+    }
     Column& c = d->cols.emplace_back(std::move(def));
     const size_t at = d->cols.size() - 1;
     std::vector<Column>& pool = d->pool[size_t(c.kind)];
-    if (at < d->spare.size() && d->spare[at].kind == c.kind) {
+    if (!d->spareKept && at < d->spare.size() && d->spare[at].kind == c.kind) {
         c.takeRoom(d->spare[at]);
     } else if (!pool.empty()) {
         c.takeRoom(pool.back());
@@ -427,18 +455,35 @@ void DataSet::Close() {
     d->emitReset();
 }
 
-const FieldDef* DataSet::KeptFieldDef(int index) const {
-    const std::vector<Column>& v = d->cols.empty() ? d->spare : d->cols;
+int DataSet::KeptShapes() const { return 1 + int(d->earlier.size()); }
+
+const FieldDef* DataSet::KeptFieldDef(int index, int shape) const {
+    if (shape < 0 || shape > int(d->earlier.size())) return nullptr;
+    const std::vector<Column>& v =
+        shape > 0 ? d->earlier[size_t(shape - 1)] : d->cols.empty() ? d->spare : d->cols;
     return index >= 0 && size_t(index) < v.size() ? &v[size_t(index)].def : nullptr;
 }
 
 bool DataSet::ReuseFields(const std::vector<FieldDef>& defs) {
     d->checkInactive();
-    if (!d->cols.empty() || defs.empty() || d->spare.size() != defs.size()) return false;
-    for (size_t i = 0; i < defs.size(); ++i)
-        if (d->spare[i].def != defs[i]) return false;
-    std::swap(d->cols, d->spare);  // the rows they still hold go when the load begins
-    return true;
+    if (!d->cols.empty() || defs.empty()) return false;
+    auto same = [&](const std::vector<Column>& shape) {
+        if (shape.size() != defs.size()) return false;
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (shape[i].def != defs[i]) return false;
+        return true;
+    };
+    if (same(d->spare)) {
+        std::swap(d->cols, d->spare);  // the rows they still hold go when the load begins
+        return true;
+    }
+    for (auto it = d->earlier.begin(); it != d->earlier.end(); ++it) {
+        if (!same(*it)) continue;
+        d->cols = std::move(*it);
+        d->earlier.erase(it);
+        return true;  // the spare fields are set aside when the load begins
+    }
+    return false;
 }
 
 bool DataSet::Active() const { return d->active; }
@@ -829,7 +874,7 @@ DataSet::Loader DataSet::BeginLoad(size_t rowHint) {
     d->fromRecordset = true;
     d->state = DataSetState::Inactive;
     d->rowHint = rowHint;
-    d->poolSpare();
+    d->setSpareAside();
     for (auto& c : d->cols) c.reserve(rowHint);
     return Loader(this);
 }

@@ -100,11 +100,14 @@ public:
     void CreateDataSet();
     // Drops rows (and, for a dataset opened from a recordset, its fields).
     void Close();
-    // A closed dataset keeps the fields of its last load for a reload of the same shape: the definition of
-    // one of them (of the open fields while open), or null. Lets a codec share the names it reads again.
-    const FieldDef* KeptFieldDef(int index) const;
-    // Takes those fields back, with the room of their columns, when `defs` are the same; false, with
-    // nothing changed, otherwise (the caller then adds its fields).
+    // A closed dataset keeps the fields of its last load, and of a few small loads before it, for a reload
+    // of the same shape. KeptShapes counts those field sets (shape 0 is the last load, or the open fields
+    // while open); KeptFieldDef gives the definition of one of their fields, or null. Lets a codec share
+    // the names it reads again.
+    int KeptShapes() const;
+    const FieldDef* KeptFieldDef(int index, int shape = 0) const;
+    // Takes the kept fields of the same shape back, with the room of their columns, when every one of
+    // `defs` is the same; false, with nothing changed, otherwise (the caller then adds its fields).
     bool ReuseFields(const std::vector<FieldDef>& defs);
     bool Active() const;
     DataSetState State() const;

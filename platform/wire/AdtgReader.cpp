@@ -63,11 +63,15 @@ struct Cell {
     __int128 number = 0;
 };
 
-// `same`, when given, is shared instead of a new string when it holds these characters (a reload).
-QString metaString(ByteCursor& c, const QString* same = nullptr) {
+// The name of column `index` of a field set `kept` keeps is shared instead of a new string when it holds
+// these characters (a reload).
+QString metaString(ByteCursor& c, const data::DataSet* kept = nullptr, int index = 0) {
     const uint16_t n = c.u16("string length");
     const uint8_t* p = c.take(size_t(n) * 2, "string");
-    if (same && same->size() == n && std::memcmp(same->constData(), p, size_t(n) * 2) == 0) return *same;
+    for (int shape = 0, shapes = kept ? kept->KeptShapes() : 0; shape < shapes; ++shape) {
+        const data::FieldDef* def = kept->KeptFieldDef(index, shape);
+        if (def && def->name.size() == n && std::memcmp(def->name.constData(), p, size_t(n) * 2) == 0) return def->name;
+    }
     QString s(n, Qt::Uninitialized);
     std::memcpy(s.data(), p, size_t(n) * 2);
     return s;
@@ -101,7 +105,7 @@ Descriptor readResultDescriptor(ByteCursor& in) {
     return d;  // the property sets that follow are not needed
 }
 
-Column readColumn(ByteCursor& in, int index, QString& name, const QString* sameName) {
+Column readColumn(ByteCursor& in, int index, QString& name, const data::DataSet& kept) {
     ByteCursor c = section(in, "column descriptor");
     const uint8_t p1 = c.u8("presence map");
     c.u8("presence map");
@@ -110,7 +114,7 @@ Column readColumn(ByteCursor& in, int index, QString& name, const QString* sameN
     if (c.u16("column ordinal") != index + 1) c.invalidAt(ordinalAt, "column ordinal out of order");
     QString baseName;
     const size_t nameAt = c.pos();
-    if (p1 & 0x80) name = metaString(c, sameName);
+    if (p1 & 0x80) name = metaString(c, &kept, index);
     if (p1 & 0x40) c.u16("base table ordinal");
     if (p1 & 0x20) c.u16("base column ordinal");
     if (p1 & 0x10) baseName = metaString(c);
@@ -436,8 +440,7 @@ void LoadAdtg(QByteArrayView bytes, data::DataSet& ds) {
     while (in.peek("column descriptor") == kTokColumn) {
         if (cols.size() == d.columns) in.invalid("more columns than the result descriptor declares");
         QString name;
-        const data::FieldDef* kept = ds.KeptFieldDef(int(cols.size()));
-        cols.push_back(readColumn(in, int(cols.size()), name, kept ? &kept->name : nullptr));
+        cols.push_back(readColumn(in, int(cols.size()), name, ds));
         defs.push_back(fieldDefFor(std::move(name), cols.back().wire));
     }
     if (cols.size() != d.columns) in.invalid("fewer columns than the result descriptor declares");

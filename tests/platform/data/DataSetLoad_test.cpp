@@ -299,8 +299,8 @@ TEST(DataSetLoad, LoaderOutsideALoadIsRefused) {
 
 // A reload (Close, new fields, load) writes into the room of the columns before it: whether the new fields
 // have the kinds of the last ones, others, fewer or more, the dataset shows exactly what a new one shows.
-// A codec takes the kept fields back only when every definition is the same; an edit of the last load is
-// never carried into the next.
+// A codec takes kept fields back only when every definition is the same, those of the last load or of one
+// of the few small loads before it; an edit of a load is never carried into a later one.
 TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
     using T = FieldType;
     struct Load {
@@ -358,10 +358,27 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
         {{T::String, T::Decimal, T::Integer}, 300, 71, false},  // the same, one field fewer
         {{T::Decimal}, 0, 1, false},
         {{T::Decimal}, 4, 2, true},  // after a load of no rows
-        {{T::Integer, T::String, T::Decimal}, 2500, 9, false},
+        {{T::Integer, T::String, T::Decimal}, 2500, 9, true},    // the fields of the second load
         {{T::Integer, T::String, T::Decimal}, 60000, 11, true},  // columns on kept big blocks
         {{T::Integer, T::String, T::Decimal}, 59000, 13, true},  // into their room
         {{T::Integer, T::String, T::Decimal}, 3, 17, true},      // far less: the room is let go
+        // Small results of several shapes in turn, as the results of one reply: each shape is taken back,
+        // with rows and edits of its own last load gone.
+        {{T::String, T::Integer}, 5, 19, false},
+        {{T::Decimal, T::String}, 1, 20, false, 20, "g"},
+        {{T::String, T::Integer}, 2, 21, true},
+        {{T::Decimal, T::String}, 3, 22, true, 20, "g"},
+        {{T::Integer, T::String, T::Decimal}, 1, 23, true},
+        {{T::Integer}, 1, 24, false, 20, "h0"},
+        {{T::Integer}, 1, 25, false, 20, "h1"},
+        {{T::Integer}, 1, 26, false, 20, "h2"},
+        {{T::Integer}, 1, 27, false, 20, "h3"},
+        {{T::Integer}, 1, 28, false, 20, "h4"},
+        {{T::String, T::Integer}, 2, 29, false},  // four other shapes came after it: let go
+        {{T::Integer}, 1, 30, true, 20, "h2"},
+        {{T::String, T::Integer}, 300, 31, true},
+        {{T::Integer}, 2, 32, false, 20, "h5"},
+        {{T::String, T::Integer}, 2, 33, false},  // 300 rows are too many to keep aside
     };
     DataSet reused;
     for (const Load& l : loads) {
@@ -372,6 +389,8 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
         ASSERT_EQ(reused.FieldCount(), fresh.FieldCount());
         ASSERT_EQ(reused.RecordCount(), fresh.RecordCount());
         for (int f = 0; f < fresh.FieldCount(); ++f) EXPECT_EQ(reused.FieldDefAt(f).name, fresh.FieldDefAt(f).name);
+        // Room kept from a bigger load is bounded: a few thousand rows' worth, not the big load's.
+        EXPECT_LE(reused.MemoryUsage(), 2 * fresh.MemoryUsage() + 256 * 1024);
         for (int r = 0; r < fresh.RecordCount(); ++r)
             for (int f = 0; f < fresh.FieldCount(); ++f) {
                 ASSERT_EQ(reused.IsNullAt(r, f), fresh.IsNullAt(r, f)) << r << "/" << f;
@@ -390,9 +409,14 @@ TEST(DataSetLoad, ReloadIntoTheRoomOfTheLastLoadShowsOnlyItsOwnRows) {
     // Closed, the dataset still names the fields it keeps; a dataset whose fields were made by hand keeps
     // them and takes nothing back.
     reused.Close();
-    ASSERT_NE(reused.KeptFieldDef(2), nullptr);
-    EXPECT_EQ(reused.KeptFieldDef(2)->name, "F2");
-    EXPECT_EQ(reused.KeptFieldDef(3), nullptr);
+    ASSERT_NE(reused.KeptFieldDef(1), nullptr);
+    EXPECT_EQ(reused.KeptFieldDef(1)->name, "F1");
+    EXPECT_EQ(reused.KeptFieldDef(2), nullptr);
+    ASSERT_EQ(reused.KeptShapes(), 5);
+    ASSERT_NE(reused.KeptFieldDef(0, 1), nullptr);
+    EXPECT_EQ(reused.KeptFieldDef(0, 1)->name, "h50");
+    EXPECT_EQ(reused.KeptFieldDef(1, 1), nullptr);
+    EXPECT_EQ(reused.KeptFieldDef(0, 5), nullptr);
     EXPECT_EQ(reused.FieldCount(), 0);
     DataSet table;
     table.AddField(def("F0", T::Integer, 20));
