@@ -40,9 +40,10 @@ struct DataSet::Impl {
 
     DataSet* q;
     std::vector<Column> cols;
-    // The columns of the last recordset after Close: their room is taken by the fields of the next load, so
-    // that a dataset reopened on a big result writes into memory it holds instead of fresh pages (a fault per
-    // 4 KiB page costs more than the loading). When the next load begins, they are set aside (below).
+    // The columns of the last recordset after Close: unless they are small enough to be kept whole (below),
+    // their room is taken by the fields of the next load, so that a dataset reopened on a big result writes
+    // into memory it holds instead of fresh pages (a fault per 4 KiB page costs more than the loading). When
+    // the next load begins, they are set aside.
     std::vector<Column> spare;
     // The fields of the few small loads before, most recent first, kept whole with their room: a dataset
     // that loads recordsets of several shapes in turn (the results of one reply) takes them back instead of
