@@ -18,7 +18,8 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace workbook {
 namespace {
@@ -262,6 +263,24 @@ bool plainValue(const char*& p, const char* end, std::string_view& out, std::str
     return true;
 }
 
+// The inline text body "<is><t>text</t></is></c>" as a row-by-row writer makes it, taken as plainValue
+// takes a value; false (p unchanged) for any other form (runs, phonetics, attributes on <t>).
+bool plainInlineText(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
+    constexpr std::string_view open = "<is><t>", close = "</t></is></c>";
+    if (size_t(end - p) < open.size() || std::memcmp(p, open.data(), open.size()) != 0) return false;
+    const char* text = p + open.size();
+    const char* lt = static_cast<const char*>(std::memchr(text, '<', static_cast<size_t>(end - text)));
+    if (!lt || size_t(end - lt) < close.size() || std::memcmp(lt, close.data(), close.size()) != 0) return false;
+    if (std::memchr(text, '&', static_cast<size_t>(lt - text))) {
+        appendXmlText(scratch, text, lt);
+        out = scratch;
+    } else {
+        out = std::string_view(text, static_cast<size_t>(lt - text));
+    }
+    p = lt + close.size();
+    return true;
+}
+
 // A number as the cell holds it; the usual short decimals are read without strtod (m / 10^k with m and
 // 10^k exact doubles is the correctly rounded value), anything else by strtod. False when it is none.
 bool parseNumber(std::string_view v, double& out) {
@@ -296,14 +315,56 @@ bool parseNumber(std::string_view v, double& out) {
     return endp != text.c_str();
 }
 
-// A shared-string index as strtol reads it (digits after optional blanks and sign, 0 when none).
-// Texts by their bytes, looked up without a copy of the bytes looked for.
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using TextIndex = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+// The sheet's text numbers by the texts' bytes. Every text cell of a large sheet looks here, so the table
+// is flat (open addressing, at most half full) and the bytes sit one after another: a node-based map spent
+// most of a read waiting on its scattered nodes.
+class TextIndex {
+public:
+    // The text's number, or -1 when it is not here.
+    int find(std::string_view s) const {
+        if (slots_.empty()) return -1;
+        const auto h = uint32_t(std::hash<std::string_view>{}(s));
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& e = slots_[i];
+            if (e.text < 0) return -1;
+            if (e.hash == h && e.len == s.size() && std::memcmp(bytes_.data() + e.at, s.data(), s.size()) == 0)
+                return e.text;
+        }
+    }
+    // Adds a text that find did not return.
+    void add(std::string_view s, int text) {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        const Slot e{uint32_t(std::hash<std::string_view>{}(s)), uint32_t(bytes_.size()), uint32_t(s.size()), text};
+        bytes_.append(s);
+        place(e);
+        ++count_;
+    }
 
+private:
+    // 16 bytes, so that the table of a large sheet stays in cache; a part is at most 512 MiB, and so are
+    // the bytes of its texts.
+    struct Slot {
+        uint32_t hash = 0;  // the low bits of the text's hash
+        uint32_t at = 0, len = 0;
+        int32_t text = -1;  // -1: an empty slot
+    };
+    void place(const Slot& e) {
+        size_t i = e.hash & mask_;
+        while (slots_[i].text >= 0) i = (i + 1) & mask_;
+        slots_[i] = e;
+    }
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<size_t>(1024, slots_.size() * 2)));
+        mask_ = slots_.size() - 1;
+        for (const Slot& e : old)
+            if (e.text >= 0) place(e);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0, count_ = 0;
+    std::string bytes_;
+};
+
+// A shared-string index as strtol reads it (digits after optional blanks and sign, 0 when none).
 long parseIndex(std::string_view v) {
     long idx = 0;
     size_t i = 0;
@@ -388,7 +449,9 @@ private:
         value_.clear();
         std::string_view v;
         bool inlineText = false;
-        if (!tag.empty && !plainValue(p, end, v, value_)) {
+        if (!tag.empty && plainInlineText(p, end, v, value_)) {
+            inlineText = true;
+        } else if (!tag.empty && !plainValue(p, end, v, value_)) {
             // Inner content up to the cell's end tag; phonetic runs are not part of the text.
             Tag inner;
             int phonetic = 0;
@@ -664,12 +727,10 @@ Workbook Workbook::LoadXlsx(const QString& path) {
                 sheet.setFill(row, col, fillStyle[static_cast<size_t>(style)]);
             Cell cell;
             if (inlineText || t == "inlineStr") {
-                int text;
-                if (const auto it = inlineTexts.find(v); it != inlineTexts.end()) {
-                    text = it->second;
-                } else {
+                int text = inlineTexts.find(v);
+                if (text < 0) {
                     text = sheet.addText(QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())));
-                    inlineTexts.emplace(std::string(v), text);
+                    inlineTexts.add(v, text);
                 }
                 sheet.setText(row, col, text);
                 return;

@@ -165,6 +165,34 @@ TEST(XlsxReader, ReadsLargeSheetsAcrossPieces) {
     }
 }
 
+// Inline texts as an export writes them, thousands apart and met again in another order after the reader's
+// table of texts has grown; also the forms around the plain one (attributes on <t>, runs, phonetics).
+TEST(XlsxReader, InlineTextsMetAgainReadAsWritten) {
+    constexpr int kTexts = 6000;
+    auto text = [](int i) { return "品" + std::to_string(i * 7919 % 100003) + (i % 3 ? "" : "&amp;x"); };
+    auto read = [](int i) { return QString::fromUtf8("品" + std::to_string(i * 7919 % 100003) + (i % 3 ? "" : "&x")); };
+    std::string xml = "<worksheet><sheetData>";
+    for (int r = 0; r < 2 * kTexts; ++r) {
+        const int i = r < kTexts ? r : (r - kTexts) * 4001 % kTexts;
+        xml += "<row><c t=\"inlineStr\"><is><t>" + text(i) + "</t></is></c></row>";
+    }
+    xml += "<row><c t=\"inlineStr\"><is><t xml:space=\"preserve\"> a </t></is></c>"
+           "<c t=\"inlineStr\"><is><r><t>b</t></r><r><t>c</t></r></is></c>"
+           "<c t=\"inlineStr\"><is><t>d</t><rPh><t>e</t></rPh></is></c></row></sheetData></worksheet>";
+    QTemporaryDir dir;
+    writeSheetOnly(dir.filePath("texts.xlsx"), xml);
+    const Workbook wb = Workbook::Load(dir.filePath("texts.xlsx"));
+    const Sheet& s = wb.Sheets(0);
+    ASSERT_EQ(s.RowCount(), 2 * kTexts + 1);
+    int bad = 0;
+    for (int r = 0; r < 2 * kTexts; ++r)
+        bad += s.Cells(r, 0).AsString() != read(r < kTexts ? r : (r - kTexts) * 4001 % kTexts);
+    EXPECT_EQ(bad, 0);
+    EXPECT_EQ(s.Cells(2 * kTexts, 0).AsString(), QStringLiteral(" a "));
+    EXPECT_EQ(s.Cells(2 * kTexts, 1).AsString(), QStringLiteral("bc"));
+    EXPECT_EQ(s.Cells(2 * kTexts, 2).AsString(), QStringLiteral("d"));
+}
+
 // Damage found while a large sheet is still being inflated: a cell left open at the end of its row (small,
 // and ahead of megabytes of rows), and a changed byte that only the part's checksum shows.
 TEST(XlsxReader, RefusesDamagedSheets) {
