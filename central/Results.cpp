@@ -251,7 +251,7 @@ int textWidth(const Cell& cell) {
 // A text of a text column in GBK: non-ASCII texts converted into `gbk`, which then holds the bytes.
 void toGbkText(Cell& cell, QByteArray& gbk) {
     if ((cell.type != SQLITE_TEXT && cell.type != SQLITE_BLOB) || isAscii(cell.p, cell.len)) return;
-    gbk = text::toGbk(QString::fromUtf8(cell.p, qsizetype(cell.len)));
+    text::utf8ToGbk(QByteArrayView(cell.p, qsizetype(cell.len)), gbk);
     cell.p = gbk.constData();
     cell.len = uint32_t(gbk.size());
 }

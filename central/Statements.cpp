@@ -3,16 +3,23 @@
 
 namespace central {
 
+namespace {
+
+bool blank(QStringView s) {
+    for (QChar ch : s)
+        if (!ch.isSpace()) return false;
+    return true;
+}
+
+}  // namespace
+
 QStringList splitStatements(const QStringList& lines) {
     QStringList out;
+    out.reserve(lines.size());
     QString cur;
     bool pending = false;
     QChar open;  // the quote character of an open literal, or null
     for (const QString& line : lines) {
-        if (pending)
-            cur += u'\n';
-        cur += line;
-        pending = true;
         for (QChar ch : line) {
             if (open.isNull()) {
                 if (ch == u'\'' || ch == u'"') open = ch;
@@ -20,13 +27,20 @@ QStringList splitStatements(const QStringList& lines) {
                 open = QChar();  // a doubled quote closes and reopens: the state comes out right
             }
         }
+        if (!pending && open.isNull()) {  // the usual line, a statement of its own: shared, not copied
+            if (!blank(line)) out << line;
+            continue;
+        }
+        if (pending) cur += u'\n';
+        cur += line;
+        pending = true;
         if (open.isNull()) {
-            if (!cur.trimmed().isEmpty()) out << cur;
+            if (!blank(cur)) out << cur;
             cur.clear();
             pending = false;
         }
     }
-    if (pending && !cur.trimmed().isEmpty()) out << cur;
+    if (pending && !blank(cur)) out << cur;
     return out;
 }
 

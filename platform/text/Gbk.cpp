@@ -142,6 +142,43 @@ QByteArray toGbk(QStringView s) {
     return *r;
 }
 
+// Characters of one to three UTF-8 bytes go through the table; anything else (four-byte characters,
+// malformed or overlong bytes, surrogates, the byte-order mark, a character GBK lacks) takes the QString
+// road, which gives the verdict.
+void utf8ToGbk(QByteArrayView utf8, QByteArray& out) {
+    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto* end = p + utf8.size();
+    out.resize(utf8.size());  // a character of the basic plane never takes more GBK bytes than UTF-8 ones
+    char* dst = out.data();
+    EncodeTable& table = encodeTable();
+    auto cont = [](uint8_t b) { return (b & 0xC0) == 0x80; };
+    while (p < end) {
+        const uint8_t b = *p;
+        if (b < 0x80) {
+            *dst++ = char(b);
+            ++p;
+            continue;
+        }
+        char16_t u = 0;
+        if (b >= 0xC2 && b < 0xE0 && end - p >= 2 && cont(p[1])) {
+            u = char16_t((b & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+        } else if (b >= 0xE0 && b < 0xF0 && end - p >= 3 && cont(p[1]) && cont(p[2])) {
+            u = char16_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            p += 3;
+            if (u < 0x800 || QChar::isSurrogate(u) || u == 0xFEFF) u = 0;
+        }
+        const uint16_t g = u ? table.page(u >> 8)[u & 0xFF] : 0;
+        if (g == 0) {
+            out = toGbk(QString::fromUtf8(utf8));
+            return;
+        }
+        if (g >= 0x100) *dst++ = char(g >> 8);
+        *dst++ = char(g & 0xFF);
+    }
+    out.truncate(dst - out.data());
+}
+
 int gbkLength(QStringView s) {
     int n = 0;
     for (QChar ch : s) {

@@ -25,6 +25,10 @@ std::optional<QByteArray> tryToGbk(QStringView s);
 QString fromGbk(QByteArrayView bytes);
 QByteArray toGbk(QStringView s);
 
+// UTF-8 bytes (as the stand-in server's SQLite holds texts) encoded to GBK into `out`, whose room is
+// reused; the same bytes and the same refusals as toGbk(QString::fromUtf8(utf8)).
+void utf8ToGbk(QByteArrayView utf8, QByteArray& out);
+
 // Number of GBK bytes the text takes (a Chinese character counts two); characters GBK cannot hold count two.
 int gbkLength(QStringView s);
 

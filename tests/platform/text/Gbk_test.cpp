@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,51 @@ TEST(Gbk, EncodesEveryCharacterAsIconvDoes) {
     }
     EXPECT_GT(refused, 1000);  // the plane holds far more than GBK: the refusals were really tried
     EXPECT_EQ(text::toGbk(u"\u20AC"), QByteArray("\x80"));  // the euro sign is one byte in CP936
+}
+
+// What the QString road makes of UTF-8 bytes: the GBK bytes, or nullopt where it throws.
+std::optional<QByteArray> viaQString(const QByteArray& utf8) {
+    try {
+        return text::toGbk(QString::fromUtf8(utf8));
+    } catch (const text::EncodingError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> direct(const QByteArray& utf8, QByteArray& room) {
+    try {
+        text::utf8ToGbk(utf8, room);
+        return room;
+    } catch (const text::EncodingError&) {
+        return std::nullopt;
+    }
+}
+
+// UTF-8 straight to GBK gives what the QString road gives: every character of the basic plane, and the
+// bytes that are no clean UTF-8; the room of a longer text before is reused, never shown.
+TEST(Gbk, Utf8ToGbkMatchesTheQStringRoad) {
+    std::vector<QByteArray> inputs = {
+        "", "abc", "网络故障 abc", QByteArray("\xC0\x80", 2), "\xE0\x80\x80", "\xED\xA0\x80x", "\xEF\xBB\xBF" "abc",
+        "a\xF0\x9F\x98\x80", "\xE4\xB8", "\x80", "\xC3", "\xE4\xB8\xAD\xFF",
+    };
+    for (unsigned u = 0x80; u <= 0xFFFF; ++u)
+        if (!QChar::isSurrogate(char16_t(u))) {
+            const QByteArray ch = QString(QChar(char16_t(u))).toUtf8();
+            inputs.push_back(ch);
+            inputs.push_back("a" + ch + "b" + ch);
+        }
+    QByteArray room(64, 'Z');
+    int refused = 0;
+    for (const QByteArray& in : inputs) {
+        const auto want = viaQString(in);
+        const auto got = direct(in, room);
+        ASSERT_EQ(got.has_value(), want.has_value()) << in.toHex().constData();
+        if (got) {
+            ASSERT_EQ(*got, *want) << in.toHex().constData();
+        }
+        refused += want ? 0 : 1;
+    }
+    EXPECT_GT(refused, 1000);
 }
 
 TEST(Gbk, CountsChineseCharactersAsTwoBytes) {
