@@ -86,6 +86,15 @@ EncodeTable& encodeTable() {
     return *table;
 }
 
+// Writes the GBK bytes of a non-ASCII character of the basic plane at dst; false when GBK lacks it.
+bool putGbk(EncodeTable& table, char16_t u, char*& dst) {
+    const uint16_t g = table.page(u >> 8)[u & 0xFF];
+    if (g == 0) return false;
+    if (g >= 0x100) *dst++ = char(g >> 8);
+    *dst++ = char(g & 0xFF);
+    return true;
+}
+
 }  // namespace
 
 std::optional<QString> tryFromGbk(QByteArrayView bytes) {
@@ -121,10 +130,8 @@ std::optional<QByteArray> tryToGbk(QStringView s) {
             *dst++ = char(u);
             continue;
         }
-        const uint16_t g = table.page(u >> 8)[u & 0xFF];
-        if (g == 0) return iconvToGbk(s);  // a surrogate or a character GBK lacks: iconv gives the verdict
-        if (g >= 0x100) *dst++ = char(g >> 8);
-        *dst++ = char(g & 0xFF);
+        // A surrogate or a character GBK lacks: iconv gives the verdict.
+        if (!putGbk(table, u, dst)) return iconvToGbk(s);
     }
     out.truncate(dst - out.data());
     return out;
@@ -168,13 +175,10 @@ void utf8ToGbk(QByteArrayView utf8, QByteArray& out) {
             p += 3;
             if (u < 0x800 || QChar::isSurrogate(u) || u == 0xFEFF) u = 0;
         }
-        const uint16_t g = u ? table.page(u >> 8)[u & 0xFF] : 0;
-        if (g == 0) {
+        if (!u || !putGbk(table, u, dst)) {
             out = toGbk(QString::fromUtf8(utf8));
             return;
         }
-        if (g >= 0x100) *dst++ = char(g >> 8);
-        *dst++ = char(g & 0xFF);
     }
     out.truncate(dst - out.data());
 }

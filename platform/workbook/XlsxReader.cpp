@@ -246,27 +246,11 @@ int toInt(std::string_view s) {
     return v;
 }
 
-// The common cell body "<v>text</v></c>" taken at once, p moved past it; false (p unchanged) otherwise.
-// The value is a view of the part when it holds no entity, else decoded into scratch.
-bool plainValue(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
-    if (end - p < 3 || std::memcmp(p, "<v>", 3) != 0) return false;
-    const char* text = p + 3;
-    const char* lt = static_cast<const char*>(std::memchr(text, '<', static_cast<size_t>(end - text)));
-    if (!lt || end - lt < 8 || std::memcmp(lt, "</v></c>", 8) != 0) return false;
-    if (std::memchr(text, '&', static_cast<size_t>(lt - text))) {
-        appendXmlText(scratch, text, lt);
-        out = scratch;
-    } else {
-        out = std::string_view(text, static_cast<size_t>(lt - text));
-    }
-    p = lt + 8;
-    return true;
-}
-
-// The inline text body "<is><t>text</t></is></c>" as a row-by-row writer makes it, taken as plainValue
-// takes a value; false (p unchanged) for any other form (runs, phonetics, attributes on <t>).
-bool plainInlineText(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
-    constexpr std::string_view open = "<is><t>", close = "</t></is></c>";
+// A cell body of one text between fixed tags, as "<v>text</v></c>", taken at once with p moved past it;
+// false (p unchanged) otherwise. The text is a view of the part when it holds no entity, else decoded into
+// scratch.
+bool plainBody(const char*& p, const char* end, std::string_view open, std::string_view close, std::string_view& out,
+               std::string& scratch) {
     if (size_t(end - p) < open.size() || std::memcmp(p, open.data(), open.size()) != 0) return false;
     const char* text = p + open.size();
     const char* lt = static_cast<const char*>(std::memchr(text, '<', static_cast<size_t>(end - text)));
@@ -279,6 +263,15 @@ bool plainInlineText(const char*& p, const char* end, std::string_view& out, std
     }
     p = lt + close.size();
     return true;
+}
+
+// The common value body, and the inline text body as a row-by-row writer makes it; any other form (runs,
+// phonetics, attributes on <t>) is not taken.
+bool plainValue(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
+    return plainBody(p, end, "<v>", "</v></c>", out, scratch);
+}
+bool plainInlineText(const char*& p, const char* end, std::string_view& out, std::string& scratch) {
+    return plainBody(p, end, "<is><t>", "</t></is></c>", out, scratch);
 }
 
 // A number as the cell holds it; the usual short decimals are read without strtod (m / 10^k with m and
